@@ -1,0 +1,119 @@
+// Replacing the global allocator is the point of this file.
+// One physics step of the whole world (fresh and mid-game), a full store pass and a full load.
+// The allocation counter shows that a step that changes nothing allocates nothing.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "core/world.hpp"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace quir {
+namespace {
+
+struct Game_ {
+  MemoryStore store;
+  Random random{7};
+  Input input;
+  ScriptedAds ads;
+  RecordedApp app;
+  Platform platform{store, random, input, ads, app, Settings{}};
+  std::unique_ptr<World> world = std::make_unique<World>(platform);
+
+  // A player some hours in: levels, money, damage per second, a few heroes and items.
+  void midGame() {
+    Game& g = world->get<Game>();
+    g.level = 740;
+    g.glawa = 8;
+    g.sotka = 800;
+    g.okactive = 1;
+    g.money = 12'500'000;
+    g.crystall = 4200;
+    g.damage = 52'000;
+    g.score = 60'000;
+    g.langCheck = 1;
+    g.language = 101;
+    g.premium = g.premium2 = g.premium3 = 1;
+    g.hat1active = g.pod1active = 1;
+    world->get<passivedamage>().damage_sec = 9'000;
+    for (int i = 0; i < 200; ++i) world->step(0.02f);  // grants handed out, labels settled
+    world->scene().clearJournal();
+  }
+};
+
+void BM_StepFresh(benchmark::State& state) {
+  Game_ g;
+  for (auto _ : state) {
+    g.world->step(0.02f);
+    g.world->scene().clearJournal();
+  }
+}
+BENCHMARK(BM_StepFresh);
+
+void BM_StepMidGame(benchmark::State& state) {
+  Game_ g;
+  g.midGame();
+  for (auto _ : state) {
+    g.world->step(0.02f);
+    g.world->scene().clearJournal();
+  }
+}
+BENCHMARK(BM_StepMidGame);
+
+// A step in which no enemy dies and no counter moves: it must not touch the heap.
+void BM_StepIdleAllocations(benchmark::State& state) {
+  Game_ g;
+  g.midGame();
+  g.world->get<Game>().damage = 0;
+  g.world->get<passivedamage>().damage_sec = 0;
+  g.world->get<Game>().score = 1'000'000;
+  for (int i = 0; i < 100; ++i) g.world->step(0.02f);
+  g.world->scene().clearJournal();
+  const long before = gAllocations.load();
+  long steps = 0;
+  for (auto _ : state) {
+    g.world->step(0.02f);
+    g.world->scene().clearJournal();
+    ++steps;
+  }
+  state.counters["allocs_per_step"] =
+      static_cast<double>(gAllocations.load() - before) / static_cast<double>(steps ? steps : 1);
+}
+BENCHMARK(BM_StepIdleAllocations);
+
+void BM_StorePass(benchmark::State& state) {
+  Game_ g;
+  g.midGame();
+  for (auto _ : state) g.world->pause();
+}
+BENCHMARK(BM_StorePass);
+
+void BM_LoadPass(benchmark::State& state) {
+  Game_ g;
+  g.midGame();
+  g.world->pause();
+  for (auto _ : state) {
+    auto w = std::make_unique<World>(g.platform);
+    benchmark::DoNotOptimize(w.get());
+  }
+}
+BENCHMARK(BM_LoadPass);
+
+}  // namespace
+}  // namespace quir
+
+BENCHMARK_MAIN();

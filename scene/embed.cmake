@@ -1,0 +1,10 @@
+# Writes the scene files into one C++ source as raw strings, in the order given.
+set(body "// Generated from scene/*.json; do not edit.\n#include \"platform/scene_source.hpp\"\nnamespace quir {\nconst std::vector<SceneFile>& sceneFiles() {\n  static const std::vector<SceneFile> files = {\n")
+foreach(f ${FILES})
+  file(READ ${f} text)
+  get_filename_component(n ${f} NAME)
+  string(APPEND body "    {\"${n}\", R\"QSCENE(${text})QSCENE\"},\n")
+endforeach()
+string(APPEND body "  };\n  return files;\n}\n}  // namespace quir\n")
+file(WRITE ${OUT}.tmp "${body}")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)

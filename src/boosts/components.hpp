@@ -1,0 +1,7 @@
+// The components of this subsystem, in their per-step order.
+#pragma once
+#include "core/typelist.hpp"
+
+namespace quir {
+using BoostsComponents = TypeList<>;
+}  // namespace quir

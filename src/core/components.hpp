@@ -1,0 +1,9 @@
+// The components of this subsystem, in their per-step order.
+#pragma once
+#include "core/typelist.hpp"
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
+
+namespace quir {
+using CoreComponents = TypeList<Game, passivedamage>;
+}  // namespace quir

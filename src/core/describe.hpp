@@ -1,0 +1,88 @@
+// Each component declares its public counters, timers, display references, handlers and record
+// once, as data, in a specialisation of Describe<T>. The records, the scene binding, the runner's
+// get/set and the web page all read these tables; nothing is serialised by hand.
+//
+//   template <> struct Describe<passivedamage> : DescribeBase<passivedamage> {
+//     static constexpr std::string_view name = "passivedamage";
+//     static constexpr std::array fields{QF(timeStartx)};           // public, not saved
+//     static constexpr auto record = makeRecord<Self>("ZV", "Zave", QF(damage_sec), QF(schetx));
+//     static constexpr std::array refs{QR(damage_secc)};
+//   };
+//
+// The record's members are the saved counters and timers, in the stored order; `fields` holds
+// the other public counters and timers. Together they are the component's whole field table.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/scene.hpp"
+
+namespace quir {
+
+template <class C>
+struct Field {
+  std::string_view name;
+  int32_t C::*i = nullptr;
+  float C::*f = nullptr;
+};
+template <class C>
+constexpr Field<C> field(std::string_view n, int32_t C::*p) { return {n, p, nullptr}; }
+template <class C>
+constexpr Field<C> field(std::string_view n, float C::*p) { return {n, nullptr, p}; }
+
+template <class C>
+struct Ref {
+  std::string_view name;
+  Obj C::*one = nullptr;
+  ObjArray C::*many = nullptr;
+};
+template <class C>
+constexpr Ref<C> ref(std::string_view n, Obj C::*p) { return {n, p, nullptr}; }
+template <class C>
+constexpr Ref<C> ref(std::string_view n, ObjArray C::*p) { return {n, nullptr, p}; }
+
+template <class C>
+struct Handler {
+  std::string_view name;
+  void (C::*plain)() = nullptr;
+  void (C::*withText)(std::string_view) = nullptr;
+};
+template <class C>
+constexpr Handler<C> handler(std::string_view n, void (C::*p)()) { return {n, p, nullptr}; }
+template <class C>
+constexpr Handler<C> handler(std::string_view n, void (C::*p)(std::string_view)) {
+  return {n, nullptr, p};
+}
+
+template <class C, size_t N>
+struct RecordSpec {
+  std::string_view key;   // the storage key ("SV")
+  std::string_view type;  // the record's name in the game ("Save")
+  std::array<Field<C>, N> members;
+};
+template <class C, class... F>
+constexpr RecordSpec<C, sizeof...(F)> makeRecord(std::string_view key, std::string_view type,
+                                                 F... members) {
+  return {key, type, {members...}};
+}
+
+template <class C>
+struct Describe;  // specialised next to each component
+
+template <class C>
+struct DescribeBase {
+  using Self = C;
+  static constexpr std::array<Field<C>, 0> fields{};
+  static constexpr std::array<Ref<C>, 0> refs{};
+  static constexpr std::array<Handler<C>, 0> handlers{};
+};
+
+template <class C>
+concept HasRecord = requires { Describe<C>::record.key; };
+
+}  // namespace quir
+
+#define QF(m) ::quir::field(#m, &Self::m)
+#define QR(m) ::quir::ref(#m, &Self::m)
+#define QH(m) ::quir::handler(#m, &Self::m)

@@ -1,0 +1,141 @@
+// The hub: one World owns one instance of every component of the game and drives them through
+// their entry points: construct -> load -> set-up -> step (every physics step) -> store (every
+// pause notification), with button handlers in between, all on one thread.
+//
+// Per-step order: the components step in the order of AllComponents below (core, shop, heroes,
+// skins, loot, progress, bosses, boosts, equipment, casino; within a subsystem, the order of its
+// list). No rule depends on it; reproducible runs do.
+#pragma once
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "bosses/components.hpp"
+#include "boosts/components.hpp"
+#include "casino/components.hpp"
+#include "core/components.hpp"
+#include "core/typelist.hpp"
+#include "equipment/components.hpp"
+#include "heroes/components.hpp"
+#include "loot/components.hpp"
+#include "platform/random.hpp"
+#include "platform/scene.hpp"
+#include "platform/services.hpp"
+#include "platform/settings.hpp"
+#include "platform/store.hpp"
+#include "progress/components.hpp"
+#include "shop/components.hpp"
+#include "skins/components.hpp"
+
+namespace quir {
+
+using AllComponents =
+    Concat<CoreComponents, ShopComponents, HeroesComponents, SkinsComponents, LootComponents,
+           ProgressComponents, BossesComponents, BoostsComponents, EquipmentComponents,
+           CasinoComponents>::type;
+
+// The services a run of the game stands on; they outlive a World (a restart keeps the store).
+struct Platform {
+  PrefStore& store;
+  Random& random;
+  Input& input;
+  AdService& ads;
+  Application& app;
+  Settings settings;
+};
+
+// The name-based view of one component, for the runner, the page and the binding checks.
+struct FieldAccess {
+  std::string_view name;
+  int32_t* i = nullptr;
+  float* f = nullptr;
+  bool saved = false;
+};
+struct RefAccess {
+  std::string_view name;
+  Obj* one = nullptr;
+  ObjArray* many = nullptr;
+};
+struct HandlerAccess {
+  std::string_view name;
+  bool takesText = false;
+  void (*call)(void* self, std::string_view text) = nullptr;
+};
+struct ComponentInfo {
+  std::string_view name;
+  void* self = nullptr;
+  std::vector<FieldAccess> fields;  // record members first, in stored order
+  std::vector<RefAccess> refs;
+  std::vector<HandlerAccess> handlers;
+  std::string_view recordKey;  // empty: keeps no state across restarts
+  std::string_view recordType;
+
+  const FieldAccess* field(std::string_view n) const;
+  const RefAccess* ref(std::string_view n) const;
+  const HandlerAccess* handler(std::string_view n) const;
+};
+
+class World {
+ public:
+  // Creates every component, binds the scene, loads every record from the store, runs set-up.
+  explicit World(Platform& platform);
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  template <class T>
+  T& get() {
+    return std::get<T>(parts_);
+  }
+
+  // Services
+  Scene& scene() { return scene_; }
+  Random& random() { return platform_.random; }
+  int32_t touches() const { return platform_.input.touches; }
+  AdService& ads() { return platform_.ads; }
+  Application& app() { return platform_.app; }
+  PrefStore& store() { return platform_.store; }
+  const Settings& settings() const { return platform_.settings; }
+  float dt() const { return dt_; }  // the length of the last physics step, in seconds
+
+  // Entry points driven by the host
+  void step(float dt);
+  void pause();  // a pause notification: every record is stored, then the store commits
+  void press(int32_t object);                         // a button of the scene
+  void edit(int32_t object, std::string_view text);   // an input field's end of edit
+
+  // Name-based access
+  const std::vector<ComponentInfo>& components() const { return infos_; }
+  const ComponentInfo* component(std::string_view name) const;
+  // Problems found while binding the scene (unbound references, unknown handlers ...).
+  const std::vector<std::string>& bindingProblems() const { return bindingProblems_; }
+  // Warnings of the load pass (a record that could not be read), one per key.
+  const std::vector<std::string>& loadWarnings() const { return loadWarnings_; }
+
+ private:
+  using Parts = TupleOf<AllComponents>::type;
+  template <class C>
+  void describe(C& c);
+  void bindScene();
+  template <class F>
+  void forEach(F&& f);
+
+  Platform& platform_;
+  SceneSource source_;
+  Scene scene_;
+  float dt_;
+  Parts parts_;
+  std::vector<ComponentInfo> infos_;
+  std::deque<std::string> refNames_;
+  struct Binding {
+    const ComponentInfo* component = nullptr;
+    const HandlerAccess* handler = nullptr;
+  };
+  std::vector<Binding> presses_, edits_;
+  std::vector<std::string> bindingProblems_;
+  std::vector<std::string> loadWarnings_;
+};
+
+}  // namespace quir

@@ -1,0 +1,47 @@
+// The headless runner: plays scripted scenarios against the game (see the README for the script
+// language). Tests, benchmarks and balancing use it.
+#pragma once
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/world.hpp"
+
+namespace quir {
+
+struct RunnerOptions {
+  std::string storePath;     // empty: an in-memory store that starts empty
+  std::string settingsPath;  // empty: the defaults
+  uint64_t seed = 1;
+};
+
+class Runner {
+ public:
+  Runner(const RunnerOptions& options, std::ostream& out, std::ostream& err);
+  ~Runner();
+  // 0 when the script ran to its end, 1 on a failed expectation, 2 on a command that could not
+  // be carried out. Scripts run one after another on the same application.
+  int runScript(std::istream& in);
+  // Set-up problems (an unreadable settings file): non-empty means the runner cannot start.
+  const std::string& startProblem() const { return startProblem_; }
+  World& world() { return *world_; }
+
+ private:
+  int command(const std::string& line);
+  void launch();
+
+  std::ostream& out_;
+  std::ostream& err_;
+  std::unique_ptr<PrefStore> store_;
+  Random random_;
+  Input input_;
+  ScriptedAds ads_;
+  RecordedApp app_;
+  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<World> world_;
+  std::string startProblem_;
+  int line_ = 0;
+};
+
+}  // namespace quir

@@ -1,0 +1,8 @@
+// The components of this subsystem, in their per-step order.
+#pragma once
+#include "core/typelist.hpp"
+#include "skins/sprite3buy.hpp"
+
+namespace quir {
+using SkinsComponents = TypeList<sprite3buy>;
+}  // namespace quir
