@@ -1,0 +1,71 @@
+// The file store under SIGKILL: a runner killed at any moment of a store pass leaves a store
+// whose every record is the old or the new text, never a torn one.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "core/world.hpp"
+
+namespace quir {
+namespace {
+
+// The child stores pass after pass, each pass with Game.money one higher; the texts of each
+// record are therefore the texts of pass k or of pass k+1.
+[[noreturn]] void storeForever(const std::string& path) {
+  FileStore store(path);
+  Random random;
+  Input input;
+  ScriptedAds ads;
+  RecordedApp app;
+  Platform platform{store, random, input, ads, app, Settings{}};
+  World world(platform);
+  for (int32_t pass = 1;; ++pass) {
+    world.get<Game>().money = pass;
+    world.get<Game>().level = pass;  // two members of one record move together
+    world.pause();
+  }
+}
+
+TEST(FileStore, KilledWhileStoringLeavesOldOrNewNeverTorn) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("quir-crash-" + std::to_string(::getpid()))).string();
+  std::mt19937 rng(12345);
+  std::uniform_int_distribution<int> delay(200, 20000);
+  for (int round = 0; round < 40; ++round) {
+    std::filesystem::remove(path);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) storeForever(path);
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    if (!std::filesystem::exists(path)) continue;  // killed before the first pass finished
+    FileStore reread(path);
+    ASSERT_TRUE(reread.openProblem().empty()) << "round " << round << ": the file is torn";
+    // Every record reads, and the two members of "SV" come from the same pass.
+    Random random;
+    Input input;
+    ScriptedAds ads;
+    RecordedApp app;
+    Platform platform{reread, random, input, ads, app, Settings{}};
+    World world(platform);
+    EXPECT_TRUE(world.loadWarnings().empty()) << "round " << round;
+    EXPECT_EQ(world.get<Game>().money, world.get<Game>().level) << "round " << round;
+    EXPECT_GE(world.get<Game>().money, 1) << "round " << round;
+  }
+  std::filesystem::remove(path);
+  std::filesystem::remove(path + ".tmp");
+}
+
+}  // namespace
+}  // namespace quir
