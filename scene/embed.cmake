@@ -1,5 +1,6 @@
 # Writes the scene files into one C++ source as raw strings, in the order given.
 set(body "// Generated from scene/*.json; do not edit.\n#include \"platform/scene_source.hpp\"\nnamespace quir {\nconst std::vector<SceneFile>& sceneFiles() {\n  static const std::vector<SceneFile> files = {\n")
+string(REPLACE "|" ";" FILES "${FILES}")
 foreach(f ${FILES})
   file(READ ${f} text)
   get_filename_component(n ${f} NAME)

@@ -47,12 +47,13 @@ struct Handler {
   std::string_view name;
   void (C::*plain)() = nullptr;
   void (C::*withText)(std::string_view) = nullptr;
+  bool takesText = false;
 };
 template <class C>
-constexpr Handler<C> handler(std::string_view n, void (C::*p)()) { return {n, p, nullptr}; }
+constexpr Handler<C> handler(std::string_view n, void (C::*p)()) { return {n, p, nullptr, false}; }
 template <class C>
 constexpr Handler<C> handler(std::string_view n, void (C::*p)(std::string_view)) {
-  return {n, nullptr, p};
+  return {n, nullptr, p, true};
 }
 
 template <class C, size_t N>

@@ -14,6 +14,15 @@ std::tuple<Ts...> makeParts(World& w, TypeList<Ts...>) {
 }
 
 
+template <class C, size_t I>
+void callHandler(void* self, std::string_view text) {
+  constexpr const Handler<C>& h = Describe<C>::handlers[I];
+  if constexpr (h.takesText)
+    (static_cast<C*>(self)->*(h.withText))(text);
+  else
+    (static_cast<C*>(self)->*(h.plain))();
+}
+
 // Loads one component's record (step A of the persistence scheme). Absent members read as 0.
 template <class C>
 void loadRecord(C& c, PrefStore& store, std::vector<std::string>& warnings) {
@@ -112,21 +121,10 @@ void World::describe(C& c) {
     info.refs.push_back(RefAccess{r.name, r.one ? &(c.*(r.one)) : nullptr,
                                   r.many ? &(c.*(r.many)) : nullptr});
   [&]<size_t... I>(std::index_sequence<I...>) {
-    (
-        [&] {
-          constexpr Handler<C> h = D::handlers[I];
-          if constexpr (h.plain != nullptr) {
-            info.handlers.push_back(HandlerAccess{h.name, false, [](void* self, std::string_view) {
-                                                    (static_cast<C*>(self)->*(h.plain))();
-                                                  }});
-          } else {
-            info.handlers.push_back(
-                HandlerAccess{h.name, true, [](void* self, std::string_view text) {
-                                (static_cast<C*>(self)->*(h.withText))(text);
-                              }});
-          }
-        }(),
-        ...);
+    (info.handlers.push_back(HandlerAccess{D::handlers[I].name,
+                                           D::handlers[I].takesText,
+                                           &callHandler<C, I>}),
+     ...);
   }(std::make_index_sequence<D::handlers.size()>{});
   infos_.push_back(std::move(info));
 }
