@@ -259,6 +259,10 @@ class Game : public Component {
   void playSkinHit() const;
   void playEnemyHitPoints() const;
   void potionStock();
+
+  // The language whose texts the labels hold now: only Game writes them, so writing the same
+  // texts again every step would change nothing (and costs a third of a step).
+  int32_t labelsLanguage_ = 0;
 };
 
 template <>

@@ -99,6 +99,8 @@ void Game::showLanguage() {
   if (langCheck == 0) langcheck.show();
   if (langCheck == 1) langcheck.hide();
   if (language != kRussian && language != kEnglish) return;
+  if (language == labelsLanguage_) return;
+  labelsLanguage_ = language;
   const bool ru = language == kRussian;
   for (const LanguageText& t : kLanguageTexts) (this->*t.label).setText(ru ? t.ru : t.en);
 }
