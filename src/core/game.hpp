@@ -155,6 +155,10 @@ class Game : public Component {
 
   // Display references (bound in the scene)
   // GAME_REFS_BEGIN
+  Obj moneyText, damageText;
+  // price labels of the weapon shop, written by its items
+  Obj price1Text, price2Text22, price3Text33, price4Text44, price5Text55, price6Text66, price7Text77, price8Text88, price9Text99;
+  Obj price10Text10, price11Text11, price12Text12, price13Text13, price14Text14, price15Text15, price16Text16, price17Text17, price18Text18, price19Text19;
   // GAME_REFS_END
 
   void step();
@@ -299,6 +303,7 @@ struct Describe<Game> : DescribeBase<Game> {
       QF(premium8),
       QF(langCheck));
   static constexpr std::array fields{QF(currentMonster), QF(afkcheker), QF(randomkrit), QF(randombolt), QF(randombones), QF(randomshemchug), QF(randomexp), QF(randomtavik), QF(price11), QF(price12), QF(price13), QF(price14), QF(currentlevelkrugi)};
+  static constexpr std::array refs{QR(moneyText), QR(damageText), QR(price1Text), QR(price2Text22), QR(price3Text33), QR(price4Text44), QR(price5Text55), QR(price6Text66), QR(price7Text77), QR(price8Text88), QR(price9Text99), QR(price10Text10), QR(price11Text11), QR(price12Text12), QR(price13Text13), QR(price14Text14), QR(price15Text15), QR(price16Text16), QR(price17Text17), QR(price18Text18), QR(price19Text19)};
   static constexpr std::array handlers{QH(OnClick), QH(RusLan), QH(EngLan), QH(PlayAudio)};
 };
 
