@@ -15,19 +15,19 @@ int32_t PassiveAbility<N>::price() const {
 template <int N>
 void PassiveAbility<N>::OnClick() {
   // A stored level past the cap counts as capped.
-  if (level >= row.cap) return;
+  if (level() >= row.cap) return;
   int32_t& stock = stockOf(hub, row.currency);
   const int32_t cost = price();
   if (!covers(stock, cost)) return;
   sat::addTo(hub.get<passivedamage>().damage_sec, row.damageSec);
-  sat::addTo(level, 1);
+  sat::addTo(level(), 1);
   sat::subFrom(stock, cost);
   if constexpr (kGrowingPrice) sat::addTo(this->pricesecone, row.priceStep);
 }
 
 template <int N>
 void PassiveAbility<N>::step() {
-  levelText.setText(TextBuf().add(level).add(row.capText));
+  levelText.setText(TextBuf().add(level()).add(row.capText));
   if constexpr (kGrowingPrice) this->priceseconetext.setText(decimal(this->pricesecone));
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/component.hpp"
 #include "shop/currency.hpp"
+#include "shop/named.hpp"
 
 namespace quir {
 
@@ -16,22 +17,30 @@ struct AbilityRow {
   int32_t priceStep;  // 0: the price is fixed
   int32_t cap;
   int32_t damageSec;  // added to passivedamage.damage_sec per level
-  std::string_view levelName, levelLabel, capText;
+  std::string_view levelLabel, capText;
   std::string_view key, record;
 };
 
 inline constexpr std::array<AbilityRow, 4> kAbilities{{
-    {"buysec1", Currency::Vella, 100, 100, 30, 4, "lvlupsecone", "lvlupTextsec", "/30 UP", "KV",
+    {"buysec1", Currency::Vella, 100, 100, 30, 4, "lvlupTextsec", "/30 UP", "KV",
      "Kave"},
-    {"buysec2", Currency::Crystals, 5, 0, 200, 3, "lvlupsectwo", "lvlupTextsec", "/200 UP", "LV",
+    {"buysec2", Currency::Crystals, 5, 0, 200, 3, "lvlupTextsec", "/200 UP", "LV",
      "Lave"},
-    {"buysec3", Currency::Vella, 1000, 0, 10, 2, "lvlupsecthree", "lvlupTextsec1", "/10 UP", "MV",
+    {"buysec3", Currency::Vella, 1000, 0, 10, 2, "lvlupTextsec1", "/10 UP", "MV",
      "Mave"},
-    {"buysec4", Currency::Crystals, 20, 0, 30, 15, "lvlupsecfo", "lvlupTextsec", "/30 UP", "NV",
+    {"buysec4", Currency::Crystals, 20, 0, 30, 15, "lvlupTextsec", "/30 UP", "NV",
      "Nave"},
 }};
 
 constexpr const AbilityRow& ability(int n) { return kAbilities[static_cast<size_t>(n - 1)]; }
+
+// The level of each ability, under its game name; it starts at 0.
+template <int N>
+struct AbilityLevel;
+QUIR_NAMED_COUNTER(AbilityLevel, 1, lvlupsecone, 0);
+QUIR_NAMED_COUNTER(AbilityLevel, 2, lvlupsectwo, 0);
+QUIR_NAMED_COUNTER(AbilityLevel, 3, lvlupsecthree, 0);
+QUIR_NAMED_COUNTER(AbilityLevel, 4, lvlupsecfo, 0);
 
 // The growing price of ability 1 is a saved counter of its own.
 struct GrowingPrice {
@@ -42,6 +51,7 @@ struct FixedPrice {};
 
 template <int N>
 class PassiveAbility : public Component,
+                       public AbilityLevel<N>,
                        public std::conditional_t<ability(N).priceStep != 0, GrowingPrice,
                                                  FixedPrice> {
  public:
@@ -50,13 +60,13 @@ class PassiveAbility : public Component,
 
   using Component::Component;
 
-  int32_t level = 0;
   Obj levelText;
 
   void step();
   void OnClick();
 
  private:
+  int32_t& level() { return this->*AbilityLevel<N>::ptr(); }
   int32_t price() const;
 };
 
@@ -72,10 +82,10 @@ struct Describe<PassiveAbility<N>> : DescribeBase<PassiveAbility<N>> {
   static constexpr auto record = [] {
     constexpr const AbilityRow& r = ability(N);
     if constexpr (Self::kGrowingPrice)
-      return makeRecord<Self>(r.key, r.record, field<Self>(r.levelName, &Self::level),
+      return makeRecord<Self>(r.key, r.record, field<Self>(AbilityLevel<N>::name, AbilityLevel<N>::ptr()),
                               field<Self>("pricesecone", &Self::pricesecone));
     else
-      return makeRecord<Self>(r.key, r.record, field<Self>(r.levelName, &Self::level));
+      return makeRecord<Self>(r.key, r.record, field<Self>(AbilityLevel<N>::name, AbilityLevel<N>::ptr()));
   }();
   static constexpr auto refs = [] {
     const auto level = ref<Self>(ability(N).levelLabel, &Self::levelText);

@@ -7,12 +7,12 @@ namespace quir {
 template <int N>
 void SpellUpgrade<N>::OnClick() {
   Game& g = hub.get<Game>();
-  if (!covers(g.money, price)) return;
-  sat::subFrom(g.money, price);
-  sat::addTo(price, row.priceStep);
+  if (!covers(g.money, price())) return;
+  sat::subFrom(g.money, price());
+  sat::addTo(price(), row.priceStep);
   sat::addTo(g.*(row.multiplier), 1);
-  sat::addTo(level, 1);
-  sat::addTo(percent, row.percentStep);
+  sat::addTo(level(), 1);
+  sat::addTo(percent(), row.percentStep);
 }
 
 template <int N>
@@ -24,16 +24,16 @@ void SpellUpgrade<N>::step() {
 // Spell 2's panel shows its level, price and percent the way spell 1's does.
 template <int N>
 void SpellUpgrade<N>::refreshLabels() {
-  levelText.setText(decimal(level));
-  priceText.setText(decimal(price));
-  percentText.setText(TextBuf().add(percent).add("% "));
+  levelText.setText(decimal(level()));
+  priceText.setText(decimal(price()));
+  percentText.setText(TextBuf().add(percent()).add("% "));
   if constexpr (kOwnLock) this->moneyText4.setText(moneyForm(hub.get<Game>().money));
 }
 
 template <int N>
 void SpellUpgrade<N>::unlock() {
   if constexpr (kOwnLock) {
-    if (hub.get<buy3>().level >= row.unlockLevelOfItem3) {
+    if (hub.get<buy3>().levelitem3 >= row.unlockLevelOfItem3) {
       this->predupresdenie2.hide();
       this->spell2activate.show();
     }

@@ -7,16 +7,14 @@
 
 #include "core/component.hpp"
 #include "core/game.hpp"
+#include "shop/named.hpp"
 
 namespace quir {
 
 struct SpellRow {
   std::string_view component;
-  std::string_view priceName;
   int32_t price, priceStep;
   int32_t Game::*multiplier;  // + 1 per purchase
-  std::string_view levelName;
-  std::string_view percentName;
   int32_t percent, percentStep;
   std::string_view levelLabel, priceLabel, percentLabel;
   int32_t unlockLevelOfItem3;  // 0: the lock is not this spell's own
@@ -24,15 +22,27 @@ struct SpellRow {
 };
 
 inline constexpr std::array<SpellRow, 2> kSpells{{
-    {"spellbuy1", "superudarprice", 100, 100, &Game::superudardamage, "levelsuperudar",
-     "procentspell", 500, 100, "levelsuperudarText", "superudarpriceText", "procentspellText", 0,
-     "AB", "ABave"},
-    {"spellbuy2", "moneylopataprice", 200, 200, &Game::moneylopata, "levelmoneylopata",
-     "procentmoneylopata", 5, 1, "levelmoneylopataText", "moneylopatapriceText",
-     "procentmoneyspellText", 3, "AC", "ACave"},
+    {"spellbuy1", 100, 100, &Game::superudardamage, 500, 100, "levelsuperudarText",
+     "superudarpriceText", "procentspellText", 0, "AB", "ABave"},
+    {"spellbuy2", 200, 200, &Game::moneylopata, 5, 1, "levelmoneylopataText",
+     "moneylopatapriceText", "procentmoneyspellText", 3, "AC", "ACave"},
 }};
 
 constexpr const SpellRow& spell(int n) { return kSpells[static_cast<size_t>(n - 1)]; }
+
+// The saved counters of each spell, under their game names: level, price and percent.
+template <int N>
+struct SpellLevel;
+template <int N>
+struct SpellPrice;
+template <int N>
+struct SpellPercent;
+QUIR_NAMED_COUNTER(SpellLevel, 1, levelsuperudar, 0);
+QUIR_NAMED_COUNTER(SpellPrice, 1, superudarprice, spell(1).price);
+QUIR_NAMED_COUNTER(SpellPercent, 1, procentspell, spell(1).percent);
+QUIR_NAMED_COUNTER(SpellLevel, 2, levelmoneylopata, 0);
+QUIR_NAMED_COUNTER(SpellPrice, 2, moneylopataprice, spell(2).price);
+QUIR_NAMED_COUNTER(SpellPercent, 2, procentmoneylopata, spell(2).percent);
 
 // Spell 2's own lock, its cast control, its price panel and the vella shown on that panel.
 struct SpellLock {
@@ -42,6 +52,9 @@ struct NoSpellLock {};
 
 template <int N>
 class SpellUpgrade : public Component,
+                     public SpellLevel<N>,
+                     public SpellPrice<N>,
+                     public SpellPercent<N>,
                      public std::conditional_t<spell(N).unlockLevelOfItem3 != 0, SpellLock,
                                                NoSpellLock> {
  public:
@@ -50,15 +63,15 @@ class SpellUpgrade : public Component,
 
   using Component::Component;
 
-  int32_t level = 0;
-  int32_t price = row.price;
-  int32_t percent = row.percent;
   Obj levelText, priceText, percentText;
 
   void step();
   void OnClick();
 
  private:
+  int32_t& level() { return this->*SpellLevel<N>::ptr(); }
+  int32_t& price() { return this->*SpellPrice<N>::ptr(); }
+  int32_t& percent() { return this->*SpellPercent<N>::ptr(); }
   void refreshLabels();
   void unlock();
 };
@@ -71,9 +84,9 @@ struct Describe<SpellUpgrade<N>> : DescribeBase<SpellUpgrade<N>> {
   using Self = SpellUpgrade<N>;
   static constexpr std::string_view name = spell(N).component;
   static constexpr auto record = makeRecord<Self>(
-      spell(N).key, spell(N).record, field<Self>(spell(N).levelName, &Self::level),
-      field<Self>(spell(N).priceName, &Self::price),
-      field<Self>(spell(N).percentName, &Self::percent));
+      spell(N).key, spell(N).record, field<Self>(SpellLevel<N>::name, SpellLevel<N>::ptr()),
+      field<Self>(SpellPrice<N>::name, SpellPrice<N>::ptr()),
+      field<Self>(SpellPercent<N>::name, SpellPercent<N>::ptr()));
   static constexpr auto refs = [] {
     constexpr const SpellRow& r = spell(N);
     const auto labels = std::array{ref<Self>(r.levelLabel, &Self::levelText),

@@ -15,7 +15,7 @@ void WeaponItem<N>::OnClick() {
   raisePrice(price);
   sat::addTo(g.damage, row.damage);
   if constexpr (row.damageSec != 0) sat::addTo(hub.get<passivedamage>().damage_sec, row.damageSec);
-  sat::addTo(level, 1);
+  sat::addTo(level(), 1);
   writeLabelsAfterPurchase();
 }
 
@@ -35,7 +35,7 @@ void WeaponItem<N>::writeLabelsAfterPurchase() {
   if constexpr (!kSaved) {
     (g.*(row.priceLabel)).setText(decimal(g.*(row.price)));
     g.damageText.setText(decimal(g.damage));
-    levelText.setText(decimal(level));
+    levelText.setText(decimal(level()));
   }
 }
 
@@ -50,14 +50,14 @@ void WeaponItem<N>::step()
   else
     (g.*(row.priceLabel)).setText(decimal(price));
   g.damageText.setText(decimal(g.damage));
-  levelText.setText(decimal(level));
+  levelText.setText(decimal(level()));
   if constexpr (N == 1) offerSpellAndHint();
 }
 
 template <int N>
 void WeaponItem<N>::offerSpellAndHint() {
   if constexpr (N == 1) {
-    if (level >= 5) {
+    if (level() >= 5) {
       this->predupresdenie.hide();
       this->superudarprice.show();
       this->spellactive.show();
