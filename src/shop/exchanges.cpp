@@ -17,9 +17,7 @@ void hurry(int32_t& hp, int32_t amount) {
 }  // namespace
 
 template <int N>
-void Exchange<N>::setup()
-  requires(row.payment == Payment::RewardedVideo)
-{
+void Exchange<N>::readyAds() {
   AdService& ads = hub.ads();
   if (ads.supported()) ads.initialize(hub.settings().ads.firstGameId, false);
 }

@@ -42,10 +42,14 @@ class Exchange : public Component {
 
   // The video offer readies the advertising service once.
   void setup()
-    requires(row.payment == Payment::RewardedVideo);
+    requires(row.payment == Payment::RewardedVideo)
+  {
+    readyAds();
+  }
   void OnClick();
 
  private:
+  void readyAds();
   bool pay();
   void grant();
 };

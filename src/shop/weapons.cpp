@@ -40,9 +40,7 @@ void WeaponItem<N>::writeLabelsAfterPurchase() {
 }
 
 template <int N>
-void WeaponItem<N>::step()
-  requires kSaved
-{
+void WeaponItem<N>::refreshLabels() {
   Game& g = hub.get<Game>();
   const int32_t price = g.*(row.price);
   if constexpr (row.priceInThousands)
