@@ -194,9 +194,12 @@ void World::bindScene() {
       refNames_.push_back(b);
       const Obj h = scene_.handle(static_cast<int32_t>(id), &refNames_.back());
       if (r->one && p.index < 0) {
+        if (r->one->bound()) bindingProblems_.push_back(d.name + ": " + b + " is bound twice");
         *r->one = h;
       } else if (r->many && p.index >= 0) {
         if (r->many->size() <= static_cast<size_t>(p.index)) r->many->resize(p.index + 1);
+        if ((*r->many)[p.index].bound())
+          bindingProblems_.push_back(d.name + ": " + b + " is bound twice");
         (*r->many)[p.index] = h;
       } else {
         bindingProblems_.push_back(d.name + ": " + b +
