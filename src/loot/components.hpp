@@ -1,7 +1,8 @@
 // The components of this subsystem, in their per-step order.
 #pragma once
 #include "core/typelist.hpp"
+#include "loot/openloot1.hpp"
 
 namespace quir {
-using LootComponents = TypeList<>;
+using LootComponents = TypeList<openloot1>;
 }  // namespace quir

@@ -2,8 +2,10 @@
 #pragma once
 #include "core/typelist.hpp"
 #include "shop/buy10.hpp"
+#include "shop/buy9.hpp"
 #include "shop/buysec1.hpp"
+#include "shop/spellbuy1.hpp"
 
 namespace quir {
-using ShopComponents = TypeList<buy10, buysec1>;
+using ShopComponents = TypeList<buy9, buy10, buysec1, spellbuy1>;
 }  // namespace quir
