@@ -30,10 +30,10 @@ class hate1 : public Component {
 };
 
 // The buttons of hats 2 to 6, each with the picture of its hat.
-inline constexpr std::string_view kHatButtons[7] = {"", "", "hate2", "hate3",
+inline constexpr std::string_view kHatButtons[7] = {"",      "",      "hate2", "hate3",
                                                     "hate4", "hate5", "hate6"};
-inline constexpr std::string_view kHatPictures[7] = {"", "", "equiphat2", "equiphat3",
-                                                     "equiphat4", "equiphat5", "equiphat6"};
+inline constexpr std::string_view kHatPictures[7] = {
+    "", "", "equiphat2", "equiphat3", "equiphat4", "equiphat5", "equiphat6"};
 template <int K>
 class HatButton : public Component {
  public:

@@ -13,11 +13,16 @@ constexpr int32_t pod1::*kPodWorn[6] = {&pod1::equipod1ok, &pod1::equipod2ok, &p
                                         &pod1::equipod4ok, &pod1::equipod5ok, &pod1::equipod6ok};
 constexpr Obj pod1::*kPodRows[6][6] = {
     {&pod1::spod1, &pod1::spod2, &pod1::spod3, &pod1::spod4, &pod1::spod5, &pod1::spod6},
-    {&pod1::twospod1, &pod1::twospod2, &pod1::twospod3, &pod1::twospod4, &pod1::twospod5, &pod1::twospod6},
-    {&pod1::threespod1, &pod1::threespod2, &pod1::threespod3, &pod1::threespod4, &pod1::threespod5, &pod1::threespod6},
-    {&pod1::fospod1, &pod1::fospod2, &pod1::fospod3, &pod1::fospod4, &pod1::fospod5, &pod1::fospod6},
-    {&pod1::fivespod1, &pod1::fivespod2, &pod1::fivespod3, &pod1::fivespod4, &pod1::fivespod5, &pod1::fivespod6},
-    {&pod1::sixspod1, &pod1::sixspod2, &pod1::sixspod3, &pod1::sixspod4, &pod1::sixspod5, &pod1::sixspod6}};
+    {&pod1::twospod1, &pod1::twospod2, &pod1::twospod3, &pod1::twospod4, &pod1::twospod5,
+     &pod1::twospod6},
+    {&pod1::threespod1, &pod1::threespod2, &pod1::threespod3, &pod1::threespod4, &pod1::threespod5,
+     &pod1::threespod6},
+    {&pod1::fospod1, &pod1::fospod2, &pod1::fospod3, &pod1::fospod4, &pod1::fospod5,
+     &pod1::fospod6},
+    {&pod1::fivespod1, &pod1::fivespod2, &pod1::fivespod3, &pod1::fivespod4, &pod1::fivespod5,
+     &pod1::fivespod6},
+    {&pod1::sixspod1, &pod1::sixspod2, &pod1::sixspod3, &pod1::sixspod4, &pod1::sixspod5,
+     &pod1::sixspod6}};
 
 }  // namespace
 

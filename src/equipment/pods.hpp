@@ -15,12 +15,12 @@ class pod1 : public Component {
 
   Obj equipod1;  // the marker of pod 1's button
   // Six objects per pod kind, drawn while that pod is worn.
-  Obj spod1, spod2, spod3, spod4, spod5, spod6;  // pod 1
-  Obj twospod1, twospod2, twospod3, twospod4, twospod5, twospod6;  // pod 2
+  Obj spod1, spod2, spod3, spod4, spod5, spod6;                                // pod 1
+  Obj twospod1, twospod2, twospod3, twospod4, twospod5, twospod6;              // pod 2
   Obj threespod1, threespod2, threespod3, threespod4, threespod5, threespod6;  // pod 3
-  Obj fospod1, fospod2, fospod3, fospod4, fospod5, fospod6;  // pod 4
-  Obj fivespod1, fivespod2, fivespod3, fivespod4, fivespod5, fivespod6;  // pod 5
-  Obj sixspod1, sixspod2, sixspod3, sixspod4, sixspod5, sixspod6;  // pod 6
+  Obj fospod1, fospod2, fospod3, fospod4, fospod5, fospod6;                    // pod 4
+  Obj fivespod1, fivespod2, fivespod3, fivespod4, fivespod5, fivespod6;        // pod 5
+  Obj sixspod1, sixspod2, sixspod3, sixspod4, sixspod5, sixspod6;              // pod 6
 
   void OnClick();
   void step();
@@ -57,13 +57,14 @@ struct Describe<pod1> : DescribeBase<pod1> {
       makeRecord<Self>("POD", "Podave", QF(equipod1ok), QF(equipod2ok), QF(equipod3ok),
                        QF(equipod4ok), QF(equipod5ok), QF(equipod6ok), QF(equipod7ok));
   static constexpr std::array refs{
-      QR(equipod1),
-      QR(spod1), QR(spod2), QR(spod3), QR(spod4), QR(spod5), QR(spod6),
-      QR(twospod1), QR(twospod2), QR(twospod3), QR(twospod4), QR(twospod5), QR(twospod6),
-      QR(threespod1), QR(threespod2), QR(threespod3), QR(threespod4), QR(threespod5), QR(threespod6),
-      QR(fospod1), QR(fospod2), QR(fospod3), QR(fospod4), QR(fospod5), QR(fospod6),
-      QR(fivespod1), QR(fivespod2), QR(fivespod3), QR(fivespod4), QR(fivespod5), QR(fivespod6),
-      QR(sixspod1), QR(sixspod2), QR(sixspod3), QR(sixspod4), QR(sixspod5), QR(sixspod6)};
+      QR(equipod1),   QR(spod1),      QR(spod2),      QR(spod3),      QR(spod4),
+      QR(spod5),      QR(spod6),      QR(twospod1),   QR(twospod2),   QR(twospod3),
+      QR(twospod4),   QR(twospod5),   QR(twospod6),   QR(threespod1), QR(threespod2),
+      QR(threespod3), QR(threespod4), QR(threespod5), QR(threespod6), QR(fospod1),
+      QR(fospod2),    QR(fospod3),    QR(fospod4),    QR(fospod5),    QR(fospod6),
+      QR(fivespod1),  QR(fivespod2),  QR(fivespod3),  QR(fivespod4),  QR(fivespod5),
+      QR(fivespod6),  QR(sixspod1),   QR(sixspod2),   QR(sixspod3),   QR(sixspod4),
+      QR(sixspod5),   QR(sixspod6)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 

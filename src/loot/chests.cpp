@@ -52,7 +52,7 @@ struct LootRow {
   int32_t upTo;
   const Item* item;
 };
-constexpr LootRow kCommonLoot[] = {{21, &kHat1}, {44, &kPod1}, {61, &kHat2},  {79, &kPod2},
+constexpr LootRow kCommonLoot[] = {{21, &kHat1}, {44, &kPod1}, {61, &kHat2}, {79, &kPod2},
                                    {88, &kHat3}, {97, &kPod3}, {99, &kHat4}, {102, &kPod4}};
 constexpr LootRow kEliteLoot[] = {{24, &kHat2}, {50, &kPod2}, {67, &kHat3},
                                   {85, &kPod3}, {92, &kHat4}, {100, &kPod4}};

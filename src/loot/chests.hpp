@@ -23,10 +23,8 @@ class openloot1 : public Component, public ChestDisplay {
   int32_t crystall_chest_ob = 0;
   int32_t toxic_skin = 0;
   int32_t spell3count = 0;
-  int32_t counthat1 = 0, counthat2 = 0, counthat3 = 0, counthat4 = 0, counthat5 = 0,
-          counthat6 = 0;
-  int32_t countpod1 = 0, countpod2 = 0, countpod3 = 0, countpod4 = 0, countpod5 = 0,
-          countpod6 = 0;
+  int32_t counthat1 = 0, counthat2 = 0, counthat3 = 0, counthat4 = 0, counthat5 = 0, counthat6 = 0;
+  int32_t countpod1 = 0, countpod2 = 0, countpod3 = 0, countpod4 = 0, countpod5 = 0, countpod6 = 0;
   int32_t crowncraft = 0;
   int32_t torvashstone = 0;
 
@@ -91,13 +89,13 @@ struct Describe<openloot1> : DescribeBase<openloot1> {
       QF(countpod4), QF(countpod5), QF(countpod6), QF(crowncraft), QF(torvashstone));
   static constexpr std::array fields{QF(money_chest_ob), QF(crystall_chest_ob), QF(toxic_skin)};
   static constexpr std::array refs{
-      QRD(loothat1),   QRD(loothat2),   QRD(loothat3),   QRD(loothat4),
-      QRD(lootpod1),   QRD(lootpod2),   QRD(lootpod3),   QRD(lootpod4),
-      QRD(animloot2),  QRD(openloot45), QRD(toxic_skin123), QRD(money_chest_ob_Text),
-      QR(lootperwi),   QR(countartifact),
-      QR(counthatt1),  QR(counthatt2),  QR(counthatt3),  QR(counthatt4),
-      QR(counthatt5),  QR(counthatt6),  QR(countpodd1),  QR(countpodd2),
-      QR(countpodd3),  QR(countpodd4),  QR(countpodd5),  QR(countpodd6)};
+      QRD(loothat1),  QRD(loothat2),     QRD(loothat3),      QRD(loothat4),
+      QRD(lootpod1),  QRD(lootpod2),     QRD(lootpod3),      QRD(lootpod4),
+      QRD(animloot2), QRD(openloot45),   QRD(toxic_skin123), QRD(money_chest_ob_Text),
+      QR(lootperwi),  QR(countartifact), QR(counthatt1),     QR(counthatt2),
+      QR(counthatt3), QR(counthatt4),    QR(counthatt5),     QR(counthatt6),
+      QR(countpodd1), QR(countpodd2),    QR(countpodd3),     QR(countpodd4),
+      QR(countpodd5), QR(countpodd6)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
@@ -106,10 +104,10 @@ struct Describe<openloot2> : DescribeBase<openloot2> {
   static constexpr std::string_view name = "openloot2";
   static constexpr auto record = makeRecord<Self>("XV", "Xave", QF(schettoxic), QF(spell3count));
   static constexpr std::array fields{QF(crystall_chest_ob), QF(toxic_skin)};
-  static constexpr std::array refs{
-      QRD(loothat2),  QRD(loothat3),   QRD(loothat4),      QRD(lootpod2),
-      QRD(lootpod3),  QRD(lootpod4),   QRD(animloot2),     QRD(openloot45),
-      QR(lootperwi2), QRD(toxic_skin123), QRD(money_chest_ob_Text)};
+  static constexpr std::array refs{QRD(loothat2),      QRD(loothat3),           QRD(loothat4),
+                                   QRD(lootpod2),      QRD(lootpod3),           QRD(lootpod4),
+                                   QRD(animloot2),     QRD(openloot45),         QR(lootperwi2),
+                                   QRD(toxic_skin123), QRD(money_chest_ob_Text)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
@@ -120,9 +118,9 @@ struct Describe<openloot3> : DescribeBase<openloot3> {
                                                   QF(hatche3), QF(hatche4), QF(hatche5));
   static constexpr std::array fields{QF(crystall_chest_ob), QF(toxic_skin)};
   static constexpr std::array refs{
-      QRD(loothat2),      QRD(loothat3),  QRD(loothat4),          QRD(animloot2),
-      QRD(openloot45),    QR(lootperwi2), QRD(toxic_skin123),     QRD(money_chest_ob_Text),
-      QR(hatcher3),       QR(hatcher4),   QR(hatcher5)};
+      QRD(loothat2),   QRD(loothat3),  QRD(loothat4),      QRD(animloot2),
+      QRD(openloot45), QR(lootperwi2), QRD(toxic_skin123), QRD(money_chest_ob_Text),
+      QR(hatcher3),    QR(hatcher4),   QR(hatcher5)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 

@@ -83,11 +83,16 @@ void egguse2::step() { showHp(hptext, hub.get<eggb1>().hpeggtwo); }
 template <int N>
 const Obj* EggTarget<N>::picture(int32_t draw) const {
   switch (draw) {
-    case 1: return &commloot1;
-    case 2: return &commloot2;
-    case 3: return &commloot3;
-    case 4: return &commloot4;
-    default: return nullptr;
+    case 1:
+      return &commloot1;
+    case 2:
+      return &commloot2;
+    case 3:
+      return &commloot3;
+    case 4:
+      return &commloot4;
+    default:
+      return nullptr;
   }
 }
 

@@ -98,10 +98,10 @@ using eggat2 = EggTarget<1>;
 template <>
 struct Describe<eggb1> : DescribeBase<eggb1> {
   static constexpr std::string_view name = "eggb1";
-  static constexpr auto record = makeRecord<Self>(
-      "EGG", "Eggave", QF(counteggone), QF(hpeggone), QF(pet1), QF(pet2), QF(pet3), QF(pet4),
-      QF(pet5), QF(pet6), QF(pet7), QF(pet8), QF(damagepet), QF(hppet), QF(counteggtwo),
-      QF(hpeggtwo));
+  static constexpr auto record =
+      makeRecord<Self>("EGG", "Eggave", QF(counteggone), QF(hpeggone), QF(pet1), QF(pet2), QF(pet3),
+                       QF(pet4), QF(pet5), QF(pet6), QF(pet7), QF(pet8), QF(damagepet), QF(hppet),
+                       QF(counteggtwo), QF(hpeggtwo));
   static constexpr std::array refs{QR(eggcountone), QR(damageTextEgg), QR(countpet1),
                                    QR(countpet2),   QR(countpet3),     QR(countpet4),
                                    QR(countpet5),   QR(countpet6),     QR(countpet7),

@@ -28,9 +28,9 @@ namespace {
 struct ForgeMergeRow {
   int32_t openloot1::*source;
   int32_t Game::*sourceOwned;
-  bool hat;                 // the source's wear flag is a hat's ...
+  bool hat;  // the source's wear flag is a hat's ...
   int32_t hate1::*hatWorn;
-  int32_t pod1::*podWorn;   // ... or a pod's
+  int32_t pod1::*podWorn;  // ... or a pod's
   int32_t openloot1::*target;
   int32_t Game::*targetOwned;
   int32_t damage;

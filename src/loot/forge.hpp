@@ -132,9 +132,8 @@ template <int N>
 struct Describe<HatShowcase<N>> : DescribeBase<HatShowcase<N>> {
   using Self = HatShowcase<N>;
   static constexpr std::string_view name = kShowcaseNames[N];
-  static constexpr std::array refs{QR(unusalhat1), QR(unusalhat2), QR(unusalhat3),
-                                   QR(unusalhat4), QR(unusalhat5), QR(unusalhat6),
-                                   QR(unusalhat7), QR(lockunusal1)};
+  static constexpr std::array refs{QR(unusalhat1), QR(unusalhat2), QR(unusalhat3), QR(unusalhat4),
+                                   QR(unusalhat5), QR(unusalhat6), QR(unusalhat7), QR(lockunusal1)};
 };
 
 }  // namespace quir

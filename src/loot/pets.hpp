@@ -33,9 +33,9 @@ class petU1 : public Component {
  public:
   using Component::Component;
 
-  int32_t petact1 = 0, petact2 = 0, petact3 = 0, petact4 = 0, petact5 = 0, petact6 = 0,
-          petact7 = 0, petact8 = 0;  // 1 for the equipped pet
-  int32_t nonequip = 0;              // 1 after an unequip, until an equipped pet is shown again
+  int32_t petact1 = 0, petact2 = 0, petact3 = 0, petact4 = 0, petact5 = 0, petact6 = 0, petact7 = 0,
+          petact8 = 0;   // 1 for the equipped pet
+  int32_t nonequip = 0;  // 1 after an unequip, until an equipped pet is shown again
 
   Obj petact1ok, petact2ok, petact3ok, petact4ok, petact5ok, petact6ok, petact7ok, petact8ok;
   Obj petanimone, petanimone2, petanimone3, petanimone4, petanimone5, petanimone6, petanimone7,

@@ -12,7 +12,9 @@ std::string num(const char* prefix, int k, const char* suffix = "") {
 }
 
 // The picture a hat button shows: hate1's own for hat 1, the button's for the others.
-std::string hatPicture(int k) { return k == 1 ? "hate1.equiphat1" : num("hate", k, ".equiphat") + std::to_string(k); }
+std::string hatPicture(int k) {
+  return k == 1 ? "hate1.equiphat1" : num("hate", k, ".equiphat") + std::to_string(k);
+}
 std::string podMarker(int k) { return k == 1 ? "pod1.equipod1" : num("pod", k, ".equiphat2"); }
 
 TEST(Hats, EveryHatButtonWearsOnlyAnOwnedHat) {
@@ -93,9 +95,11 @@ TEST(Hats, Hat6AndTakingOffLeaveThePicturesAsTheyWere) {
 
 // The six objects of pod row k (1..6) of pod1.
 std::vector<const Obj*> podRow(WorldFixture& f, int k) {
-  static const char* const rows[] = {"spod", "twospod", "threespod", "fospod", "fivespod", "sixspod"};
+  static const char* const rows[] = {"spod",   "twospod",  "threespod",
+                                     "fospod", "fivespod", "sixspod"};
   std::vector<const Obj*> out;
-  for (int i = 1; i <= 6; ++i) out.push_back(&object(f, num((std::string("pod1.") + rows[k - 1]).c_str(), i)));
+  for (int i = 1; i <= 6; ++i)
+    out.push_back(&object(f, num((std::string("pod1.") + rows[k - 1]).c_str(), i)));
   return out;
 }
 void expectRowShown(WorldFixture& f, int shown) {

@@ -38,10 +38,10 @@ void expectOnly(WorldFixture& f, const char* opener, const Drop& expected) {
 }
 
 TEST(Chests, CommonLootTableAtEveryBoundary) {
-  const std::pair<int64_t, Drop> cases[] = {
-      {1, kHat1},  {21, kHat1}, {22, kPod1}, {44, kPod1}, {45, kHat2},  {61, kHat2},
-      {62, kPod2}, {79, kPod2}, {80, kHat3}, {88, kHat3}, {89, kPod3},  {97, kPod3},
-      {98, kHat4}, {99, kHat4}, {100, kPod4}, {102, kPod4}};
+  const std::pair<int64_t, Drop> cases[] = {{1, kHat1},  {21, kHat1}, {22, kPod1},  {44, kPod1},
+                                            {45, kHat2}, {61, kHat2}, {62, kPod2},  {79, kPod2},
+                                            {80, kHat3}, {88, kHat3}, {89, kPod3},  {97, kPod3},
+                                            {98, kHat4}, {99, kHat4}, {100, kPod4}, {102, kPod4}};
   for (const auto& [draw, drop] : cases) {
     SCOPED_TRACE(draw);
     WorldFixture f;

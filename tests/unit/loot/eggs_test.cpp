@@ -111,8 +111,8 @@ TEST(Eggs, EachEggHatchesItsOwnFourPetsWithTheirStats) {
     EXPECT_EQ(counter(f, std::string("eggb1.") + c.pet), 1);
     EXPECT_EQ(e.damagepet, c.damage);
     EXPECT_EQ(e.hppet, c.hp);
-    const std::string pic = std::string(c.rare ? "eggat2" : "eggat1") + ".commloot" +
-                            std::to_string(c.draw);
+    const std::string pic =
+        std::string(c.rare ? "eggat2" : "eggat1") + ".commloot" + std::to_string(c.draw);
     EXPECT_TRUE(object(f, pic).shown());
   }
 }
@@ -134,14 +134,12 @@ TEST(PetMerges, OutcomesOfAMergeOfPet1) {
     int32_t pet1, damage, hp;  // after, starting from 3 pets 1 and totals 30/24
     const char* rarePet;
   };
-  const Case cases[] = {
-      {1, 0, 3, 30, 24, nullptr},    // nothing but the price
-      {2, 1, 1, 45, 38, "pet5"},     // success: -20/-16, +35/+30
-      {40, 2, 1, 40, 48, "pet6"},    // success: -20/-16, +30/+40
-      {40, 3, 1, 42, 41, "pet7"},
-      {40, 4, 1, 48, 38, "pet8"},
-      {41, 0, 2, 10, 8, nullptr},    // failure: one pet, the stats of two
-      {99, 0, 2, 10, 8, nullptr}};
+  const Case cases[] = {{1, 0, 3, 30, 24, nullptr},  // nothing but the price
+                        {2, 1, 1, 45, 38, "pet5"},   // success: -20/-16, +35/+30
+                        {40, 2, 1, 40, 48, "pet6"},  // success: -20/-16, +30/+40
+                        {40, 3, 1, 42, 41, "pet7"}, {40, 4, 1, 48, 38, "pet8"},
+                        {41, 0, 2, 10, 8, nullptr},  // failure: one pet, the stats of two
+                        {99, 0, 2, 10, 8, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.draw);
     WorldFixture f;

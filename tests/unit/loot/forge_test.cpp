@@ -13,11 +13,10 @@ TEST(Forge, RecipesNeedEveryAmount) {
     int32_t masks, mushrooms, pearls;
     bool made;
   };
-  const Case cases[] = {{"craft1", 4, 4, 2, true},      {"craft1", 4, 4, 1, false},
-                        {"craft1", 3, 4, 2, false},     {"craft1", 4, 3, 2, false},
-                        {"craft2", 14, 14, 7, true},    {"craft2", 13, 14, 7, false},
-                        {"craft2", 14, 13, 7, false},   {"craft2", 14, 14, 6, false},
-                        {"craft2", 100, 100, 100, true}};
+  const Case cases[] = {
+      {"craft1", 4, 4, 2, true},    {"craft1", 4, 4, 1, false},   {"craft1", 3, 4, 2, false},
+      {"craft1", 4, 3, 2, false},   {"craft2", 14, 14, 7, true},  {"craft2", 13, 14, 7, false},
+      {"craft2", 14, 13, 7, false}, {"craft2", 14, 14, 6, false}, {"craft2", 100, 100, 100, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.masks) + "/" +
                  std::to_string(c.mushrooms) + "/" + std::to_string(c.pearls));
@@ -35,8 +34,7 @@ TEST(Forge, RecipesNeedEveryAmount) {
     EXPECT_EQ(g.bolt, c.made ? c.mushrooms - m : c.mushrooms);
     EXPECT_EQ(g.shemchug, c.made ? c.pearls - p : c.pearls);
     bool animated = false;
-    for (const Play& pl : f.world().scene().plays())
-      animated |= pl.animation == "craftitem1anim";
+    for (const Play& pl : f.world().scene().plays()) animated |= pl.animation == "craftitem1anim";
     EXPECT_EQ(animated, c.made && potion);
   }
 }
