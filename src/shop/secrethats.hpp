@@ -6,7 +6,7 @@
 
 #include "core/component.hpp"
 #include "core/game.hpp"
-#include "loot/openloot1.hpp"
+#include "loot/chests.hpp"
 #include "shop/currency.hpp"
 
 namespace quir {
