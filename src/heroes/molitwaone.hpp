@@ -1,4 +1,4 @@
-// The hero roster and story state (begun here with the members the battle reads).
+// The hero roster and story state (begun here with the members the battle and the story claims read).
 #pragma once
 #include "core/component.hpp"
 
@@ -23,12 +23,20 @@ class molitwaone : public Component {
   int32_t usemessagefo = 0;
   int32_t nashelenerg = 0;
   int32_t almas = 0;
+  int32_t cubdead = 0;
+  int32_t cubdead2 = 0;
+  int32_t cubdead3 = 0;
+  int32_t cubdead4 = 0;
+  int32_t sdelanamolitwa = 0;
+  int32_t powup = 0;
+  int32_t gotowoenerg = 0;
+  int32_t skorrathdead = 0;
 };
 
 template <>
 struct Describe<molitwaone> : DescribeBase<molitwaone> {
   static constexpr std::string_view name = "molitwaone";
-  static constexpr std::array fields{QF(eggpas), QF(questseychas), QF(questonepoyaw), QF(questonepoyawkills), QF(mobkilss17), QF(mobkilss23), QF(spastavik), QF(spasprawa), QF(spasenerg), QF(greatobuchenuie), QF(usemessage), QF(usemessagetwo), QF(usemessagethree), QF(usemessagefo), QF(nashelenerg), QF(almas)};
+  static constexpr std::array fields{QF(eggpas), QF(questseychas), QF(questonepoyaw), QF(questonepoyawkills), QF(mobkilss17), QF(mobkilss23), QF(spastavik), QF(spasprawa), QF(spasenerg), QF(greatobuchenuie), QF(usemessage), QF(usemessagetwo), QF(usemessagethree), QF(usemessagefo), QF(nashelenerg), QF(almas), QF(cubdead), QF(cubdead2), QF(cubdead3), QF(cubdead4), QF(sdelanamolitwa), QF(powup), QF(gotowoenerg), QF(skorrathdead)};
 };
 
 }  // namespace quir
