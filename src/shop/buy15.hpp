@@ -1,19 +1,3 @@
-// Weapon item 15 (begun here with the level the quest chain reads).
+// Weapon item 15: a member of the weapon family.
 #pragma once
-#include "core/component.hpp"
-
-namespace quir {
-
-class buy15 : public Component {
- public:
-  using Component::Component;
-  int32_t levelitem15 = 0;
-};
-
-template <>
-struct Describe<buy15> : DescribeBase<buy15> {
-  static constexpr std::string_view name = "buy15";
-  static constexpr std::array fields{QF(levelitem15)};
-};
-
-}  // namespace quir
+#include "shop/weapons.hpp"

@@ -115,6 +115,7 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
   EXPECT_FALSE(p.galka2lvlgreen.shown());
 
   g.premium = 1;
+  g.poluchilgiveprem = 1;  // Vardun's damage bonus is the hero's, not the track's
   f.step();
   for (const int32_t l : kClaimLevels) EXPECT_EQ(counter(f, "lvl2prem", premiumPending(l)), 1);
   EXPECT_FALSE(p.galka2lvlgreen.shown()) << "the premium step shows no marks";
@@ -135,6 +136,7 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
   WorldFixture h;
   h.get<Game>().tek_lvl = 3;
   h.get<Game>().premium = 1;
+  h.get<Game>().poluchilgiveprem = 1;
   h.step();
   h.get<Game>().premium = 0;
   press(h, "lvl2prem");
@@ -145,6 +147,7 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
 TEST(LevelRewards, PremiumPlayerAtLevelOneHasNothingPending) {
   WorldFixture f;
   f.get<Game>().premium = 1;
+  f.get<Game>().poluchilgiveprem = 1;
   f.step();
   press(f, "lvl2prem");
   press(f, "lvl2rew");
