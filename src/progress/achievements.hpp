@@ -49,10 +49,10 @@ struct Describe<ac1> : DescribeBase<ac1> {
       QF(check4), QF(check2), QF(check3), QF(check5), QF(check6), QF(check7), QF(check8),
       QF(check9), QF(check10));
   static constexpr std::array refs{
-      QR(achiev1but1),       QR(achiev1but2),       QR(achiev1but3),      QR(achiev1but4),
-      QR(achiev2but1),       QR(achiev2but2),       QR(achiev2but3),      QR(achiev2but4),
-      QR(ach1sdelanotext),   QR(ach2sdelanotext),   QR(achievpoluchsnak1), QR(achievpoluchsnak2),
-      QR(obssnak),           QR(skolkosdelattext),  QR(skolkosdelattext2), QR(galkasabrat1),
+      QR(achiev1but1),       QR(achiev1but2),       QR(achiev1but3),        QR(achiev1but4),
+      QR(achiev2but1),       QR(achiev2but2),       QR(achiev2but3),        QR(achiev2but4),
+      QR(ach1sdelanotext),   QR(ach2sdelanotext),   QR(achievpoluchsnak1),  QR(achievpoluchsnak2),
+      QR(obssnak),           QR(skolkosdelattext),  QR(skolkosdelattext2),  QR(galkasabrat1),
       QR(galkasabrat2),      QR(itogtext),          QR(itogtext2)};
 };
 
