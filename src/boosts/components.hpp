@@ -1,7 +1,8 @@
 // The components of this subsystem, in their per-step order.
 #pragma once
 #include "core/typelist.hpp"
+#include "boosts/timer4.hpp"
 
 namespace quir {
-using BoostsComponents = TypeList<>;
+using BoostsComponents = TypeList<timer4>;
 }  // namespace quir

@@ -8,7 +8,7 @@
 #include "heroes/molitwaone.hpp"
 #include "heroes/roster.hpp"
 #include "platform/random.hpp"
-#include "progress/ac1.hpp"
+#include "progress/achievements.hpp"
 
 namespace quir {
 
