@@ -51,10 +51,10 @@ void casinoone::OnClick() { playGame(hub, 0, stawkaposhla, casinowin, casinolose
 
 // The refill clock runs only while the stock is short of full, and never fills it past 10.
 void casinoone::step() {
-  playcountText.setText(TextBuf().add(playcount).add("/10"));
+  playcountText.setNumber(playcount, {}, "/10");
   if (playcount < kFullStock) {
     timeStartx -= hub.dt();
-    timerTextx.setText(wholeSeconds(timeStartx));
+    timerTextx.setSeconds(timeStartx);
   }
   if (timeStartx <= 0.0f) {
     timeStartx = kRefillSeconds;

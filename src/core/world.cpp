@@ -1,6 +1,7 @@
 #include "core/world.hpp"
 
 #include <charconv>
+#include <unordered_map>
 
 #include "platform/json_record.hpp"
 
@@ -13,6 +14,11 @@ std::tuple<Ts...> makeParts(World& w, TypeList<Ts...>) {
   return std::tuple<Ts...>(((void)sizeof(Ts), w)...);
 }
 
+
+const SceneSource& builtInScene() {
+  static const SceneSource source = loadSceneSource();
+  return source;
+}
 
 template <class C, size_t I>
 void callHandler(void* self, std::string_view text) {
@@ -131,7 +137,7 @@ void World::describe(C& c) {
 
 World::World(Platform& platform)
     : platform_(platform),
-      source_(loadSceneSource()),
+      source_(builtInScene()),
       scene_(source_),
       dt_(platform.settings.physicsStep),
       parts_(makeParts(*this, AllComponents{})) {
@@ -157,6 +163,8 @@ const ComponentInfo* World::component(std::string_view name) const {
 void World::bindScene() {
   for (const auto& p : source_.problems) bindingProblems_.push_back("scene: " + p);
   const auto& objects = source_.objects;
+  std::unordered_map<std::string_view, ComponentInfo*> byName;
+  for (auto& i : infos_) byName.emplace(i.name, &i);
   presses_.assign(objects.size(), {});
   edits_.assign(objects.size(), Binding{});
   std::vector<std::vector<bool>> arrayFilled(infos_.size());
@@ -164,7 +172,8 @@ void World::bindScene() {
   auto resolveHandler = [&](const std::string& what, bool wantText, Binding& out,
                             const std::string& obj) {
     const Path p = splitPath(what);
-    const ComponentInfo* ci = p.ok ? component(p.component) : nullptr;
+    const auto found = p.ok ? byName.find(p.component) : byName.end();
+    const ComponentInfo* ci = found == byName.end() ? nullptr : found->second;
     const HandlerAccess* h = ci ? ci->handler(p.member) : nullptr;
     if (!h || p.index >= 0) {
       bindingProblems_.push_back(obj + ": no handler " + what);
@@ -183,9 +192,8 @@ void World::bindScene() {
     const ObjectDef& d = objects[id];
     for (const std::string& b : d.binds) {
       const Path p = splitPath(b);
-      ComponentInfo* ci = nullptr;
-      for (auto& i : infos_)
-        if (p.ok && i.name == p.component) ci = &i;
+      const auto found = p.ok ? byName.find(p.component) : byName.end();
+      ComponentInfo* ci = found == byName.end() ? nullptr : found->second;
       const RefAccess* r = ci ? ci->ref(p.member) : nullptr;
       if (!r) {
         bindingProblems_.push_back(d.name + ": binds to unknown reference " + b);

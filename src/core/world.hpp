@@ -123,7 +123,7 @@ class World {
   void forEach(F&& f);
 
   Platform& platform_;
-  SceneSource source_;
+  const SceneSource& source_;  // parsed once per process: it is built into the program
   Scene scene_;
   float dt_;
   Parts parts_;

@@ -39,10 +39,6 @@ bool gateHolds(World& hub, const Hero& h) {
   return false;
 }
 
-TextBuf levelText(int32_t level, int32_t cap) {
-  return TextBuf("Lv. ").add(level).add(" / ").add(cap);
-}
-
 void addDamage(World& hub, int32_t tap, int32_t perSecond) {
   sat::addTo(hub.get<Game>().damage, tap);
   sat::addTo(hub.get<passivedamage>().damage_sec, perSecond);
@@ -63,7 +59,7 @@ void HeroLevelUpBase::OnClick() {
 
 void HeroLevelUpBase::step() {
   const int32_t l = hub.get<molitwaone>().*kHeroes[hero_].level;
-  lvltext.setText(levelText(l, kFirstCap));
+  lvltext.setPair(l, " / ", kFirstCap, {}, "Lv. ");
   if (l == kFirstCap) nerithlvlup.hide();
 }
 
@@ -90,7 +86,7 @@ void HeroAscensionBase::step() {
   }
   if (l == kFirstCap) upp.show();
   if (l == kFirstCap + 1) lvlupbonusnew.show();
-  nerithnewlvl.setText(levelText(l, l <= kSecondCap ? kSecondCap : kLastCap));
+  nerithnewlvl.setPair(l, " / ", l <= kSecondCap ? kSecondCap : kLastCap, {}, "Lv. ");
   if (l == kSecondCap) {
     upp2.show();
     lvlupbonusnew.hide();

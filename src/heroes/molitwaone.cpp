@@ -131,9 +131,9 @@ void molitwaone::step() {
 }
 
 void molitwaone::refreshRoster() {
-  eggpastext.setText(decimal(eggpas));
-  for (const Hero& h : kHeroes) (this->*h.soulLabel).setText(decimal(this->*h.souls));
-  cryscountt.setText(decimal(hub.get<Game>().crystall));
+  eggpastext.setNumber(eggpas);
+  for (const Hero& h : kHeroes) (this->*h.soulLabel).setNumber(this->*h.souls);
+  cryscountt.setNumber(hub.get<Game>().crystall);
 }
 
 void molitwaone::markHeroRaised() {
@@ -162,7 +162,7 @@ void molitwaone::showChapter() {
   for (const Background& b : kBackgrounds)
     if (this->*b.flag == 1) chosen = &b;
   if (!chosen) return;
-  glawaregion.setText(TextBuf("ГЛАВА: ").add(hub.get<Game>().glawa).add(chosen->region));
+  glawaregion.setNumber(hub.get<Game>().glawa, "ГЛАВА: ", chosen->region);
   for (const Background& b : kBackgrounds) (this->*b.scenery).setActive(&b == chosen);
 }
 
@@ -230,7 +230,7 @@ void molitwaone::markStepOneKills() {
 
 void molitwaone::refreshProgressLabels() {
   for (const Progress& p : kProgress)
-    (this->*p.label).setText(TextBuf(p.prefix).add(p.value(hub, *this)).add(p.suffix));
+    (this->*p.label).setNumber(p.value(hub, *this), p.prefix, p.suffix);
 }
 
 // A board whose range does not hold the step is left as it is, so a finished board keeps its

@@ -97,7 +97,7 @@ void eliteRareDrop(World& w, const ChestDisplay& d, int32_t& schettoxic, int32_t
   }
 }
 
-void refreshCount(const Obj& label, int32_t count) { label.setText(TextBuf("x").add(count)); }
+void refreshCount(const Obj& label, int32_t count) { label.setNumber(count, "x"); }
 
 }  // namespace
 
@@ -118,7 +118,7 @@ void openloot1::openOne() {
   Game& g = hub.get<Game>();
   money_chest_ob = hub.random().range(100, 224);
   const int32_t vella = sat::mul(money_chest_ob, g.glawa);  // the money grows with the chapter
-  money_chest_ob_Text.setText(decimal(vella));
+  money_chest_ob_Text.setNumber(vella);
   sat::addTo(g.money, vella);
 
   // The common chest's rare drop has no once-only guard.
@@ -138,7 +138,7 @@ void openloot1::watchInventory() {
   if (counthat1 >= 1 && counthat2 >= 1 && counthat3 >= 1 && counthat4 >= 1 && counthat5 >= 1)
     torvashstone = 1;
   const int64_t held = int64_t{counthat1} + counthat2 + counthat3 + counthat4 + counthat5;
-  countartifact.setText(TextBuf("АРТЕФАКТОВ ").add(held).add("/5"));
+  countartifact.setNumber(held, "АРТЕФАКТОВ ", "/5");
 
   refreshCount(counthatt1, counthat1);
   refreshCount(counthatt2, counthat2);
@@ -171,7 +171,7 @@ void openloot2::openOne(int32_t chapter) {
   drawAndGrant(hub, *this, kEliteLoot, crystall_chest_ob);
 
   const int32_t vella = sat::mul(chapter, 1000);
-  money_chest_ob_Text.setText(decimal(vella));
+  money_chest_ob_Text.setNumber(vella);
   sat::addTo(hub.get<Game>().money, vella);
 
   eliteRareDrop(hub, *this, schettoxic, toxic_skin, spell3count);
@@ -204,7 +204,7 @@ void openloot3::openOne(int32_t chapter) {
   sat::addTo(hatche5, 1);
 
   // The label shows one elite chest's money; the ten are paid.
-  money_chest_ob_Text.setText(decimal(sat::mul(chapter, 1000)));
+  money_chest_ob_Text.setNumber(sat::mul(chapter, 1000));
   sat::addTo(hub.get<Game>().money, sat::mul(chapter, 10000));
 
   eliteRareDrop(hub, *this, schettoxic, toxic_skin, spell3count);

@@ -34,9 +34,9 @@ void placeEgg(World& w, const EggKind& k, const Obj& egg) {
   e.*k.hp = k.placedHp;
 }
 
-void showHp(const Obj& label, int32_t hp) { label.setText(TextBuf().add(hp).add(" HP")); }
+void showHp(const Obj& label, int32_t hp) { label.setNumber(hp, {}, " HP"); }
 void showDamage(World& w, const Obj& label) {
-  label.setText(TextBuf("DMG: ").add(w.get<Game>().damage));
+  label.setNumber(w.get<Game>().damage, "DMG: ");
 }
 
 }  // namespace
@@ -44,17 +44,17 @@ void showDamage(World& w, const Obj& label) {
 void eggb1::OnClick() { buyEgg(hub, kEggKinds[0]); }
 
 void eggb1::step() {
-  eggcountone.setText(TextBuf("x").add(counteggone));
+  eggcountone.setNumber(counteggone, "x");
   showDamage(hub, damageTextEgg);
-  for (const PetRow& p : kPets) (this->*p.label).setText(TextBuf("x").add(this->*p.count));
-  damagepetText.setText(decimal(damagepet));
-  hppetText.setText(decimal(hppet));
+  for (const PetRow& p : kPets) (this->*p.label).setNumber(this->*p.count, "x");
+  damagepetText.setNumber(damagepet);
+  hppetText.setNumber(hppet);
 }
 
 void eggb2::OnClick() { buyEgg(hub, kEggKinds[1]); }
 
 void eggb2::step() {
-  eggcounttwo.setText(TextBuf("x").add(hub.get<eggb1>().counteggtwo));
+  eggcounttwo.setNumber(hub.get<eggb1>().counteggtwo, "x");
   showDamage(hub, damageTextEggtwo);
 }
 

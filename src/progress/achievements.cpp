@@ -97,7 +97,7 @@ void ac1::refreshLine(int line) {
       continue;
     }
     button.show();
-    (this->*l.progress).setText(TextBuf().add(count).add(l.suffixes[t]));
+    (this->*l.progress).setNumber(count, {}, l.suffixes[t]);
     const bool reached = count >= l.targets[t];
     (this->*l.badge).setActive(reached);
     obssnak.setActive(reached);

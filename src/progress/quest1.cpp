@@ -64,7 +64,7 @@ void quest1::OnClick() {
 
 void quest1::step() {
   raiseKillToxic();
-  bluecountt.setText(decimal(blue_crystall));
+  bluecountt.setNumber(blue_crystall);
   refreshPanels();
 }
 

@@ -27,8 +27,8 @@ void PassiveAbility<N>::OnClick() {
 
 template <int N>
 void PassiveAbility<N>::step() {
-  levelText.setText(TextBuf().add(level()).add(row.capText));
-  if constexpr (kGrowingPrice) this->priceseconetext.setText(decimal(this->pricesecone));
+  levelText.setNumber(level(), {}, row.capText);
+  if constexpr (kGrowingPrice) this->priceseconetext.setNumber(this->pricesecone);
 }
 
 template class PassiveAbility<1>;

@@ -18,7 +18,7 @@ void SecretHat<N>::OnClick() {
 template <int N>
 void SecretHat<N>::step() {
   if (hub.get<openloot1>().*(row.counter) >= 1) buyButton.hide();
-  if constexpr (row.showsGems) this->almascountext.setText(decimal(hub.get<molitwaone>().almas));
+  if constexpr (row.showsGems) this->almascountext.setNumber(hub.get<molitwaone>().almas);
 }
 
 template class SecretHat<1>;

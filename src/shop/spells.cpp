@@ -24,10 +24,10 @@ void SpellUpgrade<N>::step() {
 // Spell 2's panel shows its level, price and percent the way spell 1's does.
 template <int N>
 void SpellUpgrade<N>::refreshLabels() {
-  levelText.setText(decimal(level()));
-  priceText.setText(decimal(price()));
-  percentText.setText(TextBuf().add(percent()).add("% "));
-  if constexpr (kOwnLock) this->moneyText4.setText(moneyForm(hub.get<Game>().money));
+  levelText.setNumber(level());
+  priceText.setNumber(price());
+  percentText.setNumber(percent(), {}, "% ");
+  if constexpr (kOwnLock) this->moneyText4.setMoney(hub.get<Game>().money);
 }
 
 template <int N>

@@ -31,11 +31,11 @@ void WeaponItem<N>::raisePrice(int32_t& price) const {
 template <int N>
 void WeaponItem<N>::writeLabelsAfterPurchase() {
   Game& g = hub.get<Game>();
-  if constexpr (N == 3) g.moneyText.setText(moneyForm(g.money));
+  if constexpr (N == 3) g.moneyText.setMoney(g.money);
   if constexpr (!kSaved) {
-    (g.*(row.priceLabel)).setText(decimal(g.*(row.price)));
-    g.damageText.setText(decimal(g.damage));
-    levelText.setText(decimal(level()));
+    (g.*(row.priceLabel)).setNumber(g.*(row.price));
+    g.damageText.setNumber(g.damage);
+    levelText.setNumber(level());
   }
 }
 
@@ -44,11 +44,11 @@ void WeaponItem<N>::refreshLabels() {
   Game& g = hub.get<Game>();
   const int32_t price = g.*(row.price);
   if constexpr (row.priceInThousands)
-    (g.*(row.priceLabel)).setText(TextBuf().add(price / 1000).add("K"));
+    (g.*(row.priceLabel)).setNumber(price / 1000, {}, "K");
   else
-    (g.*(row.priceLabel)).setText(decimal(price));
-  g.damageText.setText(decimal(g.damage));
-  levelText.setText(decimal(level()));
+    (g.*(row.priceLabel)).setNumber(price);
+  g.damageText.setNumber(g.damage);
+  levelText.setNumber(level());
   if constexpr (N == 1) offerSpellAndHint();
 }
 
