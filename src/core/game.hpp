@@ -155,6 +155,7 @@ class Game : public Component {
 
   // Display references (bound in the scene)
   // GAME_REFS_BEGIN
+  Obj scoreText;
   // GAME_REFS_END
 
   void step();
@@ -299,6 +300,7 @@ struct Describe<Game> : DescribeBase<Game> {
       QF(premium8),
       QF(langCheck));
   static constexpr std::array fields{QF(currentMonster), QF(afkcheker), QF(randomkrit), QF(randombolt), QF(randombones), QF(randomshemchug), QF(randomexp), QF(randomtavik), QF(price11), QF(price12), QF(price13), QF(price14), QF(currentlevelkrugi)};
+  static constexpr std::array refs{QR(scoreText)};
   static constexpr std::array handlers{QH(OnClick), QH(RusLan), QH(EngLan), QH(PlayAudio)};
 };
 
