@@ -14,6 +14,19 @@ constexpr std::array<Window, 5> kSeriesWindows{
     {{4.8f, 4.9f}, {3.8f, 3.9f}, {2.8f, 2.9f}, {1.8f, 1.9f}, {4.9f, 5.01f}}};
 constexpr float kThirdAbilityAttack = 24.0f;
 constexpr float kSeriesClock = 5.0f;
+
+// The series hits in a step whose clock lies in a window, against the hit points read at the
+// start of that step.
+void strikeSeriesHit(Game& g, float clock, int32_t enemyHp, int32_t miniBossHp) {
+  for (const Window& w : kSeriesWindows) {
+    if (!(clock > w.low && clock < w.high)) continue;
+    const int32_t hit = g.damage % 10;
+    if (g.minibossactive != 0)
+      g.minibosshp = sat::sub(miniBossHp, hit);
+    else
+      g.score = sat::sub(enemyHp, hit);
+  }
+}
 }  // namespace
 
 template <int N>
@@ -31,7 +44,7 @@ void Ability<N>::step() {
     cooldown -= hub.dt();
     label.setText(wholeSeconds(cooldown));
     if constexpr (kHasClock) this->timeStartattack -= hub.dt();
-    if constexpr (N == 3) strikeSeriesHit(enemyHp, miniBossHp);
+    if constexpr (N == 3) strikeSeriesHit(g, this->timeStartattack, enemyHp, miniBossHp);
   }
   if (cooldown <= 0.0f) {
     run = 0;
@@ -53,22 +66,6 @@ void Ability<N>::keepCopyUp() {
   if (!keep) return;
   copy.show();
   realButton.hide();
-}
-
-template <int N>
-void Ability<N>::strikeSeriesHit(int32_t enemyHp, int32_t miniBossHp)
-  requires(N == 3)
-{
-  Game& g = hub.get<Game>();
-  const float clock = this->timeStartattack;
-  for (const Window& w : kSeriesWindows) {
-    if (!(clock > w.low && clock < w.high)) continue;
-    const int32_t hit = g.damage % 10;
-    if (g.minibossactive != 0)
-      g.minibosshp = sat::sub(miniBossHp, hit);
-    else
-      g.score = sat::sub(enemyHp, hit);
-  }
 }
 
 template <int N>

@@ -78,8 +78,6 @@ class Ability : public Component, public AbilityExtras<N> {
 
  private:
   void applyEffect();
-  void strikeSeriesHit(int32_t enemyHp, int32_t miniBossHp)
-    requires(N == 3);
   void keepCopyUp();
 };
 
