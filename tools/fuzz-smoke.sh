@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 secs=${SECONDS_EACH:-20}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)"
-for t in records settings script; do
+for t in records settings script savecode; do
   work=$(mktemp -d)
   echo "fuzz_$t: ${secs}s"
   build/fuzz/fuzz/fuzz_$t -max_total_time="$secs" -print_final_stats=1 -artifact_prefix="$work/" \

@@ -30,12 +30,12 @@ void strikeSeriesHit(Game& g, float clock, int32_t enemyHp, int32_t miniBossHp) 
 }  // namespace
 
 template <int N>
-void Ability<N>::setup() {
+void CooldownAbility<N>::setup() {
   label.setText(wholeSeconds(cooldown));
 }
 
 template <int N>
-void Ability<N>::step() {
+void CooldownAbility<N>::step() {
   Game& g = hub.get<Game>();
   if constexpr (N == 0) this->spellmoney20.setText(decimal(g.money));
   const int32_t enemyHp = g.score;
@@ -59,7 +59,7 @@ void Ability<N>::step() {
 }
 
 template <int N>
-void Ability<N>::keepCopyUp() {
+void CooldownAbility<N>::keepCopyUp() {
   bool keep = false;
   if constexpr (row.keepCopy == KeepCopy::WhileRunning) keep = run == 1 && cooldown > 0.1f;
   if constexpr (row.keepCopy == KeepCopy::Band) keep = cooldown >= 2.0f && cooldown < 90.0f;
@@ -69,7 +69,7 @@ void Ability<N>::keepCopyUp() {
 }
 
 template <int N>
-void Ability<N>::applyEffect() {
+void CooldownAbility<N>::applyEffect() {
   Game& g = hub.get<Game>();
   if constexpr (N == 0) {
     this->spell1anim1.play("spell1anim1");
@@ -94,7 +94,7 @@ void Ability<N>::applyEffect() {
 }
 
 template <int N>
-void Ability<N>::OnClick() {
+void CooldownAbility<N>::OnClick() {
   // The cooldown is not checked here: the real button is hidden while the ability cools down.
   applyEffect();
   run = 1;
@@ -103,15 +103,15 @@ void Ability<N>::OnClick() {
 }
 
 template <int N>
-void Ability<N>::PlayAudio(std::string_view clip)
+void CooldownAbility<N>::PlayAudio(std::string_view clip)
   requires(N == 0)
 {
   hub.scene().playSound(row.component, clip);
 }
 
-template class Ability<0>;
-template class Ability<1>;
-template class Ability<2>;
-template class Ability<3>;
+template class CooldownAbility<0>;
+template class CooldownAbility<1>;
+template class CooldownAbility<2>;
+template class CooldownAbility<3>;
 
 }  // namespace quir

@@ -17,7 +17,7 @@ enum class KeepCopy {
   Band,          // the cooldown time lies in [2, 90), whatever the run flag says
 };
 
-struct AbilityRow {
+struct CooldownRow {
   std::string_view component, key, type;
   std::string_view run, cooldown, label, labelObject, realButton, copy;
   float firstCooldown;  // when created
@@ -25,7 +25,7 @@ struct AbilityRow {
   KeepCopy keepCopy;
 };
 
-inline constexpr std::array<AbilityRow, 4> kAbilities{{
+inline constexpr std::array<CooldownRow, 4> kCooldownAbilities{{
     {"timer", "AG", "AGave", "schet", "timeStart", "timerText", "tekstspelltime", "spellnofake",
      "spellfake", 25.0f, 25.0f, KeepCopy::Never},
     {"timer2", "AH", "AHave", "schet2", "timeStart2", "timerText2", "tekstspelltime2",
@@ -38,32 +38,32 @@ inline constexpr std::array<AbilityRow, 4> kAbilities{{
 
 // The members only some abilities have.
 template <int N>
-struct AbilityExtras {};
+struct CooldownExtras {};
 template <>
-struct AbilityExtras<0> {
+struct CooldownExtras<0> {
   Obj spell1anim1;   // played on use
   Obj spellmoney20;  // the player's vella
 };
 template <>
-struct AbilityExtras<1> {
+struct CooldownExtras<1> {
   Obj zorvexspell2;  // played on use
 };
 template <>
-struct AbilityExtras<2> {
+struct CooldownExtras<2> {
   float timeStartattack = 0.0f;  // 24 on use, counted down with the cooldown, read by nothing
 };
 template <>
-struct AbilityExtras<3> {
+struct CooldownExtras<3> {
   Obj zorvexspell2;              // played on use
   float timeStartattack = 5.0f;  // the series clock
   int32_t usewolk = 0;           // used at least once (the quest chain reads it)
 };
 
 template <int N>
-class Ability : public Component, public AbilityExtras<N> {
+class CooldownAbility : public Component, public CooldownExtras<N> {
  public:
-  explicit Ability(World& w) : Component(w) {}
-  static constexpr const AbilityRow& row = kAbilities[N];
+  explicit CooldownAbility(World& w) : Component(w) {}
+  static constexpr const CooldownRow& row = kCooldownAbilities[N];
   static constexpr bool kHasClock = N == 2 || N == 3;
 
   int32_t run = 0;
@@ -81,15 +81,15 @@ class Ability : public Component, public AbilityExtras<N> {
   void keepCopyUp();
 };
 
-using timer = Ability<0>;
-using timer2 = Ability<1>;
-using timer3 = Ability<2>;
-using timer4 = Ability<3>;
+using timer = CooldownAbility<0>;
+using timer2 = CooldownAbility<1>;
+using timer3 = CooldownAbility<2>;
+using timer4 = CooldownAbility<3>;
 
 template <int N>
-struct Describe<Ability<N>> : DescribeBase<Ability<N>> {
-  using Self = Ability<N>;
-  static constexpr const AbilityRow& row = kAbilities[N];
+struct Describe<CooldownAbility<N>> : DescribeBase<CooldownAbility<N>> {
+  using Self = CooldownAbility<N>;
+  static constexpr const CooldownRow& row = kCooldownAbilities[N];
   static constexpr std::string_view name = row.component;
   static constexpr auto record = [] {
     constexpr auto run = field<Self>(row.run, &Self::run);

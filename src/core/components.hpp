@@ -1,6 +1,7 @@
 // The components of this subsystem, in their per-step order.
 #pragma once
 #include "core/typelist.hpp"
+#include "core/afkgalka.hpp"
 #include "core/game.hpp"
 #include "core/passivedamage.hpp"
 #include "core/shell/letters.hpp"
@@ -11,7 +12,7 @@
 
 namespace quir {
 using CoreComponents =
-    TypeList<Game, passivedamage, obuchenie, obuchclick, endobuch, PlayerName, abutshop,
+    TypeList<Game, passivedamage, afkgalka, obuchenie, obuchclick, endobuch, PlayerName, abutshop,
              abutspell, abutsum, abutbos, abutprof, messone, messtwo, messthree, messfo,
              questopen, countenerg, exitbut, vk, ruslang, englang>;
 }  // namespace quir

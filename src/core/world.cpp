@@ -157,7 +157,7 @@ const ComponentInfo* World::component(std::string_view name) const {
 void World::bindScene() {
   for (const auto& p : source_.problems) bindingProblems_.push_back("scene: " + p);
   const auto& objects = source_.objects;
-  presses_.assign(objects.size(), Binding{});
+  presses_.assign(objects.size(), {});
   edits_.assign(objects.size(), Binding{});
   std::vector<std::vector<bool>> arrayFilled(infos_.size());
 
@@ -175,7 +175,8 @@ void World::bindScene() {
                                  (wantText ? " takes no text" : " needs a text"));
       return;
     }
-    out = Binding{ci, h};
+    out.component = ci;
+    out.handler = h;
   };
 
   for (size_t id = 0; id < objects.size(); ++id) {
@@ -193,16 +194,26 @@ void World::bindScene() {
       refNames_.push_back(b);
       const Obj h = scene_.handle(static_cast<int32_t>(id), &refNames_.back());
       if (r->one && p.index < 0) {
+        if (r->one->bound()) bindingProblems_.push_back(d.name + ": " + b + " is bound twice");
         *r->one = h;
       } else if (r->many && p.index >= 0) {
         if (r->many->size() <= static_cast<size_t>(p.index)) r->many->resize(p.index + 1);
+        if ((*r->many)[p.index].bound())
+          bindingProblems_.push_back(d.name + ": " + b + " is bound twice");
         (*r->many)[p.index] = h;
       } else {
         bindingProblems_.push_back(d.name + ": " + b +
                                    (r->one ? " is a single object" : " needs an index"));
       }
     }
-    if (!d.press.empty()) resolveHandler(d.press, false, presses_[id], d.name);
+    for (const std::string& p : d.presses) {
+      const size_t colon = p.find(':');
+      Binding b;
+      resolveHandler(p.substr(0, colon), colon != std::string::npos, b, d.name);
+      if (!b.handler) continue;
+      if (colon != std::string::npos) b.arg = p.substr(colon + 1);
+      presses_[id].push_back(std::move(b));
+    }
     if (!d.edit.empty()) resolveHandler(d.edit, true, edits_[id], d.name);
   }
   for (const auto& ci : infos_)
@@ -236,8 +247,7 @@ void World::pause() {
 
 void World::press(int32_t object) {
   if (object < 0 || static_cast<size_t>(object) >= presses_.size()) return;
-  const Binding& b = presses_[object];
-  if (b.handler) b.handler->call(b.component->self, {});
+  for (const Binding& b : presses_[object]) b.handler->call(b.component->self, b.arg);
 }
 
 void World::edit(int32_t object, std::string_view text) {

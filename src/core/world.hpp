@@ -132,8 +132,10 @@ class World {
   struct Binding {
     const ComponentInfo* component = nullptr;
     const HandlerAccess* handler = nullptr;
+    std::string arg;  // what a press hands a handler that takes text
   };
-  std::vector<Binding> presses_, edits_;
+  std::vector<std::vector<Binding>> presses_;
+  std::vector<Binding> edits_;
   std::vector<std::string> bindingProblems_;
   std::vector<std::string> loadWarnings_;
 };

@@ -1,7 +1,10 @@
 // The components of this subsystem, in their per-step order.
 #pragma once
 #include "core/typelist.hpp"
+#include "progress/ac1.hpp"
+#include "progress/lvl2rew.hpp"
+#include "progress/quest1.hpp"
 
 namespace quir {
-using ProgressComponents = TypeList<>;
+using ProgressComponents = TypeList<quest1, ac1, lvl2rew>;
 }  // namespace quir

@@ -15,7 +15,7 @@ std::string greeting(std::string_view prefix, std::string_view name) {
 }  // namespace
 
 void PlayerName::setup() {
-  const auto stored = hub.store().get(kNameKey);
+  const auto stored = hub.store().get(kStoreKey);
   if (!stored) {
     namePan.show();
     return;
@@ -25,7 +25,7 @@ void PlayerName::setup() {
 
 void PlayerName::CheckName(std::string_view name) {
   // Stored at once, not at the next pause notification: the name survives even a crash.
-  hub.store().set(kNameKey, name);
+  hub.store().set(kStoreKey, name);
   hub.store().commit();
   textForDebug.setText(greeting("Ваше имя: ", name));
 }

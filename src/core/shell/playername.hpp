@@ -5,11 +5,10 @@
 
 namespace quir {
 
-inline constexpr std::string_view kNameKey = "Name";
-
 class PlayerName : public Component {
  public:
   using Component::Component;
+  static constexpr std::string_view kStoreKey = "Name";
   Obj textForDebug;  // the greeting
   Obj namePan;       // the name entry panel
   void setup();

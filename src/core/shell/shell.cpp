@@ -31,7 +31,7 @@ void LanguageButton<Language>::OnClick() {
   languagepanel.hide();
 }
 
-template class LanguageButton<kRussian>;
-template class LanguageButton<kEnglish>;
+template class LanguageButton<kLanguageRussian>;
+template class LanguageButton<kLanguageEnglish>;
 
 }  // namespace quir

@@ -33,8 +33,8 @@ class vk : public Component {
   void OnClick();
 };
 
-inline constexpr int32_t kRussian = 100;
-inline constexpr int32_t kEnglish = 101;
+inline constexpr int32_t kLanguageRussian = 100;
+inline constexpr int32_t kLanguageEnglish = 101;
 
 template <int32_t Language>
 class LanguageButton : public Component {
@@ -44,8 +44,8 @@ class LanguageButton : public Component {
   void OnClick();
 };
 
-using ruslang = LanguageButton<kRussian>;
-using englang = LanguageButton<kEnglish>;
+using ruslang = LanguageButton<kLanguageRussian>;
+using englang = LanguageButton<kLanguageEnglish>;
 
 template <>
 struct Describe<questopen> : DescribeBase<questopen> {
@@ -75,7 +75,7 @@ struct Describe<vk> : DescribeBase<vk> {
 template <int32_t Language>
 struct Describe<LanguageButton<Language>> : DescribeBase<LanguageButton<Language>> {
   using Self = LanguageButton<Language>;
-  static constexpr std::string_view name = Language == kRussian ? "ruslang" : "englang";
+  static constexpr std::string_view name = Language == kLanguageRussian ? "ruslang" : "englang";
   static constexpr std::array refs{QR(languagepanel)};
   static constexpr std::array handlers{QH(OnClick)};
 };

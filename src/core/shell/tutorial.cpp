@@ -44,9 +44,6 @@ void obuchclick::step() {
 void endobuch::OnClick() {
   hub.get<molitwaone>().greatobuchenuie = 1;
   hub.get<buy1>().proshlapokupka = 2;
-  // The end button also leaves the tutorial screen for the battle, as the start button does
-  // once the tutorial is finished (a press in the scene calls one handler only).
-  hub.get<obuchenie>().OnClick();
 }
 
 }  // namespace quir

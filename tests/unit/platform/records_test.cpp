@@ -106,6 +106,7 @@ TEST(Records, UnreadableEntryHarmsOnlyItsOwnComponent) {
     WorldFixture f;
     scribble(f.world());
     f.pause();
+    f.restart();  // values brought into range by a load are the ones that come back
     const auto stored = snapshot(f.world());
     for (const Layout& victim : layouts(f.world())) {
       const std::string& key = victim.key;

@@ -89,11 +89,11 @@ TEST(Tutorial, ThePracticeEnemyStartsAtFiveAfterEveryRestart) {
   EXPECT_EQ(f.get<obuchclick>().hpslime, 5);
 }
 
-TEST(Tutorial, TheEndFinishesItForGoodAndOpensTheBattle) {
+TEST(Tutorial, TheEndButtonFinishesItForGoodAndOpensTheBattle) {
   WorldFixture f;
   obuchenie& o = f.get<obuchenie>();
   o.OnClick();
-  f.get<endobuch>().OnClick();
+  f.world().press(f.get<obuchclick>().prodolshenieob.id());
   EXPECT_EQ(f.get<molitwaone>().greatobuchenuie, 1);
   EXPECT_EQ(f.get<buy1>().proshlapokupka, 2);
   EXPECT_FALSE(o.hi.shown());
