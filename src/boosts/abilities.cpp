@@ -103,9 +103,7 @@ void CooldownAbility<N>::OnClick() {
 }
 
 template <int N>
-void CooldownAbility<N>::PlayAudio(std::string_view clip)
-  requires(N == 0)
-{
+void CooldownAbility<N>::playSound(std::string_view clip) {
   hub.scene().playSound(row.component, clip);
 }
 

@@ -74,9 +74,13 @@ class CooldownAbility : public Component, public CooldownExtras<N> {
   void step();
   void OnClick();
   void PlayAudio(std::string_view clip)
-    requires(N == 0);
+    requires(N == 0)
+  {
+    playSound(clip);
+  }
 
  private:
+  void playSound(std::string_view clip);
   void applyEffect();
   void keepCopyUp();
 };

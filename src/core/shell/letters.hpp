@@ -29,7 +29,13 @@ class Letter : public Component {
   Obj wnutripisma;  // the opened letter
   void OnClick();
   void step()
-    requires(N == 0);
+    requires(N == 0)
+  {
+    showAtLevelTwo();
+  }
+
+ private:
+  void showAtLevelTwo();
 };
 
 using messone = Letter<0>;

@@ -2,6 +2,8 @@
 // strike series' hit windows, and cooldowns that go on after a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "world_fixture.hpp"
 
 namespace quir {
@@ -45,6 +47,17 @@ TEST(Abilities, SuperStrikeHitsTheEnemyOrTheMiniBoss) {
   boss.get<timer>().OnClick();
   EXPECT_EQ(b.minibosshp, 1500);
   EXPECT_EQ(b.score, 1000);
+}
+
+TEST(Abilities, TheSuperStrikeButtonStrikesWithItsSound) {
+  WorldFixture f;
+  f.get<Game>().score = 1000;
+  f.world().press(f.get<timer>().realButton.id());
+  EXPECT_EQ(f.get<Game>().score, 995);
+  EXPECT_EQ(f.get<timer>().run, 1);
+  const auto& sounds = f.world().scene().sounds();
+  EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(),
+                          [](const Sound& s) { return s.component == "timer" && s.clip == "spell"; }));
 }
 
 TEST(Abilities, SuperStrikeAtTheLimitsStaysInRange) {
