@@ -1,4 +1,4 @@
-// The dragon's cooldown (begun here with the flag of the forge's free gem offer).
+// The dragon fight's cooldown (begun here with the members the forge and the promo codes use).
 #pragma once
 #include "core/component.hpp"
 
@@ -8,12 +8,13 @@ class skorrathregen : public Component {
  public:
   using Component::Component;
   int32_t prowerkadovo = 0;
+  float timeStart = 1500.0f;
 };
 
 template <>
 struct Describe<skorrathregen> : DescribeBase<skorrathregen> {
   static constexpr std::string_view name = "skorrathregen";
-  static constexpr std::array fields{QF(prowerkadovo)};
+  static constexpr std::array fields{QF(prowerkadovo), QF(timeStart)};
 };
 
 }  // namespace quir
