@@ -10,4 +10,5 @@ for preset in native sanitize; do
   cmake --build --preset "$preset" -j"$jobs"
   ctest --preset "$preset" -j"$jobs"
 done
+SECONDS_EACH=${FUZZ_SECONDS:-15} bash tools/fuzz-smoke.sh
 if [ -x tools/web-test.sh ]; then bash tools/web-test.sh; fi

@@ -1,0 +1,157 @@
+#include "core/save_code.hpp"
+
+#include <set>
+#include <vector>
+
+#include "core/world.hpp"
+#include "platform/json_record.hpp"
+#include "rapidjson/document.h"
+#include "rapidjson/stringbuffer.h"
+#include "rapidjson/writer.h"
+
+namespace quir {
+
+namespace {
+
+constexpr std::string_view kPrefix = "QRD1.";
+constexpr std::string_view kNameKey = "Name";
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+uint32_t fnv1a(std::string_view s) {
+  uint32_t h = 2166136261u;
+  for (const char c : s) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 16777619u;
+  }
+  return h;
+}
+
+std::string hex8(uint32_t v) {
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string out(8, '0');
+  for (int i = 7; i >= 0; --i, v >>= 4) out[static_cast<size_t>(i)] = digits[v & 15];
+  return out;
+}
+
+std::string base64url(std::string_view in) {
+  std::string out;
+  out.reserve((in.size() + 2) / 3 * 4);
+  uint32_t acc = 0;
+  int bits = 0;
+  for (const char c : in) {
+    acc = (acc << 8) | static_cast<unsigned char>(c);
+    bits += 8;
+    while (bits >= 6) {
+      bits -= 6;
+      out += kAlphabet[(acc >> bits) & 63];
+    }
+  }
+  if (bits > 0) out += kAlphabet[(acc << (6 - bits)) & 63];
+  return out;
+}
+
+bool unbase64url(std::string_view in, std::string& out) {
+  uint32_t acc = 0;
+  int bits = 0;
+  for (const char c : in) {
+    int v = -1;
+    if (c >= 'A' && c <= 'Z') v = c - 'A';
+    else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
+    else if (c >= '0' && c <= '9') v = c - '0' + 52;
+    else if (c == '-') v = 62;
+    else if (c == '_') v = 63;
+    if (v < 0) return false;
+    acc = ((acc << 6) | static_cast<uint32_t>(v)) & 0xFFFFFF;
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out += static_cast<char>((acc >> bits) & 0xFF);
+    }
+  }
+  return true;
+}
+
+std::set<std::string, std::less<>> recordKeys(const World& world) {
+  std::set<std::string, std::less<>> keys;
+  for (const ComponentInfo& ci : world.components())
+    if (!ci.recordKey.empty()) keys.emplace(ci.recordKey);
+  return keys;
+}
+
+}  // namespace
+
+std::string exportSaveCode(World& world) {
+  world.pause();  // the code carries what the game holds now, not the last pause's state
+  PrefStore& store = world.store();
+  rapidjson::StringBuffer buf;
+  rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+  w.StartObject();
+  w.Key("v");
+  w.Int(1);
+  w.Key("records");
+  w.StartObject();
+  for (const std::string& key : recordKeys(world)) {
+    const auto text = store.get(key);
+    if (!text) continue;
+    w.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+    w.String(text->data(), static_cast<rapidjson::SizeType>(text->size()));
+  }
+  w.EndObject();
+  if (const auto name = store.get(kNameKey)) {
+    w.Key(kNameKey.data(), static_cast<rapidjson::SizeType>(kNameKey.size()));
+    w.String(name->data(), static_cast<rapidjson::SizeType>(name->size()));
+  }
+  w.EndObject();
+  const std::string_view json(buf.GetString(), buf.GetSize());
+  return std::string(kPrefix) + base64url(json) + "." + hex8(fnv1a(json));
+}
+
+ImportOutcome importSaveCode(std::string_view code, World& world, PrefStore& store) {
+  while (!code.empty() && (code.back() == ' ' || code.back() == '\n' || code.back() == '\r'))
+    code.remove_suffix(1);  // a pasted code often brings a line end
+  while (!code.empty() && (code.front() == ' ' || code.front() == '\n')) code.remove_prefix(1);
+  if (code.substr(0, kPrefix.size()) != kPrefix)
+    return {ImportResult::NotASaveCode, "This is not a Quirendal save code."};
+  code.remove_prefix(kPrefix.size());
+  const size_t dot = code.rfind('.');
+  std::string json;
+  if (dot == std::string_view::npos || !unbase64url(code.substr(0, dot), json) ||
+      hex8(fnv1a(json)) != code.substr(dot + 1))
+    return {ImportResult::Damaged, "The save code is damaged or incomplete."};
+  rapidjson::Document doc;
+  doc.Parse(json.data(), json.size());
+  if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("v") || !doc["v"].IsInt() ||
+      doc["v"].GetInt() != 1 || !doc.HasMember("records") || !doc["records"].IsObject())
+    return {ImportResult::Damaged, "The save code is damaged or incomplete."};
+  const auto known = recordKeys(world);
+  std::vector<std::pair<std::string, std::string>> entries;
+  RecordReader reader;
+  for (auto it = doc["records"].MemberBegin(); it != doc["records"].MemberEnd(); ++it) {
+    const std::string key(it->name.GetString(), it->name.GetStringLength());
+    if (known.find(key) == known.end() || !it->value.IsString())
+      return {ImportResult::UnknownEntry, "The save code holds an entry this game does not know."};
+    std::string text(it->value.GetString(), it->value.GetStringLength());
+    if (!reader.parse(text))
+      return {ImportResult::BadRecord, "The save code holds a record that cannot be read."};
+    entries.emplace_back(key, std::move(text));
+  }
+  for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
+    const std::string_view k(it->name.GetString(), it->name.GetStringLength());
+    if (k != "v" && k != "records" && k != kNameKey)
+      return {ImportResult::UnknownEntry, "The save code holds an entry this game does not know."};
+  }
+  const auto name = doc.FindMember("Name");
+  if (name != doc.MemberEnd() && !name->value.IsString())
+    return {ImportResult::BadRecord, "The save code holds a record that cannot be read."};
+
+  // Everything checked: the code replaces the save as a whole.
+  for (const std::string& key : known) store.remove(key);
+  store.remove(kNameKey);
+  for (const auto& [k, v] : entries) store.set(k, v);
+  if (name != doc.MemberEnd())
+    store.set(kNameKey, std::string_view(name->value.GetString(), name->value.GetStringLength()));
+  store.commit();
+  return {ImportResult::Ok, "Progress restored."};
+}
+
+}  // namespace quir

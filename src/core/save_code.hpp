@@ -1,0 +1,25 @@
+// The save code: the whole save (every record and the player's name) as one line of text a
+// player can copy out and paste back, to move or back up progress. An import is all or nothing:
+// a broken or foreign code changes nothing.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace quir {
+
+class World;
+class PrefStore;
+
+std::string exportSaveCode(World& world);
+
+enum class ImportResult { Ok, NotASaveCode, Damaged, UnknownEntry, BadRecord };
+struct ImportOutcome {
+  ImportResult result;
+  std::string message;  // for the player, in English; the page translates by result
+};
+
+// Checks the code completely, then replaces the store's records and name with the code's. The
+// host launches the game again from the store afterwards.
+ImportOutcome importSaveCode(std::string_view code, World& world, PrefStore& store);
+
+}  // namespace quir

@@ -1,0 +1,62 @@
+// The save code carries the whole save to another device, and a code that is not whole and ours
+// changes nothing.
+#include <gtest/gtest.h>
+
+#include "core/save_code.hpp"
+#include "world_fixture.hpp"
+
+namespace quir {
+namespace {
+
+TEST(SaveCode, ExportThenImportOnAnotherDeviceGivesTheSameGame) {
+  WorldFixture from;
+  from.get<Game>().money = 4321;
+  from.get<Game>().level = 57;
+  from.get<passivedamage>().damage_sec = 88;
+  from.store.set("Name", "Ann <b>");
+  const std::string code = exportSaveCode(from.world());
+
+  WorldFixture to;
+  to.get<Game>().money = 5;
+  to.pause();
+  const ImportOutcome r = importSaveCode(code + "\n", to.world(), to.store);
+  ASSERT_EQ(r.result, ImportResult::Ok) << r.message;
+  to.restart();
+  EXPECT_EQ(to.get<Game>().money, 4321);
+  EXPECT_EQ(to.get<Game>().level, 57);
+  EXPECT_EQ(to.get<passivedamage>().damage_sec, 88);
+  EXPECT_EQ(*to.store.get("Name"), "Ann <b>");
+}
+
+TEST(SaveCode, BrokenOrForeignCodesAreRefusedAndChangeNothing) {
+  WorldFixture from;
+  from.get<Game>().money = 777;
+  const std::string code = exportSaveCode(from.world());
+  std::string flipped = code;
+  flipped[10] = flipped[10] == 'A' ? 'B' : 'A';
+
+  struct Case {
+    std::string code;
+    ImportResult want;
+  };
+  const Case cases[] = {
+      {"", ImportResult::NotASaveCode},
+      {"hello", ImportResult::NotASaveCode},
+      {code.substr(0, code.size() / 2), ImportResult::Damaged},
+      {flipped, ImportResult::Damaged},
+      {"QRD1.!!!!.00000000", ImportResult::Damaged},
+  };
+  for (const Case& c : cases) {
+    WorldFixture to;
+    to.get<Game>().money = 12;
+    to.pause();
+    const std::string before = *to.store.get("SV");
+    const ImportOutcome r = importSaveCode(c.code, to.world(), to.store);
+    EXPECT_EQ(r.result, c.want) << c.code;
+    EXPECT_FALSE(r.message.empty());
+    EXPECT_EQ(*to.store.get("SV"), before) << c.code;
+  }
+}
+
+}  // namespace
+}  // namespace quir
