@@ -153,15 +153,116 @@ class Game : public Component {
   int32_t price14 = 200;
   int32_t currentlevelkrugi = 0;
 
-  // Display references (bound in the scene)
+  // Display references (bound in the scene). One list declares them and feeds Describe<Game>.
   // GAME_REFS_BEGIN
+#define QUIR_GAME_OBJECTS(X)                                                                   \
+  /* the tap */                                                                                \
+  X(damaganim) X(animationudar) X(attackanim) X(critanim)                                      \
+  X(skin1udaranim) X(skin2udaranim) X(skin3udaranim) X(skin4udaranim) X(skin5udaranim)         \
+  X(skin6udaranim) X(skin7udaranim) X(skin8udaranim) X(skin9udaranim) X(skin10udaranim)        \
+  X(skinexcanim) X(skin12udaranim) X(skin13udaranim) X(skin14udaranim)                         \
+  X(animscore1) X(animscore2) X(animscore3) X(animscore4) X(animscore5)                        \
+  X(animscore6) X(animscore7) X(animscore8) X(animscore9) X(animscore10)                       \
+  /* the enemy cycle, kills, levels and chapters */                                            \
+  X(prostohppanel) X(minibosshppanel) X(dobiwoff) X(osnowattack)                               \
+  X(prowerkaafk) X(prowerkaafk2) X(bitwa)                                                      \
+  X(randomtavikobj) X(randomprawaobj) X(randomenergobj)                                        \
+  X(onetextminiboss) X(boltletit) X(bonesletitanim) X(levelenergyanim) X(lvlupanim)            \
+  X(scoreText) X(moneyText) X(killstattext) X(expText) X(levelminiText)                        \
+  X(minibossrewardText) X(minibosshpText)                                                      \
+  /* the heads-up display */                                                                   \
+  X(langcheck) X(maskicount) X(ilvanebolt) X(damageanim145) X(levelText) X(damageText)         \
+  X(craftitemoneObject) X(craftitemoneText) X(crystallText) X(moneyText123) X(level2)          \
+  X(tek_lvl_Text)                                                                              \
+  X(skin1obj) X(skin2obj) X(skin3obj) X(skin4obj) X(skin5obj) X(skin6obj) X(skin7obj)          \
+  X(skin8obj) X(skin9obj) X(skin10obj) X(skin11obj) X(skin12obj) X(skin13obj) X(skin14obj)     \
+  X(torvashfire2) X(animstar) X(aboss1) X(aboss2)                                              \
+  X(hateffone) X(hateffone1) X(hateffone2) X(hateffone3) X(hateffone4) X(hateffone5)           \
+  X(hateffonear) X(hateffonear1) X(hateffonear2) X(premiumanim1)                               \
+  /* the language labels */                                                                    \
+  X(afk_text) X(wnali_mush) X(wnali_mask) X(placehol_promo) X(was_pers_leveltext) X(was_pers)  \
+  X(dmg_txt) X(dmg_sec_txt) X(glaw_txt) X(glawa_astenhold) X(perekl_glawi) X(minib_text)       \
+  X(grib_text) X(maska_text) X(we_pub_vk_txt) X(gotoquirendal_txt)                             \
+  X(hi1_txt) X(hi2_txt) X(hi3_txt) X(hi4_txt) X(hi5_txt) X(hi6_txt) X(hi7_txt)                 \
+  X(shop_name) X(shop_item_1) X(shop_item_2) X(shop_item_3) X(shop_item_4) X(shop_item_5)      \
+  X(shop_item_6) X(shop_item_7) X(shop_item_8) X(shop_item_9) X(shop_item_10)                  \
+  X(shop_item_11) X(shop_item_12)                                                              \
+  /* the per-step grants */                                                                    \
+  X(preduprvardun) X(preduprpimsy) X(preduprhalvra) X(preduprcorvel) X(preduprtindra)          \
+  X(preduprorlith) X(preduprbressa) X(preduprtorvash) X(skillvardun)                           \
+  X(hatlock1) X(hatlock2) X(hatlock3) X(hatlock4) X(hatlock5) X(hatlock6)                      \
+  X(podlock1) X(podlock2) X(podlock3) X(podlock4) X(podlock5) X(podlock6)                      \
+  X(action1ob) X(action2ob) X(action3ob) X(action4ob) X(action5ob) X(action6ob)                \
+  X(action7ob) X(action8ob) X(action9ob) X(action10ob) X(action11ob) X(actionglawn)            \
+  X(premiumskin) X(premiumskin2) X(premiumskin3) X(premiumskin4) X(premiumskin5)               \
+  X(premiumskin6) X(premiumskin7) X(premiumskin8)                                              \
+  X(blackgalkaprem) X(blackgalkaprem2) X(blackgalkaprem3) X(blackgalkaprem4)                   \
+  X(blackgalkaprem5) X(blackgalkaprem6) X(blackgalkaprem7) X(blackgalkaprem8)                  \
+  X(echoneablack) X(echoneagreen) X(echonebblack) X(echonebgreen) X(echonecblack)              \
+  X(echonecgreen) X(crysfifi) X(achievanim)
+#define QUIR_GAME_ARRAYS(X) X(units) X(miniboss) X(minibossanimation) X(levelkrugi)
+#define QUIR_DECLARE_OBJ(m) Obj m;
+#define QUIR_DECLARE_ARRAY(m) ObjArray m;
+  QUIR_GAME_OBJECTS(QUIR_DECLARE_OBJ)
+  QUIR_GAME_ARRAYS(QUIR_DECLARE_ARRAY)
+#undef QUIR_DECLARE_OBJ
+#undef QUIR_DECLARE_ARRAY
   // GAME_REFS_END
 
+  void afterLoad();
   void step();
-  void OnClick();
+  void OnClick();  // the tap
   void RusLan();
   void EngLan();
   void PlayAudio(std::string_view clip);
+
+ private:
+  // The phases of the per-step update, in the order step() runs them.
+  void showLanguage();             // 1
+  void playTorvashFire();          // 2
+  void repairPrices();             // 3
+  void refreshMasks();             // 4
+  void grantPremiumHeroes();       // 5
+  void refreshMushrooms();         // 6
+  void countArenaEntry();          // 7
+  void refreshMoney();             // 8
+  void grantHatsAndPods();         // 9
+  void hideOffers();               // 10
+  void grantPremiumSkins();        // 11
+  void awardAbilityAchievement();  // 12
+  void refreshTapDamage();         // 13
+  void changeChapter();            // 14
+  void refreshLevelLabels();       // 15
+  void rewardMiniBoss();           // 16
+  void rollDrops();                // 17
+  void grantBossEnergy();          // 18
+  void followShownEnemy();         // 19
+  void refreshEnemyLabels();       // 20
+  void payKill();                  // 21, with the next enemy's hit points and the level-up
+  void startMiniBoss();            // 22
+  void refreshCharacterLabels();   // 23
+  void levelUpCharacter();         // 24
+  void refreshSkinObjects();       // 25
+  void clampCounters();            // 26
+
+  // Parts of the kill
+  void checkIdle();
+  void countStoryKills();
+  void rollChanceFinds();
+  void moveToNextEnemy();
+  void rollExtraExperience();
+  void setNextEnemyHitPoints();
+  void raiseLevel();
+
+  void keepIndicesInRange();
+  void showMiniBossFight();
+  void playSkinHit() const;
+  void playEnemyHitPoints() const;
+  void potionStock();
+
+  // The language whose texts the labels hold now: only Game writes them, so writing the same
+  // texts again every step would change nothing (and costs a third of a step).
+  int32_t labelsLanguage_ = 0;
 };
 
 template <>
@@ -299,6 +400,9 @@ struct Describe<Game> : DescribeBase<Game> {
       QF(premium8),
       QF(langCheck));
   static constexpr std::array fields{QF(currentMonster), QF(afkcheker), QF(randomkrit), QF(randombolt), QF(randombones), QF(randomshemchug), QF(randomexp), QF(randomtavik), QF(price11), QF(price12), QF(price13), QF(price14), QF(currentlevelkrugi)};
+#define QUIR_REF_ENTRY(m) QR(m),
+  static constexpr std::array refs{QUIR_GAME_OBJECTS(QUIR_REF_ENTRY) QUIR_GAME_ARRAYS(QUIR_REF_ENTRY)};
+#undef QUIR_REF_ENTRY
   static constexpr std::array handlers{QH(OnClick), QH(RusLan), QH(EngLan), QH(PlayAudio)};
 };
 

@@ -15,29 +15,40 @@ TextBuf& TextBuf::add(std::string_view s) {
 }
 
 TextBuf& TextBuf::add(int64_t v) {
-  char tmp[24];
-  size_t n = 0;
+  char out[24];
+  char* p = out + sizeof out;  // digits are written from the end, least significant first
   uint64_t u = v < 0 ? (~static_cast<uint64_t>(v) + 1) : static_cast<uint64_t>(v);
   do {
-    tmp[n++] = static_cast<char>('0' + u % 10);
+    *--p = static_cast<char>('0' + u % 10);
     u /= 10;
   } while (u != 0);
-  if (v < 0) tmp[n++] = '-';
-  char out[24];
-  for (size_t i = 0; i < n; ++i) out[i] = tmp[n - 1 - i];
-  return add(std::string_view(out, n));
+  if (v < 0) *--p = '-';
+  return add(std::string_view(p, static_cast<size_t>(out + sizeof out - p)));
 }
 
-TextBuf decimal(int64_t v) { return TextBuf().add(v); }
+// Each form builds one named buffer and returns it, so the label text is never copied.
+TextBuf decimal(int64_t v) {
+  TextBuf t;
+  t.add(v);
+  return t;
+}
 
 TextBuf moneyForm(int32_t v) {
-  if (v >= 15000 && v <= 999999) return TextBuf().add(v / 1000).add("K");
-  return decimal(v);
+  TextBuf t;
+  if (v >= 15000 && v <= 999999)
+    t.add(v / 1000).add("K");
+  else
+    t.add(v);
+  return t;
 }
 
 TextBuf hpForm(int32_t v) {
-  if (v >= 100000) return TextBuf().add(v / 1000).add("K HP");
-  return TextBuf().add(v).add(" HP");
+  TextBuf t;
+  if (v >= 100000)
+    t.add(v / 1000).add("K HP");
+  else
+    t.add(v).add(" HP");
+  return t;
 }
 
 TextBuf floatText(float f) {

@@ -22,7 +22,7 @@ class TextBuf {
   operator std::string_view() const { return view(); }  // NOLINT: a label text is a view
 
  private:
-  std::array<char, kCapacity> buf_{};
+  std::array<char, kCapacity> buf_;  // only the first len_ bytes are ever read
   size_t len_ = 0;
 };
 
