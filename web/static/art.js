@@ -10,7 +10,9 @@
   const ALIASES = {
     nerith: "hero-nerith", tavik: "guide-tavik", guide: "guide-tavik", slime: "enemy-slime",
     vella: "icon-vella", money: "icon-vella", coin: "icon-vella", crystal: "icon-crystal",
-    crystall: "icon-crystal", potion: "item-potion", clover: "item-clover",
+    crystall: "icon-crystal", sword: "icon-sword", damage: "icon-sword", "sword-time": "icon-sword-time",
+    dps: "icon-sword-time", potion: "item-potion", mushroom: "item-mushroom", mask: "item-mask",
+    "level-2-star": "star", "find-energy": "energy", "levelup": "level-up",
   };
 
   Q.art = {
@@ -23,9 +25,10 @@
     has(name) { return this.resolve(name) !== null; },
   };
 
-  // name -> [keyframes, loops, sound]
+  // name -> [keyframes, loops, sound, popup]: a popup also floats the text of the scene's
+  // "damage-popup" label up from the enemy (the tap damage).
   const ANIMS = {
-    damaganim: ["popup", false, null],
+    damaganim: ["flash", false, null, "damage-popup"],
     damageanims: ["popup", false, null],
     animationudar: ["impact", false, null],
     animattack1: ["lunge", false, null],
@@ -67,7 +70,7 @@
           row = ["pulse", false, null];
         }
       }
-      s = { keyframes: "k-" + row[0], cls: "qa-" + row[0], loop: row[1], sound: row[2] };
+      s = { keyframes: "k-" + row[0], cls: "qa-" + row[0], loop: row[1], sound: row[2], popup: row[3] || null };
       cache.set(name, s);
       return s;
     },

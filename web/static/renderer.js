@@ -9,15 +9,8 @@
   const RU = 100;
   const EN = 101;
 
-  // Class hints of the scene that the stylesheet knows; others are ignored.
-  const HINTS = new Set([
-    "hud", "battle", "menu", "screens", "overlays", "row", "col", "grid", "card", "list", "tap",
-    "big", "small", "title", "price", "coin", "crystal", "gem", "hp", "bar", "popup", "badge",
-    "stack", "modal", "speech", "enemy", "miniboss", "hero", "guide", "bg", "picture", "icon",
-    "tab", "marker", "center", "muted", "fill", "stat", "counter", "warning", "drop", "fx",
-    "level", "exp", "dps", "damage", "potion", "name", "greeting", "primary", "secondary",
-    "danger", "close", "top", "bottom", "left", "right", "float", "letter", "timer", "tabs",
-  ]);
+  // Class hints of the scene become h-<hint> classes the stylesheet may know.
+  const HINT = /^[a-z][a-z0-9-]{0,40}$/i;
 
   function humanName(name) {
     return name.replace(/[_-]+/g, " ").replace(/([a-z])([A-Z])/g, "$1 $2").trim();
@@ -114,7 +107,15 @@
         o.tap = this.isTapArea(def);
       } else if (kind === "label") {
         el = document.createElement("span");
-        o.textEl = el;
+        if (def.art) {
+          el.appendChild(this.artElement(def.art, def, true));
+          const t = document.createElement("span");
+          t.className = "q-text";
+          el.appendChild(t);
+          o.textEl = t;
+        } else {
+          o.textEl = el;
+        }
         o.body = el;
       } else if (kind === "input") {
         el = document.createElement("input");
@@ -131,9 +132,10 @@
           if (!def.art) el.appendChild(this.fallbackArt(def));
         }
         o.body = el;
-        if (kind === "label" || (kind !== "panel" && typeof def.text === "string" && def.text)) {
+        // A panel or picture with a caption (a title, a banner, "CRIT!") shows it first.
+        if (o.caption || (typeof def.text === "string" && def.text)) {
           const t = document.createElement("span");
-          t.className = "q-text";
+          t.className = "q-caption";
           el.appendChild(t);
           o.textEl = t;
         }
@@ -142,7 +144,7 @@
       if (o.screen) el.classList.add("q-screen");
       if (o.tap) el.classList.add("q-tap");
       if (typeof def.class === "string")
-        for (const c of def.class.split(/\s+/)) if (HINTS.has(c)) el.classList.add("h-" + c);
+        for (const c of def.class.split(/\s+/)) if (HINT.test(c)) el.classList.add("h-" + c);
       el.dataset.name = def.name;
       el.dataset.id = String(id);
       o.el = el;
@@ -155,9 +157,9 @@
       return def.press === "Game.OnClick";
     }
 
-    artElement(name, def) {
+    artElement(name, def, small) {
       const src = Q.art.resolve(name);
-      if (!src) return this.fallbackArt(def);
+      if (!src) return small ? document.createComment("") : this.fallbackArt(def);
       const img = document.createElement("img");
       img.className = "q-art";
       img.alt = "";
@@ -343,6 +345,7 @@
         return;
       }
       if (spec.sound) this.hooks.sound(spec.sound);
+      if (spec.popup) this.floatPopup(spec.popup);
       this.writes++;
       if (o.oneShot !== spec.cls) {
         if (o.oneShot) el.classList.remove(o.oneShot);
@@ -361,6 +364,38 @@
         void el.offsetWidth;
         el.classList.add(spec.cls);
         o.anim = this.cssAnimation(el, spec);
+      }
+    }
+
+    // Numbers float up from where the popup label stands; a few are reused in turn, so quick taps
+    // show several at once without making new elements.
+    floatPopup(hint) {
+      if (this.popupSource === undefined)
+        this.popupSource = this.objs.find((x) => x.el.classList.contains("h-" + hint)) || null;
+      const src = this.popupSource;
+      if (!src || !src.shown || !src.el.parentNode) return;
+      if (!this.popups) {
+        this.popups = [];
+        this.popupNext = 0;
+        for (let i = 0; i < 8; i++) {
+          const f = document.createElement("span");
+          f.className = "q-float";
+          f.setAttribute("aria-hidden", "true");
+          src.el.parentNode.appendChild(f);
+          this.popups.push({ el: f, anim: null });
+        }
+      }
+      const p = this.popups[this.popupNext++ % this.popups.length];
+      const text = src.textEl ? src.textEl.textContent : "";
+      if (p.el.textContent !== text) p.el.textContent = text;
+      p.el.style.left = (38 + Math.random() * 24).toFixed(1) + "%";
+      p.el.style.top = (34 + Math.random() * 10).toFixed(1) + "%";
+      if (!p.anim) {
+        p.el.classList.add("qa-float");
+        p.anim = this.cssAnimation(p.el, { keyframes: "k-float" });
+      } else {
+        p.anim.currentTime = 0;
+        p.anim.play();
       }
     }
 
