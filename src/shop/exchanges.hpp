@@ -41,8 +41,7 @@ class Exchange : public Component {
   using Component::Component;
 
   // The video offer readies the advertising service once.
-  void setup()
-    requires(row.payment == Payment::RewardedVideo);
+  void setup();  // does nothing unless the row pays with a video
   void OnClick();
 
  private:

@@ -123,8 +123,7 @@ class WeaponItem : public Component,
 
   // Only the vella items refresh their labels every step; the crystal items write theirs at a
   // purchase.
-  void step()
-    requires kSaved;
+  void step();  // does nothing for the crystal items
   void OnClick();
   void PlayAudio(std::string_view clip);
 
