@@ -17,10 +17,7 @@ void hurry(int32_t& hp, int32_t amount) {
 }  // namespace
 
 template <int N>
-void Exchange<N>::setup() {
-  // Written without a requires-clause: clang 14 (the web build) cannot match a constrained
-  // out-of-line member.
-  if constexpr (row.payment != Payment::RewardedVideo) return;
+void Exchange<N>::readyAds() {
   AdService& ads = hub.ads();
   if (ads.supported()) ads.initialize(hub.settings().ads.firstGameId, false);
 }

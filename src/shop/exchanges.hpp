@@ -41,10 +41,15 @@ class Exchange : public Component {
   using Component::Component;
 
   // The video offer readies the advertising service once.
-  void setup();  // does nothing unless the row pays with a video
+  void setup()
+    requires(row.payment == Payment::RewardedVideo)
+  {
+    readyAds();
+  }
   void OnClick();
 
  private:
+  void readyAds();
   bool pay();
   void grant();
 };

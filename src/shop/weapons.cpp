@@ -40,10 +40,7 @@ void WeaponItem<N>::writeLabelsAfterPurchase() {
 }
 
 template <int N>
-void WeaponItem<N>::step() {
-  // Written without a requires-clause: clang 14 (the web build) cannot match a constrained
-  // out-of-line member.
-  if constexpr (!kSaved) return;
+void WeaponItem<N>::refreshLabels() {
   Game& g = hub.get<Game>();
   const int32_t price = g.*(row.price);
   if constexpr (row.priceInThousands)

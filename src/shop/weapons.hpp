@@ -123,12 +123,17 @@ class WeaponItem : public Component,
 
   // Only the vella items refresh their labels every step; the crystal items write theirs at a
   // purchase.
-  void step();  // does nothing for the crystal items
+  void step()
+    requires kSaved
+  {
+    refreshLabels();
+  }
   void OnClick();
   void PlayAudio(std::string_view clip);
 
  private:
   int32_t& level() { return this->*WeaponLevel<N>::ptr(); }
+  void refreshLabels();
   void raisePrice(int32_t& price) const;
   void writeLabelsAfterPurchase();
   void offerSpellAndHint();
