@@ -1,0 +1,43 @@
+// A fresh game with helpers for the battle: kills, taps, and what the last action played.
+#pragma once
+#include <string_view>
+
+#include "world_fixture.hpp"
+
+namespace quir {
+
+class Battle : public WorldFixture {
+ public:
+  Game& g() { return get<Game>(); }
+
+  // Steps with the journal cleared first, so played() sees only these steps.
+  void stepFresh(int n = 1) {
+    world().scene().clearJournal();
+    step(n);
+  }
+  void tap() {
+    world().scene().clearJournal();
+    g().OnClick();
+  }
+  // The enemy on screen dies and the next step pays for it.
+  void kill() {
+    g().score = 0;
+    stepFresh();
+  }
+  void kills(int n) {
+    for (int i = 0; i < n; ++i) kill();
+  }
+  bool played(std::string_view ref, std::string_view animation) {
+    for (const Play& p : world().scene().plays())
+      if (p.ref && *p.ref == ref && p.animation == animation) return true;
+    return false;
+  }
+  size_t playCount() { return world().scene().plays().size(); }
+  // Presses the scene object of that name, as a player's finger would.
+  void press(std::string_view object) {
+    world().scene().clearJournal();
+    world().press(world().scene().find(object));
+  }
+};
+
+}  // namespace quir

@@ -1,0 +1,184 @@
+// The per-step grants: premium heroes, hats and pods, premium skins, the offers, the price repair
+// and the ability achievement, each bonus handed out once per game.
+#include <gtest/gtest.h>
+
+#include "battle_fixture.hpp"
+
+namespace quir {
+
+struct HeroCase {
+  const char* hero;
+  int32_t Game::*owned;
+  int32_t Game::*given;
+  Obj Game::*warning;
+  int32_t bonus;
+};
+const HeroCase kHeroes[] = {
+    {"Vardun", &Game::premium, &Game::poluchilgiveprem, &Game::preduprvardun, 150},
+    {"Pimsy", &Game::premium2, &Game::poluchilgiveprem2, &Game::preduprpimsy, 150},
+    {"Halvra", &Game::premium3, &Game::poluchilgiveprem3, &Game::preduprhalvra, 25},
+    {"Corvel", &Game::premium4, &Game::poluchilgiveprem4, &Game::preduprcorvel, 300},
+    {"Tindra", &Game::premium5, &Game::poluchilgiveprem5, &Game::preduprtindra, 50},
+    {"Orlith", &Game::premium6, &Game::poluchilgiveprem6, &Game::preduprorlith, 300},
+    {"Bressa", &Game::premium7, &Game::poluchilgiveprem7, &Game::preduprbressa, 50},
+    {"Torvash", &Game::premium8, &Game::poluchilgiveprem8, &Game::preduprtorvash, 50},
+};
+
+TEST(Grants, PremiumHeroRaisesDamageOnceAlsoAcrossRestarts) {
+  for (const HeroCase& c : kHeroes) {
+    Battle f;
+    f.step();
+    EXPECT_TRUE((f.g().*c.warning).shown()) << c.hero;
+    f.g().*c.owned = 1;
+    f.step();
+    EXPECT_EQ(f.g().damage, 1 + c.bonus) << c.hero;
+    EXPECT_EQ(f.g().*c.given, 1) << c.hero;
+    EXPECT_FALSE((f.g().*c.warning).shown()) << c.hero;
+    EXPECT_EQ(f.g().skillvardun.shown(), c.owned == &Game::premium) << c.hero;
+    f.step(3);
+    EXPECT_EQ(f.g().damage, 1 + c.bonus) << c.hero;
+    f.pause();
+    f.restart();
+    f.step(2);
+    EXPECT_EQ(f.g().damage, 1 + c.bonus) << c.hero << " after a restart";
+  }
+}
+
+TEST(Grants, HeroFlagOfAnotherValueDoesNeither) {
+  Battle f;
+  Game& g = f.g();
+  g.premium3 = 2;
+  g.preduprhalvra.hide();
+  f.step();
+  EXPECT_FALSE(g.preduprhalvra.shown());
+  EXPECT_EQ(g.damage, 1);
+  EXPECT_EQ(g.poluchilgiveprem3, 0);
+}
+
+struct ItemCase {
+  int32_t Game::*owned;
+  int32_t Game::*given;
+  Obj Game::*lock;
+  int32_t damage, damageSec;
+};
+const ItemCase kItems[] = {
+    {&Game::hat1active, &Game::hat1pr, &Game::hatlock1, 800, 0},
+    {&Game::hat2active, &Game::hat2pr, &Game::hatlock2, 1800, 0},
+    {&Game::hat3active, &Game::hat3pr, &Game::hatlock3, 3200, 0},
+    {&Game::hat4active, &Game::hat4pr, &Game::hatlock4, 6100, 0},
+    {&Game::hat5active, &Game::hat5pr, &Game::hatlock5, 14000, 1000},
+    {&Game::hat6active, &Game::hat6pr, &Game::hatlock6, 1024, 100},
+    {&Game::pod1active, &Game::pod1pr, &Game::podlock1, 5, 0},
+    {&Game::pod2active, &Game::pod2pr, &Game::podlock2, 50, 6},
+    {&Game::pod3active, &Game::pod3pr, &Game::podlock3, 100, 12},
+    {&Game::pod4active, &Game::pod4pr, &Game::podlock4, 250, 20},
+    {&Game::pod5active, &Game::pod5pr, &Game::podlock5, 580, 48},
+    {&Game::pod6active, &Game::pod6pr, &Game::podlock6, 1024, 100},
+};
+
+TEST(Grants, HatOrPodUnlocksAndPaysItsBonusOnce) {
+  for (const ItemCase& c : kItems) {
+    Battle f;
+    Game& g = f.g();
+    g.*c.owned = 1;
+    f.step(3);
+    EXPECT_EQ(g.damage, 1 + c.damage);
+    EXPECT_EQ(f.get<passivedamage>().damage_sec, c.damageSec);
+    EXPECT_EQ(g.*c.given, 1);
+    EXPECT_FALSE((g.*c.lock).shown());
+  }
+}
+
+TEST(Grants, HatsFiveAndSixTogether) {
+  Battle f;
+  f.g().hat5active = f.g().hat6active = 1;
+  f.step();
+  EXPECT_EQ(f.get<passivedamage>().damage_sec, 1100);
+  EXPECT_EQ(f.g().damage, 1 + 14000 + 1024);
+}
+
+TEST(Grants, AnItemNotOwnedGetsNothingWhateverItsBonusFlag) {
+  Battle f;
+  Game& g = f.g();
+  g.hat2pr = 0;
+  g.pod3active = 2;
+  f.step();
+  EXPECT_EQ(g.damage, 1);
+  EXPECT_TRUE(g.hatlock2.shown());
+  EXPECT_TRUE(g.podlock3.shown());
+  EXPECT_EQ(g.pod3pr, 0);
+  // Given already (an old game): owning it now only opens the lock.
+  g.hat2active = 1;
+  g.hat2pr = 1;
+  f.step();
+  EXPECT_EQ(g.damage, 1);
+  EXPECT_FALSE(g.hatlock2.shown());
+}
+
+TEST(Grants, PremiumHeroesOwnTheirSkins) {
+  Battle f;
+  Game& g = f.g();
+  g.premium6 = 1;
+  f.step();
+  EXPECT_EQ(g.skin12active, 1);
+  EXPECT_EQ(g.skin11active, 0);
+  EXPECT_FALSE(g.premiumskin6.shown());
+  EXPECT_TRUE(g.blackgalkaprem6.shown());
+  EXPECT_TRUE(g.premiumskin.shown());
+  EXPECT_FALSE(g.blackgalkaprem.shown());
+  g.premium = 1;
+  f.step();
+  EXPECT_EQ(g.skin6active, 1);
+  EXPECT_TRUE(g.blackgalkaprem.shown());
+}
+
+TEST(Grants, OffersHideWhileOneBuyIsSet) {
+  Battle f;
+  Game& g = f.g();
+  f.step();
+  EXPECT_TRUE(g.action1ob.shown());
+  g.onebuy = 1;
+  f.step();
+  for (const Obj* o : {&g.action1ob, &g.action6ob, &g.action11ob, &g.actionglawn})
+    EXPECT_FALSE(o->shown()) << *o->refName();
+}
+
+TEST(Grants, PricesOfItemsSeventeenToNineteenAreRepaired) {
+  Battle f;
+  f.store.set("SV", R"({"score":5,"damage":1,"level":1,"price16":925000})");
+  f.restart();
+  EXPECT_EQ(f.g().price17, 0);
+  f.step();
+  EXPECT_EQ(f.g().price16, 925000);
+  EXPECT_EQ(f.g().price17, 2700000);
+  EXPECT_EQ(f.g().price18, 8100000);
+  EXPECT_EQ(f.g().price19, 24300000);
+  f.g().price18 = -4;
+  f.g().price19 = 77;
+  f.step();
+  EXPECT_EQ(f.g().price18, 8100000);
+  EXPECT_EQ(f.g().price19, 77);
+}
+
+TEST(Grants, AbilityAtItsCapCompletesTheAchievementOnce) {
+  Battle f;
+  Game& g = f.g();
+  f.get<buysec1>().lvlupsecone = 29;
+  f.stepFresh();
+  EXPECT_EQ(g.crystall, 0);
+  EXPECT_TRUE(g.echoneablack.shown());
+  f.get<buysec1>().lvlupsecone = 30;
+  f.stepFresh();
+  EXPECT_EQ(g.crystall, 3);
+  EXPECT_EQ(g.echonea, 1);
+  EXPECT_TRUE(f.played("Game.achievanim", "achievanim"));
+  for (const Obj* o : {&g.echoneablack, &g.echonebblack, &g.echonecblack, &g.crysfifi})
+    EXPECT_FALSE(o->shown()) << *o->refName();
+  for (const Obj* o : {&g.echoneagreen, &g.echonebgreen, &g.echonecgreen})
+    EXPECT_TRUE(o->shown()) << *o->refName();
+  f.stepFresh(5);
+  EXPECT_EQ(g.crystall, 3);
+  EXPECT_FALSE(f.played("Game.achievanim", "achievanim"));
+}
+
+}  // namespace quir
