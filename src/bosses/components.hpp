@@ -2,7 +2,8 @@
 #pragma once
 #include "core/typelist.hpp"
 #include "bosses/kolotitbossa.hpp"
+#include "bosses/skorrathregen.hpp"
 
 namespace quir {
-using BossesComponents = TypeList<kolotitbossa>;
+using BossesComponents = TypeList<kolotitbossa, skorrathregen>;
 }  // namespace quir

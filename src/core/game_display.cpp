@@ -88,8 +88,6 @@ constexpr std::array<LanguageText, 36> kLanguageTexts{{
      "Fenra's Bane Lv. "},
 }};
 
-constexpr int32_t kRussian = 100;
-constexpr int32_t kEnglish = 101;
 
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace quir {
 namespace {
 
 constexpr std::string_view kPrefix = "QRD1.";
-constexpr std::string_view kNameKey = "Name";
+// kNameKey ("Name") comes from core/shell/playername.hpp.
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
 uint32_t fnv1a(std::string_view s) {
