@@ -56,18 +56,18 @@ void Ability<N>::keepCopyUp() {
 }
 
 template <int N>
-void Ability<N>::strikeSeriesHit(int32_t enemyHp, int32_t miniBossHp)
-  requires(N == 3)
-{
-  Game& g = hub.get<Game>();
-  const float clock = this->timeStartattack;
-  for (const Window& w : kSeriesWindows) {
-    if (!(clock > w.low && clock < w.high)) continue;
-    const int32_t hit = g.damage % 10;
-    if (g.minibossactive != 0)
-      g.minibosshp = sat::sub(miniBossHp, hit);
-    else
-      g.score = sat::sub(enemyHp, hit);
+void Ability<N>::strikeSeriesHit(int32_t enemyHp, int32_t miniBossHp) {
+  if constexpr (N == 3) {
+    Game& g = hub.get<Game>();
+    const float clock = this->timeStartattack;
+    for (const Window& w : kSeriesWindows) {
+      if (!(clock > w.low && clock < w.high)) continue;
+      const int32_t hit = g.damage % 10;
+      if (g.minibossactive != 0)
+        g.minibosshp = sat::sub(miniBossHp, hit);
+      else
+        g.score = sat::sub(enemyHp, hit);
+    }
   }
 }
 
@@ -106,9 +106,7 @@ void Ability<N>::OnClick() {
 }
 
 template <int N>
-void Ability<N>::PlayAudio(std::string_view clip)
-  requires(N == 0)
-{
+void Ability<N>::playAudio(std::string_view clip) {
   hub.scene().playSound(row.component, clip);
 }
 

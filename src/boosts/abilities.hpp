@@ -73,13 +73,17 @@ class Ability : public Component, public AbilityExtras<N> {
   void setup();
   void step();
   void OnClick();
+  // In-class, forwarding: clang 14 (the web build) cannot match a constrained out-of-line member.
   void PlayAudio(std::string_view clip)
-    requires(N == 0);
+    requires(N == 0)
+  {
+    playAudio(clip);
+  }
 
  private:
   void applyEffect();
-  void strikeSeriesHit(int32_t enemyHp, int32_t miniBossHp)
-    requires(N == 3);
+  void playAudio(std::string_view clip);
+  void strikeSeriesHit(int32_t enemyHp, int32_t miniBossHp);  // ability 3 only
   void keepCopyUp();
 };
 

@@ -15,9 +15,7 @@ void Letter<N>::OnClick() {
 }
 
 template <int N>
-void Letter<N>::step()
-  requires(N == 0)
-{
+void Letter<N>::showFirstLetter() {
   if (hub.get<Game>().level >= 2 && hub.get<molitwaone>().usemessage == 0) samopismo.show();
 }
 

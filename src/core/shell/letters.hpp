@@ -28,8 +28,15 @@ class Letter : public Component {
   Obj samopismo;    // the letter on screen
   Obj wnutripisma;  // the opened letter
   void OnClick();
+  // In-class, forwarding: clang 14 (the web build) cannot match a constrained out-of-line member.
   void step()
-    requires(N == 0);
+    requires(N == 0)
+  {
+    showFirstLetter();
+  }
+
+ private:
+  void showFirstLetter();
 };
 
 using messone = Letter<0>;
