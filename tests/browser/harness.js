@@ -72,15 +72,30 @@ async function screenshot(page, name) {
 // One finger (or several at once) on the screen at the centre of an element, through the
 // browser's own touch input, then lifted.
 async function touch(page, selector, fingers) {
-  const box = await page.locator(selector).first().boundingBox();
-  if (!box) throw new Error("not on screen: " + selector);
+  const at = await openPoint(page, selector);
   const cdp = await page.context().newCDPSession(page);
-  const points = Array.from({ length: fingers || 1 }, (_, i) => ({
-    x: box.x + box.width / 2 + i * 30, y: box.y + box.height / 2, id: i,
-  }));
+  const points = Array.from({ length: fingers || 1 }, (_, i) => ({ x: at.x + i * 24, y: at.y, id: i }));
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: points });
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await cdp.detach();
+}
+
+// A point of an element that no other control covers (taps there reach the element itself).
+async function openPoint(page, selector) {
+  const p = await page.locator(selector).first().evaluate((el) => {
+    const r = el.getBoundingClientRect();
+    for (let fy = 0.5; fy < 0.95; fy += 0.05)
+      for (const fx of [0.5, 0.4, 0.6, 0.3, 0.7]) {
+        const x = r.left + r.width * fx;
+        const y = r.top + r.height * fy;
+        const hit = document.elementFromPoint(x, y);
+        const hit2 = document.elementFromPoint(x + 24, y);
+        if (hit && el.contains(hit) && hit2 && el.contains(hit2)) return { x, y };
+      }
+    return null;
+  });
+  if (!p) throw new Error("no open point on " + selector);
+  return p;
 }
 
 // The text a player reads on an object of the scene (by its scene name).
@@ -97,4 +112,4 @@ function frames(page, n) {
   }), n || 3);
 }
 
-module.exports = { serve, launch, phone, open, screenshot, touch, textOf, frames, OUT, DIST };
+module.exports = { openPoint, serve, launch, phone, open, screenshot, touch, textOf, frames, OUT, DIST };

@@ -149,6 +149,7 @@
     requestAnimationFrame(frame);
     const t0 = performance.now();
     renderer.writes = 0;
+    flushPendingTaps();
     let dt = (now - lastFrame) / 1000;
     lastFrame = now;
     if (!(dt > 0)) dt = 0;
@@ -161,7 +162,6 @@
       stats.steps += n;
       sinceSave += n * step;
     }
-    flushPendingTaps(activePointers.size);
     renderer.applyJournal();
     if (sinceSave >= AUTOSAVE_SECONDS) pauseNotification();
     const ms = performance.now() - t0;
@@ -180,7 +180,6 @@
   // --- presses, taps and edits ----------------------------------------------------------------
 
   const activePointers = new Set();
-  const touchEvents = "ontouchstart" in window;
   let pendingTaps = [];
 
   function afterPress(quit) {
@@ -195,11 +194,14 @@
     if (touches === 1) Q.sound.play("hit");
   }
 
-  function flushPendingTaps(touches) {
+  // A press waits for the next frame, counting every finger that lands meanwhile: the fingers of
+  // a two-finger touch reach the page one after the other, a few milliseconds apart, and together
+  // they are no tap.
+  function flushPendingTaps() {
     if (!pendingTaps.length) return;
-    const ids = pendingTaps;
+    const taps = pendingTaps;
     pendingTaps = [];
-    for (const id of ids) tap(id, Math.max(touches, 1));
+    for (const t of taps) tap(t.id, t.touches);
   }
 
   function objectOf(target) {
@@ -212,20 +214,17 @@
     return o && o.tap ? o : null;
   }
 
-  // A finger (or the mouse) landing on a tap area taps at once, with the number of pointers down
-  // now. The fingers of one multi-touch land together: their count is read at the touchstart
-  // that follows their pointerdowns, so two fingers at once are a two-finger touch, not a tap.
   document.addEventListener("pointerdown", (e) => {
     activePointers.add(e.pointerId);
     Q.sound.wake();
+    for (const t of pendingTaps) t.touches = Math.max(t.touches, activePointers.size);
     const o = tapAreaOf(e.target);
     if (!o) return;
     if (e.pointerType === "mouse" && e.button !== 0) return;
-    if (e.pointerType === "touch" && touchEvents) pendingTaps.push(o.id);
-    else tap(o.id, activePointers.size);
+    pendingTaps.push({ id: o.id, touches: activePointers.size });
   }, { capture: true });
+  // No double-tap zoom or emulated mouse events on the tap area.
   document.addEventListener("touchstart", (e) => {
-    flushPendingTaps(e.touches.length);
     if (tapAreaOf(e.target) && e.cancelable) e.preventDefault();
   }, { capture: true, passive: false });
   const release = (e) => activePointers.delete(e.pointerId);

@@ -63,6 +63,8 @@
         this.applyShown(o);
       }
       this.g.clearJournal();
+      // Screens the rules opened while the game launched (the name panel of a first run).
+      for (const o of this.screens) if (o.shown && o.def.shown === false) this.screenShownChanged(o);
     }
 
     create(id, def) {
