@@ -47,6 +47,9 @@ async function freshGame(language) {
 
 async function tapEnemy(page, n) {
   for (let i = 0; i < n; i++) {
+    // The game's idle check may come up after any kill; a player answers it.
+    const here = page.locator(obj("core_afk_check"));
+    if (await here.isVisible()) await here.tap();
     await h.touch(page, obj("core_tap_area"), 1);
     await h.frames(page, 2);
   }
