@@ -135,7 +135,7 @@
   let acc = 0;
   let sinceSave = 0;
   let step = 0.02;
-  const stats = { frameMs: [], writes: [], steps: 0, pauses: 0, readyAt: 0, firstTapAt: 0, taps: 0 };
+  const stats = { frameMs: [], writes: [], journal: [], steps: 0, pauses: 0, readyAt: 0, firstTapAt: 0, taps: 0 };
 
   function pauseNotification() {
     if (!g || quitted) return;
@@ -162,12 +162,13 @@
       stats.steps += n;
       sinceSave += n * step;
     }
-    renderer.applyJournal();
+    const journal = renderer.applyJournal();
     if (sinceSave >= AUTOSAVE_SECONDS) pauseNotification();
     const ms = performance.now() - t0;
-    if (stats.frameMs.length >= 600) { stats.frameMs.shift(); stats.writes.shift(); }
+    if (stats.frameMs.length >= 600) { stats.frameMs.shift(); stats.writes.shift(); stats.journal.shift(); }
     stats.frameMs.push(ms);
     stats.writes.push(renderer.writes);
+    stats.journal.push(journal);
   }
 
   document.addEventListener("visibilitychange", () => {

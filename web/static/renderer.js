@@ -320,7 +320,7 @@
       const s = g.soundCount();
       for (let i = 0; i < s; i++) this.hooks.sound(g.soundClip(i));
       if (n || p || s) g.clearJournal();
-      return n + p + s;
+      return n;  // objects whose shown or text changed
     }
 
     // The rules opened a screen: it opens now, or after the one open now; the rules closed one.
