@@ -220,7 +220,7 @@
       if (o.kind === "input") {
         const ph = o.caption ? this.caption(o.def) : "";
         if (o.body.placeholder !== ph) { o.body.placeholder = ph; this.writes++; }
-        const label = ph || humanName(o.def.name);
+        const label = ph || this.ancestorCaption(o) || humanName(o.def.name);
         if (o.body.getAttribute("aria-label") !== label) { o.body.setAttribute("aria-label", label); this.writes++; }
         if (document.activeElement !== o.body && o.body.value !== o.text) { o.body.value = o.text; this.writes++; }
         return;
@@ -244,11 +244,18 @@
       }
     }
 
+    // An input without a caption of its own is named by the panel or screen around it.
+    ancestorCaption(o) {
+      for (let p = this.byName.get(o.def.parent), guard = 0; p && guard < 64; p = this.byName.get(p.def.parent), guard++)
+        if (p.caption) return this.caption(p.def);
+      return "";
+    }
+
     setLanguage(lang) {
       if (lang === this.language) return false;
       this.language = lang;
       document.documentElement.lang = lang === EN ? "en" : lang === RU ? "ru" : document.documentElement.lang;
-      for (const o of this.objs) if (o.caption || o.screen || o.kind === "button") this.paint(o);
+      for (const o of this.objs) if (o.caption || o.screen || o.kind === "button" || o.kind === "input") this.paint(o);
       if (this.hooks.languageChanged) this.hooks.languageChanged();
       return true;
     }
