@@ -7,3 +7,4 @@ cd "$(dirname "$0")/.."
 [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund
 build_web
 node --test tests/browser/
+bash tools/size-budget.sh
