@@ -75,13 +75,13 @@ void LocalStore::write(std::string_view key, const std::string* text) {
     sets.emplace_back(std::string(key), *text);
   else
     removals.emplace_back(key);
-  qh_store_write(batchText(sets, removals).c_str());
+  if (!qh_store_write(batchText(sets, removals).c_str())) writeFailed_ = true;
 }
 
 void LocalStore::commit() {
   inPass_ = false;
   if (staged_.empty() && stagedRemovals_.empty()) return;
-  qh_store_write(batchText(staged_, stagedRemovals_).c_str());
+  if (!qh_store_write(batchText(staged_, stagedRemovals_).c_str())) writeFailed_ = true;
   staged_.clear();
   stagedRemovals_.clear();
 }

@@ -1,0 +1,280 @@
+// One journey per subsystem through the page, pressing what a player presses. States that take
+// hours of play (crystals for a prayer, masks for a level-up) and the random draws are given
+// through the page's test hooks (harness.js, hooks); time that would take minutes of waiting is
+// run ahead by the same hooks. Each journey leaves a screenshot in build/test-output/.
+"use strict";
+const { test, before, after } = require("node:test");
+const assert = require("node:assert/strict");
+const h = require("./harness");
+
+const { obj, hooks, waitReads, readsAbout } = h;
+let server;
+let browser;
+
+before(async () => {
+  server = await h.serve();
+  browser = await h.launch();
+});
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.stop();
+});
+
+// A journey in its own fresh profile, in English, with the test hooks on, past the tutorial (and
+// so holding its 2 vella); the page must raise no script error on the way.
+function journey(title, body) {
+  test(title, async () => {
+    const { context, page } = await h.freshGame(browser, server.url, "en", { testHooks: true });
+    try {
+      await h.finishTutorial(page);
+      await waitReads(page, "moneyText", "2");
+      await body(page);
+      assert.deepEqual(page.__errors || [], [], "no script error on the page");
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+async function press(page, name) {
+  await page.locator(obj(name)).tap();
+  await h.frames(page, 3);
+}
+
+journey("a prayer pays 25 crystals and its roll wins the hero", async (page) => {
+  await hooks.set(page, "Game.crystall", 25);
+  await h.openScreen(page, "prayer_screen");
+  await hooks.force(page, 95);  // prayer one: 91 to 100 is Vardun, a rare hero
+  await press(page, "prayer_button1");
+  await waitReads(page, "prayer_hero_vardun", "New hero: Vardun");
+  assert.equal(await h.visible(page, "prayer_splash_vardun"), true, "Vardun's splash shows");
+  await waitReads(page, "crystallText", "0");
+  assert.equal(await hooks.get(page, "Game.premium"), 1, "Vardun is owned");
+  await h.screenshot(page, "journey-prayer");
+
+  // Without crystals the prayer draws nothing.
+  await hooks.force(page, 10);
+  await press(page, "prayer_button1");
+  assert.equal(await h.visible(page, "prayer_soul_wendral"), false, "no Wendral soul without crystals");
+  assert.equal(await hooks.get(page, "molitwaone.countwendral"), 0);
+});
+
+journey("a hero's level-up takes masks and mushrooms and raises the damage", async (page) => {
+  await hooks.set(page, "Game.bones", 5);
+  await hooks.set(page, "Game.bolt", 5);
+  await h.openScreen(page, "heroes_screen");
+  await waitReads(page, "heroes_nerith_level", "Lv. 1 / 20");
+  await press(page, "heroes_nerith_levelup");
+  await waitReads(page, "heroes_nerith_level", "Lv. 2 / 20");
+  await waitReads(page, "damageText", "41");
+  await waitReads(page, "damage_secc", "30");
+  await h.screenshot(page, "journey-hero-level-up");
+
+  await press(page, "heroes_nerith_levelup");  // no masks left
+  await waitReads(page, "heroes_nerith_level", "Lv. 2 / 20");
+});
+
+journey("a common chest from the stock drops its item and vella", async (page) => {
+  await hooks.set(page, "Game.chest_ob", 1);
+  await h.openScreen(page, "loot_chests");
+  await hooks.force(page, 150, 1, 98);  // vella 150, no rare drop, loot 98: hat 4
+  await press(page, "loot_common_open");
+  await waitReads(page, "loot_drop_money", "150");
+  assert.equal(await h.visible(page, "loot_drop_hat4"), true, "the dropped hat 4 shows");
+  assert.equal(await h.visible(page, "loot_drop_rare"), false);
+  await waitReads(page, "moneyText", "152");
+  assert.equal(await hooks.get(page, "openloot1.counthat4"), 1);
+  await h.screenshot(page, "journey-chest");
+
+  // The stock is spent and there are no crystals: nothing more opens.
+  await press(page, "loot_common_open");
+  await waitReads(page, "moneyText", "152");
+  assert.equal(await hooks.get(page, "openloot1.open_count"), 1);
+});
+
+journey("an egg bought, placed and broken hatches the pet of the last tap", async (page) => {
+  await hooks.set(page, "Game.money", 100000);
+  await h.openScreen(page, "loot_pets");
+  await press(page, "pet_egg_common_buy");
+  await waitReads(page, "pet_egg_common_count", "x1");
+  await waitReads(page, "moneyText", "0");
+  await press(page, "pet_egg_common_place");
+  await waitReads(page, "pet_egg_common_hp", "10000000 HP");
+  await waitReads(page, "pet_egg_common_count", "x0");
+
+  await hooks.set(page, "Game.damage", 6000000);
+  await hooks.force(page, 1, 2);  // the first tap draws pet 1, the breaking one pet 2
+  await press(page, "pet_egg_common_tap");
+  await waitReads(page, "pet_egg_common_hp", "4000000 HP");
+  await press(page, "pet_egg_common_tap");
+  await waitReads(page, "pet_egg_common_hp", "0 HP");
+  assert.equal(await h.visible(page, "pet_egg_common_hatched2"), true, "pet 2 hatches");
+  assert.equal(await h.visible(page, "pet_egg_common_tap"), false, "the incubator is empty");
+  await waitReads(page, "pet_row2_count", "x1");
+  await waitReads(page, "pet_row1_count", "x0");
+  await waitReads(page, "pet_total_damage", "8");
+  await waitReads(page, "pet_total_hp", "10");
+  await h.screenshot(page, "journey-egg");
+});
+
+journey("the forge brews a damage potion that shows in the heads-up display", async (page) => {
+  await hooks.set(page, "Game.bones", 4);
+  await hooks.set(page, "Game.bolt", 4);
+  await hooks.set(page, "Game.shemchug", 1);
+  await h.openScreen(page, "loot_forge");
+  await press(page, "forge_potion");  // one pearl short
+  assert.equal(await h.visible(page, "craftitemoneObject"), false, "no potion yet");
+
+  await hooks.set(page, "Game.shemchug", 2);
+  await press(page, "forge_potion");
+  await waitReads(page, "craftitemoneText", "x1");
+  assert.equal(await h.visible(page, "craftitemoneObject"), true, "the potion button shows");
+  assert.equal(await hooks.get(page, "Game.bones"), 0);
+  await h.screenshot(page, "journey-forge");
+});
+
+journey("a quest's check takes its cost, pays it and shows the next quest", async (page) => {
+  await hooks.set(page, "Game.bones", 9);
+  await h.openScreen(page, "progress_quests");
+  await press(page, "progress_quest_check");  // one mask short
+  assert.equal(await h.visible(page, "progress_quest1"), true);
+  await waitReads(page, "moneyText", "2");
+
+  await hooks.set(page, "Game.bones", 12);
+  await press(page, "progress_quest_check");
+  await waitReads(page, "moneyText", "1002");
+  await waitReads(page, "crystallText", "1");
+  await waitReads(page, "progress_quest_blue", "1");
+  assert.equal(await h.visible(page, "progress_quest1"), false, "the first quest is done");
+  assert.equal(await h.visible(page, "progress_quest2"), true, "the second one shows");
+  assert.equal(await hooks.get(page, "Game.bones"), 2);
+  await h.screenshot(page, "journey-quest");
+});
+
+journey("a casino game doubles the stake or takes it, and uses one game of the stock", async (page) => {
+  await hooks.set(page, "Game.money", 500);
+  await h.openScreen(page, "casino_screen");
+  await hooks.force(page, 1);  // a win
+  await press(page, "casino_table_500_bet");
+  await waitReads(page, "moneyText", "1000");
+  await waitReads(page, "casino_stock_count", "9/10");
+  await hooks.force(page, 2);  // a loss
+  await press(page, "casino_table_500_bet");
+  await waitReads(page, "moneyText", "500");
+  await waitReads(page, "casino_stock_count", "8/10");
+  await press(page, "casino_table_1000_bet");  // a stake above the purse
+  await waitReads(page, "casino_stock_count", "8/10");
+  await h.screenshot(page, "journey-casino");
+
+  await hooks.advance(page, 90);  // a game comes back every 90 seconds
+  await waitReads(page, "casino_stock_count", "9/10");
+});
+
+journey("a promo code typed into its field grants once", async (page) => {
+  await h.openScreen(page, "promo_screen");
+  const field = page.locator(obj("promo_input"));
+  for (const code of ["p7364", "P7364", "P7364"]) {
+    await field.tap();
+    await field.fill(code);
+    await field.press("Enter");
+    await h.frames(page, 3);
+  }
+  await waitReads(page, "crystallText", "35");
+  await h.screenshot(page, "journey-promo");
+});
+
+journey("an ability strikes, cools down behind its copy and comes back", async (page) => {
+  await hooks.set(page, "Game.damage", 2);
+  await hooks.set(page, "Game.score", 100);
+  await hooks.set(page, "Game.superudardamage", 10);
+  await press(page, "ability1_ready");
+  await waitReads(page, "scoreText", "80 HP");
+  assert.equal(await h.visible(page, "ability1_ready"), false, "the real button hides");
+  assert.equal(await h.visible(page, "ability1_cooling"), true, "its copy shows");
+  await hooks.advance(page, 10);
+  await readsAbout(page, "ability1_time", 15);
+  await h.screenshot(page, "journey-ability");
+  await hooks.advance(page, 15);
+  await h.frames(page, 3);
+  assert.equal(await h.visible(page, "ability1_ready"), true, "ready again after 25 seconds");
+  assert.equal(await h.visible(page, "ability1_cooling"), false);
+});
+
+journey("an expedition runs ten minutes and its loot is collected", async (page) => {
+  await hooks.set(page, "Game.damage", 1999);
+  await h.openScreen(page, "timed_expeditions");
+  await press(page, "timed_exp1_start1");  // too weak to go
+  assert.equal(await h.visible(page, "timed_exp1_start1"), true);
+
+  await hooks.set(page, "Game.damage", 2000);
+  await press(page, "timed_exp1_start1");
+  assert.equal(await h.visible(page, "timed_exp1_start1"), false, "the start buttons hide");
+  await hooks.advance(page, 100);
+  await readsAbout(page, "timed_exp1_time", 500);
+  await hooks.advance(page, 500);
+  await waitReads(page, "timed_exp1_collect", "Collect the loot");
+  await press(page, "timed_exp1_collect");
+  await waitReads(page, "moneyText", "1002");
+  assert.equal(await hooks.get(page, "Game.bolt"), 3, "three mushrooms");
+  assert.equal(await h.visible(page, "timed_exp1_collect"), false);
+  assert.equal(await h.visible(page, "timed_exp1_start1"), true, "ready to go again");
+  await h.screenshot(page, "journey-expedition");
+});
+
+// The journeys of the boss fights, the rewarded videos and double gold come with their subsystem.
+
+journey("a reload in the middle keeps every subsystem's progress", async (page) => {
+  await hooks.set(page, "Game.bones", 5);
+  await hooks.set(page, "Game.bolt", 5);
+  await hooks.set(page, "Game.crystall", 25);
+  await hooks.set(page, "Game.chest_ob", 1);
+  await hooks.set(page, "Game.damage", 2000);
+  await h.openScreen(page, "heroes_screen");
+  await press(page, "heroes_nerith_levelup");
+  await h.openScreen(page, "prayer_screen");
+  await hooks.force(page, 45);  // Seffa
+  await press(page, "prayer_button1");
+  await h.openScreen(page, "loot_chests");
+  await hooks.force(page, 100, 1, 1);  // 100 vella, hat 1
+  await press(page, "loot_common_open");
+  await h.openScreen(page, "timed_expeditions");
+  await press(page, "timed_exp1_start1");
+  await hooks.advance(page, 200);
+  await h.closeScreen(page, "timed_expeditions");
+  await press(page, "ability2_ready");
+  await hooks.advance(page, 5);
+  await h.frames(page, 3);
+  // Vella are left out: the damage per second of the level-up goes on killing in real time.
+  const labels = ["damageText", "damage_secc", "crystallText", "heroes_nerith_level",
+                  "heroes_seffa_souls", "loot_artifacts"];
+  const members = ["Game.damage", "molitwaone.countseffa", "molitwaone.lvlnerith",
+                   "openloot1.counthat1", "openloot1.open_count", "Game.hat1active",
+                   "regeexpone.aschet", "regeexpone.lootsa2000", "timer2.schet2"];
+  const read = async () => {
+    const out = {};
+    for (const l of labels) out[l] = await h.textOf(page, l);
+    for (const m of members) out[m] = await hooks.get(page, m);
+    return out;
+  };
+  const before = await read();
+  const vella = await hooks.get(page, "Game.money");
+  const number = async (name) => Number((await h.textOf(page, name)).match(/\d+/)[0]);
+  const spellLeft = await number("ability2_time");
+  const tripLeft = await number("timed_exp1_time");
+
+  await h.reload(page);
+  await h.frames(page, 5);
+  assert.deepEqual(await read(), before, "the same game after the reload");
+  assert.ok(await hooks.get(page, "Game.money") >= vella, "no vella lost");
+  // The timers go on from where they stood (the reload itself takes a moment of play).
+  await readsAbout(page, "ability2_time", spellLeft - 2, 2);
+  assert.equal(await h.visible(page, "ability2_ready"), false, "the spell still cools down");
+  await h.openScreen(page, "timed_expeditions");
+  await readsAbout(page, "timed_exp1_time", tripLeft - 2, 2);
+  await h.screenshot(page, "journey-after-reload");
+  // The expedition goes on from where it stood.
+  await hooks.advance(page, tripLeft);
+  const mushrooms = await hooks.get(page, "Game.bolt");  // kills drop some as well
+  await press(page, "timed_exp1_collect");
+  assert.equal(await hooks.get(page, "Game.bolt"), mushrooms + 3, "its three mushrooms");
+});
