@@ -170,6 +170,14 @@ async function reload(page) {
   await enter(page);
 }
 
+// Stops the page's animations and transitions: taps need not wait for a sheet to settle, and a
+// screenshot shows the still picture.
+function still(page) {
+  return page.addStyleTag({
+    content: "*, *::before, *::after { animation: none !important; transition: none !important; }",
+  });
+}
+
 // The test hooks of a page opened with { testHooks: true }: a player's state given directly
 // ("Game.money", 500), the next random draws forced, game time run ahead, a member read.
 const hooks = {
@@ -238,6 +246,6 @@ function storeEntries(page) {
 
 module.exports = {
   openPoint, serve, launch, phone, open, screenshot, touch, textOf, frames, OUT, DIST, obj,
-  freshGame, closeNamePanel, finishTutorial, enter, openScreen, closeScreen, reload, hooks, reads, waitReads, readsAbout, visible,
+  freshGame, closeNamePanel, finishTutorial, enter, openScreen, closeScreen, reload, still, hooks, reads, waitReads, readsAbout, visible,
   storeEntries,
 };

@@ -24,9 +24,10 @@ after(async () => {
 // so holding its 2 vella); the page must raise no script error on the way.
 function journey(title, body) {
   test(title, async () => {
-    const { context, page } = await h.freshGame(browser, server.url, "en", { testHooks: true });
+    const { context, page } = await h.freshGame(browser, server.url, "en", { testHooks: true, deviceScaleFactor: 1 });
     try {
       await h.finishTutorial(page);
+      await h.still(page);
       await waitReads(page, "moneyText", "2");
       await body(page);
       assert.deepEqual(page.__errors || [], [], "no script error on the page");
