@@ -187,6 +187,7 @@ const hooks = {
   }, [member, value]),
   force: (page, ...values) => page.evaluate((vs) => window.__quir.test.force(...vs), values),
   advance: (page, seconds) => page.evaluate((s) => window.__quir.test.advance(s), seconds),
+  videoSeconds: (page, seconds) => page.evaluate((s) => window.__quir.test.videoSeconds(s), seconds),
   get: (page, member) => page.evaluate((m) => {
     const [c, f] = m.split(".");
     return window.__quir.get(c, f);

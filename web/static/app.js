@@ -8,7 +8,7 @@
   const STORE_PREFIX = "quirendal:";
   const AUTOSAVE_SECONDS = 30;
   const MAX_CATCH_UP = 1 / 3;   // seconds of play a frame may catch up after a stall
-  const AD_SECONDS = 5;
+  let adSeconds = 5;            // the test-mode video's length
 
   Q.guessLanguage = () => (/^ru\b/i.test(navigator.language || "") ? "ru" : "en");
 
@@ -281,7 +281,7 @@
     bar.className = "video-bar";
     const fill = document.createElement("div");
     fill.className = "video-fill";
-    fill.style.animationDuration = AD_SECONDS + "s";
+    fill.style.animationDuration = adSeconds + "s";
     bar.appendChild(fill);
     const count = document.createElement("p");
     count.className = "video-count";
@@ -295,7 +295,7 @@
     d.appendChild(screen);
     stage.appendChild(d);
     Q.sound.play("video");
-    let left = AD_SECONDS;
+    let left = adSeconds;
     const tick = () => {
       if (!d.isConnected) return;
       if (left <= 0) {
@@ -512,7 +512,7 @@
   };
   // Test hooks, only for a page opened with window.QUIR_TEST_HOOKS = true set before its scripts
   // ran (the browser tests do): a member written by name, the next random draws forced, game time
-  // run ahead. A player's page has none of them.
+  // run ahead, a shorter test-mode video. A player's page has none of them.
   if (window.QUIR_TEST_HOOKS === true) {
     window.__quir.test = {
       set: (c, m, v) => {
@@ -520,6 +520,7 @@
         renderer.applyJournal();
       },
       force: (...values) => { for (const v of values) g.testForce(v); },
+      videoSeconds: (seconds) => { adSeconds = seconds; },
       advance: (seconds) => {
         let n = Math.round(seconds / step);
         while (n > 0) { const k = Math.min(n, 5000); g.steps(k); n -= k; }
