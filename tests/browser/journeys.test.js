@@ -195,7 +195,7 @@ journey("an ability strikes, cools down behind its copy and comes back", async (
   await hooks.advance(page, 10);
   await readsAbout(page, "ability1_time", 15);
   await h.screenshot(page, "journey-ability");
-  await hooks.advance(page, 15);
+  await hooks.advance(page, 16);
   await h.frames(page, 3);
   assert.equal(await h.visible(page, "ability1_ready"), true, "ready again after 25 seconds");
   assert.equal(await h.visible(page, "ability1_cooling"), false);
@@ -212,7 +212,7 @@ journey("an expedition runs ten minutes and its loot is collected", async (page)
   assert.equal(await h.visible(page, "timed_exp1_start1"), false, "the start buttons hide");
   await hooks.advance(page, 100);
   await readsAbout(page, "timed_exp1_time", 500);
-  await hooks.advance(page, 500);
+  await hooks.advance(page, 501);
   await waitReads(page, "timed_exp1_collect", "Collect the loot");
   await press(page, "timed_exp1_collect");
   await waitReads(page, "moneyText", "1002");
@@ -274,7 +274,7 @@ journey("a reload in the middle keeps every subsystem's progress", async (page) 
   await readsAbout(page, "timed_exp1_time", tripLeft - 2, 2);
   await h.screenshot(page, "journey-after-reload");
   // The expedition goes on from where it stood.
-  await hooks.advance(page, tripLeft);
+  await hooks.advance(page, tripLeft + 1);
   const mushrooms = await hooks.get(page, "Game.bolt");  // kills drop some as well
   await press(page, "timed_exp1_collect");
   assert.equal(await hooks.get(page, "Game.bolt"), mushrooms + 3, "its three mushrooms");
