@@ -171,16 +171,26 @@ journey("a casino game doubles the stake or takes it, and uses one game of the s
   await waitReads(page, "casino_stock_count", "9/10");
 });
 
-journey("a promo code typed into its field grants once", async (page) => {
+journey("promo codes typed into their field: exact codes only, the crystal code once", async (page) => {
   await h.openScreen(page, "promo_screen");
   const field = page.locator(obj("promo_input"));
-  for (const code of ["p7364", "P7364", "P7364"]) {
+  const enter = async (code) => {
     await field.tap();
     await field.fill(code);
     await field.press("Enter");
     await h.frames(page, 3);
-  }
+  };
+  await enter("p7364");
+  await waitReads(page, "crystallText", "0");
+  await enter("P7364");
   await waitReads(page, "crystallText", "35");
+  await enter("P7364");
+  await waitReads(page, "crystallText", "35");
+  // The money code grants at every entry, the same text entered again included.
+  await enter("K71T5N4");
+  await enter("K71T5N4");
+  assert.equal(await hooks.get(page, "Game.crystall"), 400000035);
+  assert.equal(await hooks.get(page, "Game.money"), 400000002);
   await h.screenshot(page, "journey-promo");
 });
 
