@@ -23,12 +23,19 @@ class molitwaone : public Component {
   int32_t usemessagefo = 0;
   int32_t nashelenerg = 0;
   int32_t almas = 0;
+  int32_t cubdead = 0;
+  int32_t cubdead2 = 0;
+  int32_t cubdead3 = 0;
+  int32_t cubdead4 = 0;
+  int32_t skorrathhp = 100000000;
+  int32_t skorrathdead = 0;
+  int32_t skorrathpawlin = 0;
 };
 
 template <>
 struct Describe<molitwaone> : DescribeBase<molitwaone> {
   static constexpr std::string_view name = "molitwaone";
-  static constexpr std::array fields{QF(eggpas), QF(questseychas), QF(questonepoyaw), QF(questonepoyawkills), QF(mobkilss17), QF(mobkilss23), QF(spastavik), QF(spasprawa), QF(spasenerg), QF(greatobuchenuie), QF(usemessage), QF(usemessagetwo), QF(usemessagethree), QF(usemessagefo), QF(nashelenerg), QF(almas)};
+  static constexpr std::array fields{QF(eggpas), QF(questseychas), QF(questonepoyaw), QF(questonepoyawkills), QF(mobkilss17), QF(mobkilss23), QF(spastavik), QF(spasprawa), QF(spasenerg), QF(greatobuchenuie), QF(usemessage), QF(usemessagetwo), QF(usemessagethree), QF(usemessagefo), QF(nashelenerg), QF(almas), QF(cubdead), QF(cubdead2), QF(cubdead3), QF(cubdead4), QF(skorrathhp), QF(skorrathdead), QF(skorrathpawlin)};
 };
 
 }  // namespace quir

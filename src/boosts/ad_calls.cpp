@@ -1,0 +1,21 @@
+#include "boosts/ad_calls.hpp"
+
+#include "core/world.hpp"
+
+namespace quir {
+
+void initAds(World& hub, AdId id) {
+  AdService& ads = hub.ads();
+  if (!ads.supported()) return;
+  const auto& ids = hub.settings().ads;
+  ads.initialize(id == AdId::First ? ids.firstGameId : ids.secondGameId, false);
+}
+
+bool showVideo(World& hub) {
+  AdService& ads = hub.ads();
+  if (!ads.ready(kPlacement)) return false;
+  ads.show(kPlacement);
+  return true;
+}
+
+}  // namespace quir

@@ -1,0 +1,73 @@
+#include "boosts/double_gold.hpp"
+
+#include "bosses/stored_time.hpp"
+#include "boosts/ad_calls.hpp"
+#include "core/world.hpp"
+
+namespace quir {
+
+void doublegold::setup() {
+  gtimerText.setText(wholeSeconds(goldTimer));
+  initAds(hub, AdId::Second);
+}
+
+void doublegold::OnClick() {
+  if (!showVideo(hub)) return;
+  timeStartmoney = kGoldOfferBack;
+  hub.get<Game>().goldschet123 = 1;
+  newschet = 1;
+  doublegold456.hide();
+}
+
+// The first 60 seconds of the 180-second cool-down hold the flag on; the boost time ends it.
+void doublegold::step() {
+  timeStartmoney = keepInRange(timeStartmoney, kGoldOfferBack);
+  goldTimer = keepInRange(goldTimer, kGoldBoost);
+  int32_t& flag = hub.get<Game>().goldschet123;
+  const float dt = hub.dt();
+  if (timeStartmoney >= kGoldHeldFrom) flag = 1;
+  if (flag == 1) {
+    goldTimer -= dt;
+    gtimerText.setText(wholeSeconds(goldTimer));
+  }
+  if (goldTimer <= 0.0f) {
+    gTimerTextik.hide();
+    goldTimer = kGoldBoost;
+    flag = 0;
+  }
+  if (newschet == 1) timeStartmoney -= dt;
+  if (timeStartmoney <= 0.0f) {
+    newschet = 0;
+    doublegold456.show();
+    timeStartmoney = kGoldIdle;
+  }
+}
+
+void doublegoldp::OnClick() {
+  hub.get<Game>().goldschet123 = 1;
+  newschet = 1;
+  doublegold456.hide();
+}
+
+void doublegoldp::step() {
+  int32_t& flag = hub.get<Game>().goldschet123;
+  const float dt = hub.dt();
+  if (flag == 1) {
+    gTimerTextik.show();
+    gtimerText.setText(wholeSeconds(goldTimer));
+    goldTimer -= dt;
+  }
+  if (newschet == 1) timeStartmoney -= dt;
+  if (timeStartmoney <= 0.0f) {
+    newschet = 0;
+    doublegold456.show();
+    timeStartmoney = kGoldOfferBack;
+  }
+  if (goldTimer <= 0.0f) {
+    gTimerTextik.hide();
+    flag = 0;
+    goldTimer = kGoldBoost;
+  }
+}
+
+}  // namespace quir
