@@ -19,13 +19,17 @@ void doublegold::OnClick() {
   doublegold456.hide();
 }
 
-// The first 60 seconds of the 180-second cool-down hold the flag on; the boost time ends it.
+// The first 60 seconds of the 180-second cool-down hold the flag on; the boost time ends it, in
+// the step in which 120 seconds of the cool-down are left. Held "while 120 or more are left",
+// the flag would come back in the very next step whenever the steps add up to 120 exactly (or
+// rounding leaves a hair above it), and the minute would turn into two. The hold therefore ends
+// half a second early; the boost's own time still runs the full minute.
 void doublegold::step() {
   timeStartmoney = keepInRange(timeStartmoney, kGoldOfferBack);
   goldTimer = keepInRange(goldTimer, kGoldBoost);
   int32_t& flag = hub.get<Game>().goldschet123;
   const float dt = hub.dt();
-  if (timeStartmoney >= kGoldHeldFrom) flag = 1;
+  if (timeStartmoney >= kGoldHeldFrom + kGoldHoldMargin) flag = 1;
   if (flag == 1) {
     goldTimer -= dt;
     gtimerText.setText(wholeSeconds(goldTimer));

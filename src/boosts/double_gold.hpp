@@ -11,6 +11,7 @@ inline constexpr float kGoldBoost = 60.0f;
 inline constexpr float kGoldOfferBack = 180.0f;
 // While more than this is left of the video offer's cool-down, its boost is on.
 inline constexpr float kGoldHeldFrom = 120.0f;
+inline constexpr float kGoldHoldMargin = 0.5f;
 inline constexpr float kGoldIdle = 40.0f;  // the video offer's resting value, below kGoldHeldFrom
 
 class doublegold : public Component {
