@@ -15,7 +15,7 @@ class doubleuron : public Component {
   int32_t newschet1 = 0;  // saved and loaded, changed by no operation
 
   Obj timerText, TimerTextik;
-  Obj potionoffer;  // the potion button, away while the boost runs
+  Obj potionoffer;  // the offer beside the potion, away while the boost runs
 
   void setup() { timerText.setText(wholeSeconds(doubleTimer)); }
   void step();

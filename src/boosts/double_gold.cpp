@@ -33,6 +33,8 @@ void doublegold::step() {
   if (flag == 1) {
     goldTimer -= dt;
     gtimerText.setText(wholeSeconds(goldTimer));
+  } else {
+    goldTimer = kGoldBoost;  // a boost the other offer ended: the next one gets its full minute
   }
   if (goldTimer <= 0.0f) {
     gTimerTextik.hide();
@@ -60,6 +62,8 @@ void doublegoldp::step() {
     gTimerTextik.show();
     gtimerText.setText(wholeSeconds(goldTimer));
     goldTimer -= dt;
+  } else {
+    goldTimer = kGoldBoost;
   }
   if (newschet == 1) timeStartmoney -= dt;
   if (timeStartmoney <= 0.0f) {
