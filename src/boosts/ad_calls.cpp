@@ -4,6 +4,10 @@
 
 namespace quir {
 
+namespace {
+constexpr std::string_view kVideo = "rewardedVideo";  // the only placement
+}  // namespace
+
 void initAds(World& hub, AdId id) {
   AdService& ads = hub.ads();
   if (!ads.supported()) return;
@@ -13,8 +17,8 @@ void initAds(World& hub, AdId id) {
 
 bool showVideo(World& hub) {
   AdService& ads = hub.ads();
-  if (!ads.ready(kPlacement)) return false;
-  ads.show(kPlacement);
+  if (!ads.ready(kVideo)) return false;
+  ads.show(kVideo);
   return true;
 }
 

@@ -7,13 +7,11 @@ namespace quir {
 
 class World;
 
-inline constexpr const char* kPlacement = "rewardedVideo";
-
 enum class AdId { First, Second };
 
 // Does nothing where the service is not supported; the offers then never find a video ready.
 void initAds(World& hub, AdId id);
-// True when a video was ready and has been asked to show.
+// True when a video of the placement "rewardedVideo" was ready and has been asked to show.
 bool showVideo(World& hub);
 
 }  // namespace quir

@@ -37,9 +37,9 @@ void RegularBoss<N>::kill() {
     scoreboss = row->fullHealth;
     if (slos == 1) markHardKill();
   }
-  auto& timer = hub.get<FightTimer<N>>();
-  timer.schetboss = 0;
-  timer.timeStartboss = kFightSeconds;
+  auto& countdown = hub.get<FightTimer<N>>();
+  countdown.schetboss = 0;
+  countdown.timeStartboss = kFightSeconds;
   drawEnergy();
 }
 
@@ -95,9 +95,9 @@ void clickboss3::step() {
   bosslootik2hard.show();
   sat::addTo(hub.get<molitwaone>().almas, kDragonGems);
   scoreboss3 = kDragonHealth;
-  auto& timer = hub.get<boss5cript>();
-  timer.schetboss = 0;
-  timer.timeStartboss = kFightSeconds;
+  auto& countdown = hub.get<boss5cript>();
+  countdown.schetboss = 0;
+  countdown.timeStartboss = kFightSeconds;
 }
 
 }  // namespace quir

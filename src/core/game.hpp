@@ -199,7 +199,12 @@ class Game : public Component {
   X(blackgalkaprem) X(blackgalkaprem2) X(blackgalkaprem3) X(blackgalkaprem4)                   \
   X(blackgalkaprem5) X(blackgalkaprem6) X(blackgalkaprem7) X(blackgalkaprem8)                  \
   X(echoneablack) X(echoneagreen) X(echonebblack) X(echonebgreen) X(echonecblack)              \
-  X(echonecgreen) X(crysfifi) X(achievanim)
+  X(echonecgreen) X(crysfifi) X(achievanim)                                                   \
+  /* the price labels of the weapon shop, written by its items */                             \
+  X(price1Text) X(price2Text22) X(price3Text33) X(price4Text44) X(price5Text55)                \
+  X(price6Text66) X(price7Text77) X(price8Text88) X(price9Text99) X(price10Text10)             \
+  X(price11Text11) X(price12Text12) X(price13Text13) X(price14Text14) X(price15Text15)         \
+  X(price16Text16) X(price17Text17) X(price18Text18) X(price19Text19)
 #define QUIR_GAME_ARRAYS(X) X(units) X(miniboss) X(minibossanimation) X(levelkrugi)
 #define QUIR_DECLARE_OBJ(m) Obj m;
 #define QUIR_DECLARE_ARRAY(m) ObjArray m;

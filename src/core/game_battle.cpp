@@ -37,7 +37,7 @@ void Game::rewardMiniBoss() {
   const int32_t reward = sat::mul(level, 10);
   sat::addTo(money, reward);
   sat::addTo(hub.get<molitwaone>().eggpas, 1);
-  minibossrewardText.setText(decimal(reward));
+  minibossrewardText.setNumber(reward);
   minibosscount = 0;
   minibosshpText.setText("0 HP");
   minibossactive = 0;
@@ -98,7 +98,7 @@ void Game::payKill() {
   moveToNextEnemy();
   rollExtraExperience();
   sat::addTo(exp, 1);
-  expText.setText(decimal(exp));
+  expText.setNumber(exp);
   entry(units, currentMonster).show();
   setNextEnemyHitPoints();
   raiseLevel();
@@ -152,9 +152,9 @@ void Game::rollChanceFinds() {
 void Game::moveToNextEnemy() {
   currentMonster = nextIndex(currentMonster, units.size());
   sat::addTo(money, goldschet123 != 0 ? int64_t{level} * 2 : int64_t{level});
-  moneyText.setText(moneyForm(money));
+  moneyText.setMoney(money);
   sat::addTo(killstat, 1);
-  if (currentMonster == 0) killstattext.setText(decimal(killstat));
+  if (currentMonster == 0) killstattext.setNumber(killstat);
 }
 
 void Game::rollExtraExperience() {
@@ -178,7 +178,7 @@ void Game::raiseLevel() {
   killstat = 0;
   sat::addTo(level, 1);
   if (level < sotka) {
-    levelminiText.setText(decimal(edinica));
+    levelminiText.setNumber(edinica);
     sat::addTo(edinica, 1);
   }
 }

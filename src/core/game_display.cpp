@@ -110,7 +110,7 @@ void Game::playTorvashFire() { torvashfire2.play("torvashfire2"); }
 
 // Phase 4
 void Game::refreshMasks() {
-  maskicount.setText(decimal(bones));
+  maskicount.setNumber(bones);
   animstar.play("animstar");
 }
 
@@ -118,7 +118,7 @@ void Game::refreshMasks() {
 void Game::refreshMushrooms() {
   aboss1.play("aboss1");
   aboss2.play("aboss2");
-  ilvanebolt.setText(decimal(bolt));
+  ilvanebolt.setNumber(bolt);
 }
 
 // Phase 8
@@ -127,26 +127,26 @@ void Game::refreshMoney() {
                        &Game::hateffone4, &Game::hateffone5, &Game::hateffonear,
                        &Game::hateffonear1, &Game::hateffonear2})
     (this->*a).play("hateffone");
-  moneyText.setText(moneyForm(money));
+  moneyText.setMoney(money);
 }
 
 // Phase 13: the popup shows the damage a tap will take.
 void Game::refreshTapDamage() {
   premiumanim1.play("premiumanim1");
-  damageanim145.setText(decimal(doubleschetone != 0 ? sat::mul(damage, 2) : damage));
+  damageanim145.setNumber(doubleschetone != 0 ? sat::mul(damage, 2) : damage);
 }
 
 // Phase 15: level labels (numbered within the chapter once a chapter has changed), damage, the
 // potion stock and the mini-boss's hit points.
 void Game::refreshLevelLabels() {
   if (level < sotka && okactive == 1) {
-    levelText.setText(decimal(int64_t{level} % 100 + 1));
-    levelminiText.setText(decimal(int64_t{level} % 100));
+    levelText.setNumber(int64_t{level} % 100 + 1);
+    levelminiText.setNumber(int64_t{level} % 100);
   }
-  if (level <= 99) levelText.setText(decimal(level));
-  damageText.setText(decimal(damage));
+  if (level <= 99) levelText.setNumber(level);
+  damageText.setNumber(damage);
   potionStock();
-  minibosshpText.setText(TextBuf().add(minibosshp).add(" HP"));
+  minibosshpText.setNumber(minibosshp, {}, " HP");
 }
 
 // While a potion is active its object and count stay as they are, unless the stock ran out.
@@ -157,24 +157,24 @@ void Game::potionStock() {
   }
   if (doubleschetone != 0) return;
   craftitemoneObject.show();
-  craftitemoneText.setText(TextBuf("x").add(craftitemone));
+  craftitemoneText.setNumber(craftitemone, "x");
 }
 
 // Phase 20: the enemy's hit points, and the kill count and money beside a not-too-large enemy.
 void Game::refreshEnemyLabels() {
-  crystallText.setText(decimal(crystall));
-  if (score >= 1) scoreText.setText(hpForm(score));
+  crystallText.setNumber(crystall);
+  if (score >= 1) scoreText.setHp(score);
   if (score >= 1 && score <= 99999) {
-    killstattext.setText(decimal(killstat));
-    moneyText123.setText(moneyForm(money));
+    killstattext.setNumber(killstat);
+    moneyText123.setMoney(money);
   }
   if (level >= 2) level2.show();
 }
 
 // Phase 23
 void Game::refreshCharacterLabels() {
-  tek_lvl_Text.setText(decimal(tek_lvl));
-  expText.setText(TextBuf().add(exp).add(" / ").add(needexp));
+  tek_lvl_Text.setNumber(tek_lvl);
+  expText.setPair(exp, " / ", needexp);
 }
 
 // Phase 25: the hero on screen wears the selected skin.

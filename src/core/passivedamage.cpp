@@ -6,7 +6,7 @@ namespace quir {
 
 void passivedamage::step() {
   if (damage_sec >= 1) schetx = 1;
-  damage_secc.setText(decimal(damage_sec));
+  damage_secc.setNumber(damage_sec);
   if (schetx == 1) timeStartx -= hub.dt();  // single precision, as every timer of the game
   if (timeStartx <= 0.0f) {
     timeStartx = 1.0f;

@@ -1,6 +1,7 @@
 #include "core/world.hpp"
 
 #include <charconv>
+#include <unordered_map>
 
 #include "platform/json_record.hpp"
 
@@ -13,6 +14,11 @@ std::tuple<Ts...> makeParts(World& w, TypeList<Ts...>) {
   return std::tuple<Ts...>(((void)sizeof(Ts), w)...);
 }
 
+
+const SceneSource& builtInScene() {
+  static const SceneSource source = loadSceneSource();
+  return source;
+}
 
 template <class C, size_t I>
 void callHandler(void* self, std::string_view text) {
@@ -131,7 +137,7 @@ void World::describe(C& c) {
 
 World::World(Platform& platform)
     : platform_(platform),
-      source_(loadSceneSource()),
+      source_(builtInScene()),
       scene_(source_),
       dt_(platform.settings.physicsStep),
       parts_(makeParts(*this, AllComponents{})) {
@@ -157,14 +163,17 @@ const ComponentInfo* World::component(std::string_view name) const {
 void World::bindScene() {
   for (const auto& p : source_.problems) bindingProblems_.push_back("scene: " + p);
   const auto& objects = source_.objects;
-  presses_.assign(objects.size(), Binding{});
+  std::unordered_map<std::string_view, ComponentInfo*> byName;
+  for (auto& i : infos_) byName.emplace(i.name, &i);
+  presses_.assign(objects.size(), {});
   edits_.assign(objects.size(), Binding{});
   std::vector<std::vector<bool>> arrayFilled(infos_.size());
 
   auto resolveHandler = [&](const std::string& what, bool wantText, Binding& out,
                             const std::string& obj) {
     const Path p = splitPath(what);
-    const ComponentInfo* ci = p.ok ? component(p.component) : nullptr;
+    const auto found = p.ok ? byName.find(p.component) : byName.end();
+    const ComponentInfo* ci = found == byName.end() ? nullptr : found->second;
     const HandlerAccess* h = ci ? ci->handler(p.member) : nullptr;
     if (!h || p.index >= 0) {
       bindingProblems_.push_back(obj + ": no handler " + what);
@@ -175,16 +184,16 @@ void World::bindScene() {
                                  (wantText ? " takes no text" : " needs a text"));
       return;
     }
-    out = Binding{ci, h};
+    out.component = ci;
+    out.handler = h;
   };
 
   for (size_t id = 0; id < objects.size(); ++id) {
     const ObjectDef& d = objects[id];
     for (const std::string& b : d.binds) {
       const Path p = splitPath(b);
-      ComponentInfo* ci = nullptr;
-      for (auto& i : infos_)
-        if (p.ok && i.name == p.component) ci = &i;
+      const auto found = p.ok ? byName.find(p.component) : byName.end();
+      ComponentInfo* ci = found == byName.end() ? nullptr : found->second;
       const RefAccess* r = ci ? ci->ref(p.member) : nullptr;
       if (!r) {
         bindingProblems_.push_back(d.name + ": binds to unknown reference " + b);
@@ -193,16 +202,26 @@ void World::bindScene() {
       refNames_.push_back(b);
       const Obj h = scene_.handle(static_cast<int32_t>(id), &refNames_.back());
       if (r->one && p.index < 0) {
+        if (r->one->bound()) bindingProblems_.push_back(d.name + ": " + b + " is bound twice");
         *r->one = h;
       } else if (r->many && p.index >= 0) {
         if (r->many->size() <= static_cast<size_t>(p.index)) r->many->resize(p.index + 1);
+        if ((*r->many)[p.index].bound())
+          bindingProblems_.push_back(d.name + ": " + b + " is bound twice");
         (*r->many)[p.index] = h;
       } else {
         bindingProblems_.push_back(d.name + ": " + b +
                                    (r->one ? " is a single object" : " needs an index"));
       }
     }
-    if (!d.press.empty()) resolveHandler(d.press, false, presses_[id], d.name);
+    for (const std::string& p : d.presses) {
+      const size_t colon = p.find(':');
+      Binding b;
+      resolveHandler(p.substr(0, colon), colon != std::string::npos, b, d.name);
+      if (!b.handler) continue;
+      if (colon != std::string::npos) b.arg = p.substr(colon + 1);
+      presses_[id].push_back(std::move(b));
+    }
     if (!d.edit.empty()) resolveHandler(d.edit, true, edits_[id], d.name);
   }
   for (const auto& ci : infos_)
@@ -236,8 +255,7 @@ void World::pause() {
 
 void World::press(int32_t object) {
   if (object < 0 || static_cast<size_t>(object) >= presses_.size()) return;
-  const Binding& b = presses_[object];
-  if (b.handler) b.handler->call(b.component->self, {});
+  for (const Binding& b : presses_[object]) b.handler->call(b.component->self, b.arg);
 }
 
 void World::edit(int32_t object, std::string_view text) {

@@ -123,7 +123,7 @@ class World {
   void forEach(F&& f);
 
   Platform& platform_;
-  SceneSource source_;
+  const SceneSource& source_;  // parsed once per process: it is built into the program
   Scene scene_;
   float dt_;
   Parts parts_;
@@ -132,8 +132,10 @@ class World {
   struct Binding {
     const ComponentInfo* component = nullptr;
     const HandlerAccess* handler = nullptr;
+    std::string arg;  // what a press hands a handler that takes text
   };
-  std::vector<Binding> presses_, edits_;
+  std::vector<std::vector<Binding>> presses_;
+  std::vector<Binding> edits_;
   std::vector<std::string> bindingProblems_;
   std::vector<std::string> loadWarnings_;
 };

@@ -13,6 +13,18 @@ namespace quir {
 
 class Scene;
 
+// What a counter label was last built from: its form, its numbers and the literal pieces around
+// them. The same key means the same text, so the text is not built again.
+struct TextKey {
+  enum class Form : uint8_t { None, Decimal, Money, Hp, Pair } form = Form::None;
+  int64_t a = 0, b = 0;
+  const char* prefix = nullptr;
+  const char* middle = nullptr;
+  const char* suffix = nullptr;
+  uint32_t prefixLen = 0, middleLen = 0, suffixLen = 0;
+  bool operator==(const TextKey&) const = default;
+};
+
 // A display reference of a component: one scene object. An unbound reference does nothing.
 class Obj {
  public:
@@ -22,6 +34,14 @@ class Obj {
   void setActive(bool shown) const;
   bool shown() const;
   void setText(std::string_view text) const;
+  // Counter labels, rewritten every step: the text is built only when a number (or a piece
+  // around it) changed. Prefix, middle and suffix are the game's literals.
+  void setNumber(int64_t v, std::string_view prefix = {}, std::string_view suffix = {}) const;
+  void setMoney(int32_t v) const;  // the money form ("15K")
+  void setHp(int32_t v) const;     // the hit-point form ("185K HP")
+  void setSeconds(float t) const;  // the whole-second text of a timer
+  void setPair(int64_t a, std::string_view middle, int64_t b, std::string_view suffix = {},
+               std::string_view prefix = {}) const;
   const std::string& text() const;
   // Animation names are the game's literals; the scene keeps the view, not a copy.
   void play(std::string_view animation) const;
@@ -61,6 +81,11 @@ class Scene {
   void setShown(int32_t id, bool shown);
   const std::string& text(int32_t id) const { return objects_[id].text; }
   void setText(int32_t id, std::string_view text);
+  // True when the label's text was last built from this very key (nothing to do).
+  bool builtFrom(int32_t id, const TextKey& key) const {
+    return objects_[id].key == key && key.form != TextKey::Form::None;
+  }
+  void setTextFrom(int32_t id, std::string_view text, const TextKey& key);
   void play(int32_t id, const std::string* ref, std::string_view animation);
   void playSound(std::string_view component, std::string_view clip);
 
@@ -77,6 +102,7 @@ class Scene {
     bool dirty = false;
     bool playedSinceClear = false;  // asked to play once already: the same name again is no news
     std::string_view lastAnimation;
+    TextKey key;  // what the text was built from; Form::None after a plain setText
     std::string text;
   };
   void markChanged(int32_t id);

@@ -68,7 +68,14 @@ SceneSource loadSceneSource(const std::vector<SceneFile>& files) {
       d.text = str(o, "text");
       d.ru = str(o, "ru");
       d.en = str(o, "en");
-      d.press = str(o, "press");
+      if (const auto it = o.FindMember("press"); it != o.MemberEnd()) {
+        if (it->value.IsString()) {
+          d.presses.emplace_back(it->value.GetString(), it->value.GetStringLength());
+        } else if (it->value.IsArray()) {
+          for (const auto& p : it->value.GetArray())
+            if (p.IsString()) d.presses.emplace_back(p.GetString(), p.GetStringLength());
+        }
+      }
       d.edit = str(o, "edit");
       if (const auto it = o.FindMember("bind"); it != o.MemberEnd()) {
         if (it->value.IsString()) {

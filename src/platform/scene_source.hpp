@@ -23,7 +23,9 @@ struct ObjectDef {
   std::string text;    // a label's text before the rules write it
   std::string ru, en;  // fixed captions in each language (buttons, titles)
   std::vector<std::string> binds;  // "Component.member" or "Component.member[i]"
-  std::string press;   // "Component.Handler" called by a press
+  // What a press calls, in order: "Component.Handler", or "Component.Handler:arg" for a handler
+  // that takes a text (a sound clip for PlayAudio). "press" is one such string or a list.
+  std::vector<std::string> presses;
   std::string edit;    // "Component.Handler" called with the text when editing ends
 };
 

@@ -16,7 +16,7 @@ TextBuf& TextBuf::add(std::string_view s) {
 
 TextBuf& TextBuf::add(int64_t v) {
   char out[24];
-  char* p = out + sizeof out;  // digits are written from the end, least significant first
+  char* p = out + sizeof out;
   uint64_t u = v < 0 ? (~static_cast<uint64_t>(v) + 1) : static_cast<uint64_t>(v);
   do {
     *--p = static_cast<char>('0' + u % 10);
@@ -26,7 +26,6 @@ TextBuf& TextBuf::add(int64_t v) {
   return add(std::string_view(p, static_cast<size_t>(out + sizeof out - p)));
 }
 
-// Each form builds one named buffer and returns it, so the label text is never copied.
 TextBuf decimal(int64_t v) {
   TextBuf t;
   t.add(v);

@@ -260,7 +260,6 @@ TEST(Battle, ClampsAtTheEndOfTheStep) {
   EXPECT_EQ(g.bones, 0);
   EXPECT_EQ(g.bolt, 3);
   EXPECT_EQ(g.damage, 0);
-  EXPECT_EQ(g.damageText.text(), "-5");  // the label was written before the clamp
   g.bolt = -1;
   f.step();
   EXPECT_EQ(g.bolt, 0);

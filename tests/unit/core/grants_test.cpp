@@ -13,7 +13,7 @@ struct HeroCase {
   Obj Game::*warning;
   int32_t bonus;
 };
-const HeroCase kHeroes[] = {
+const HeroCase kPremiumGrants[] = {
     {"Vardun", &Game::premium, &Game::poluchilgiveprem, &Game::preduprvardun, 150},
     {"Pimsy", &Game::premium2, &Game::poluchilgiveprem2, &Game::preduprpimsy, 150},
     {"Halvra", &Game::premium3, &Game::poluchilgiveprem3, &Game::preduprhalvra, 25},
@@ -25,7 +25,7 @@ const HeroCase kHeroes[] = {
 };
 
 TEST(Grants, PremiumHeroRaisesDamageOnceAlsoAcrossRestarts) {
-  for (const HeroCase& c : kHeroes) {
+  for (const HeroCase& c : kPremiumGrants) {
     Battle f;
     f.step();
     EXPECT_TRUE((f.g().*c.warning).shown()) << c.hero;

@@ -1,0 +1,54 @@
+// The four reward letters: each pays its crystals once and then leaves the screen. Letter one
+// comes on screen at level 2; the others are brought on screen by the story display.
+#pragma once
+#include <array>
+
+#include "core/component.hpp"
+#include "heroes/molitwaone.hpp"
+
+namespace quir {
+
+struct LetterRow {
+  std::string_view component;
+  int32_t molitwaone::*claimed;
+  int32_t crystals;
+};
+
+inline constexpr std::array<LetterRow, 4> kLetters{{
+    {"messone", &molitwaone::usemessage, 10},
+    {"messtwo", &molitwaone::usemessagetwo, 10},
+    {"messthree", &molitwaone::usemessagethree, 12},
+    {"messfo", &molitwaone::usemessagefo, 5},
+}};
+
+template <int N>
+class Letter : public Component {
+ public:
+  using Component::Component;
+  Obj samopismo;    // the letter on screen
+  Obj wnutripisma;  // the opened letter
+  void OnClick();
+  void step()
+    requires(N == 0)
+  {
+    showAtLevelTwo();
+  }
+
+ private:
+  void showAtLevelTwo();
+};
+
+using messone = Letter<0>;
+using messtwo = Letter<1>;
+using messthree = Letter<2>;
+using messfo = Letter<3>;
+
+template <int N>
+struct Describe<Letter<N>> : DescribeBase<Letter<N>> {
+  using Self = Letter<N>;
+  static constexpr std::string_view name = kLetters[N].component;
+  static constexpr std::array refs{QR(samopismo), QR(wnutripisma)};
+  static constexpr std::array handlers{QH(OnClick)};
+};
+
+}  // namespace quir

@@ -1,0 +1,37 @@
+#include "core/shell/shell.hpp"
+
+#include "core/world.hpp"
+
+namespace quir {
+
+void questopen::OnClick() {
+  const int32_t chapter = hub.get<Game>().glawa;
+  if (chapter == 1) dostupclosed.show();
+  if (chapter >= 2) questpanel.show();
+}
+
+void countenerg::OnClick() { sat::addTo(hub.get<molitwaone>().nashelenerg, 1); }
+
+void exitbut::ExitGame() {
+  // Everything since the last pause notification is stored first, as a pause would.
+  hub.pause();
+  hub.app().quit();
+}
+
+void vk::OnClick() {
+  const std::string& url = hub.settings().communityUrl;
+  if (!url.empty()) hub.app().openLink(url);
+}
+
+template <int32_t Language>
+void LanguageButton<Language>::OnClick() {
+  Game& g = hub.get<Game>();
+  g.languagescount = 1;
+  g.language = Language;
+  languagepanel.hide();
+}
+
+template class LanguageButton<kLanguageRussian>;
+template class LanguageButton<kLanguageEnglish>;
+
+}  // namespace quir

@@ -1,0 +1,35 @@
+// The five menu tabs: each shows its own highlight marker and hides the other four.
+#pragma once
+#include <array>
+
+#include "core/component.hpp"
+
+namespace quir {
+
+inline constexpr std::array<std::string_view, 5> kMenuTabs{"abutshop", "abutspell", "abutsum",
+                                                           "abutbos", "abutprof"};
+
+template <int N>
+class MenuTab : public Component {
+ public:
+  using Component::Component;
+  Obj shop_icon, spell_icon, sum_icon, boss_icon, profile_icon;  // in the order of kMenuTabs
+  void OnClick();
+};
+
+using abutshop = MenuTab<0>;
+using abutspell = MenuTab<1>;
+using abutsum = MenuTab<2>;
+using abutbos = MenuTab<3>;
+using abutprof = MenuTab<4>;
+
+template <int N>
+struct Describe<MenuTab<N>> : DescribeBase<MenuTab<N>> {
+  using Self = MenuTab<N>;
+  static constexpr std::string_view name = kMenuTabs[N];
+  static constexpr std::array refs{QR(shop_icon), QR(spell_icon), QR(sum_icon), QR(boss_icon),
+                                   QR(profile_icon)};
+  static constexpr std::array handlers{QH(OnClick)};
+};
+
+}  // namespace quir

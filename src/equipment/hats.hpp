@@ -1,0 +1,89 @@
+// The worn hat: one button per hat kind (hate1 .. hate6; hate1 also keeps the wear flags and the
+// display) and a take-off button (hate7). Wearing changes only what is shown.
+#pragma once
+#include "core/component.hpp"
+
+namespace quir {
+
+class hate1 : public Component {
+ public:
+  using Component::Component;
+
+  int32_t equiphat1ok = 0, equiphat2ok = 0, equiphat3ok = 0, equiphat4ok = 0, equiphat5ok = 0,
+          equiphat6ok = 0;
+  int32_t equiphat7ok = 0;  // the take-off choice
+
+  Obj equiphat1, equiphat2, equiphat3, equiphat4, equiphat5;
+  // Rows of hat pictures that no rule drives.
+  Obj swaghat1, swaghat2, swaghat3, swaghat4, swaghat5, swaghat6;
+  Obj ninjahat1, ninjahat2, ninjahat3, ninjahat4, ninjahat5, ninjahat6;
+  Obj mexicanhat1, mexicanhat2, mexicanhat3, mexicanhat4, mexicanhat5, mexicanhat6, mexicanhat7;
+  Obj pumpkinhat1, pumpkinhat2, pumpkinhat3, pumpkinhat4, pumpkinhat5, pumpkinhat6;
+  Obj wolfhat1, wolfhat2, wolfhat3, wolfhat4, wolfhat5, wolfhat6, wolfhat7;
+  Obj crownhat1, crownhat2, crownhat3, crownhat4, crownhat5, crownhat6, crownhat7;
+
+  void OnClick();
+  void step();
+
+  // Wears hat `kind` (1..6) when it is owned, showing `picture`.
+  void wear(int kind, const Obj& picture);
+};
+
+// The buttons of hats 2 to 6, each with the picture of its hat.
+inline constexpr std::string_view kHatButtons[7] = {"",      "",      "hate2", "hate3",
+                                                    "hate4", "hate5", "hate6"};
+inline constexpr std::string_view kHatPictures[7] = {
+    "", "", "equiphat2", "equiphat3", "equiphat4", "equiphat5", "equiphat6"};
+template <int K>
+class HatButton : public Component {
+ public:
+  using Component::Component;
+  Obj picture;
+  void OnClick();
+};
+using hate2 = HatButton<2>;
+using hate3 = HatButton<3>;
+using hate4 = HatButton<4>;
+using hate5 = HatButton<5>;
+using hate6 = HatButton<6>;
+
+class hate7 : public Component {
+ public:
+  using Component::Component;
+  void OnClick();
+};
+
+template <>
+struct Describe<hate1> : DescribeBase<hate1> {
+  static constexpr std::string_view name = "hate1";
+  static constexpr auto record =
+      makeRecord<Self>("RV", "Rave", QF(equiphat1ok), QF(equiphat2ok), QF(equiphat3ok),
+                       QF(equiphat4ok), QF(equiphat5ok), QF(equiphat6ok), QF(equiphat7ok));
+  static constexpr std::array refs{
+      QR(equiphat1),   QR(equiphat2),   QR(equiphat3),   QR(equiphat4),   QR(equiphat5),
+      QR(swaghat1),    QR(swaghat2),    QR(swaghat3),    QR(swaghat4),    QR(swaghat5),
+      QR(swaghat6),    QR(ninjahat1),   QR(ninjahat2),   QR(ninjahat3),   QR(ninjahat4),
+      QR(ninjahat5),   QR(ninjahat6),   QR(mexicanhat1), QR(mexicanhat2), QR(mexicanhat3),
+      QR(mexicanhat4), QR(mexicanhat5), QR(mexicanhat6), QR(mexicanhat7), QR(pumpkinhat1),
+      QR(pumpkinhat2), QR(pumpkinhat3), QR(pumpkinhat4), QR(pumpkinhat5), QR(pumpkinhat6),
+      QR(wolfhat1),    QR(wolfhat2),    QR(wolfhat3),    QR(wolfhat4),    QR(wolfhat5),
+      QR(wolfhat6),    QR(wolfhat7),    QR(crownhat1),   QR(crownhat2),   QR(crownhat3),
+      QR(crownhat4),   QR(crownhat5),   QR(crownhat6),   QR(crownhat7)};
+  static constexpr std::array handlers{QH(OnClick)};
+};
+
+template <int K>
+struct Describe<HatButton<K>> : DescribeBase<HatButton<K>> {
+  using Self = HatButton<K>;
+  static constexpr std::string_view name = kHatButtons[K];
+  static constexpr std::array refs{ref(kHatPictures[K], &Self::picture)};
+  static constexpr std::array handlers{QH(OnClick)};
+};
+
+template <>
+struct Describe<hate7> : DescribeBase<hate7> {
+  static constexpr std::string_view name = "hate7";
+  static constexpr std::array handlers{QH(OnClick)};
+};
+
+}  // namespace quir

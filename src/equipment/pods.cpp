@@ -1,0 +1,72 @@
+#include "equipment/pods.hpp"
+
+#include "core/world.hpp"
+
+namespace quir {
+
+namespace {
+
+// Pod by pod: the ownership flag, the wear flag and the row of six objects it shows.
+constexpr int32_t Game::*kPodOwned[6] = {&Game::pod1active, &Game::pod2active, &Game::pod3active,
+                                         &Game::pod4active, &Game::pod5active, &Game::pod6active};
+constexpr int32_t pod1::*kPodWorn[6] = {&pod1::equipod1ok, &pod1::equipod2ok, &pod1::equipod3ok,
+                                        &pod1::equipod4ok, &pod1::equipod5ok, &pod1::equipod6ok};
+constexpr Obj pod1::*kPodRows[6][6] = {
+    {&pod1::spod1, &pod1::spod2, &pod1::spod3, &pod1::spod4, &pod1::spod5, &pod1::spod6},
+    {&pod1::twospod1, &pod1::twospod2, &pod1::twospod3, &pod1::twospod4, &pod1::twospod5,
+     &pod1::twospod6},
+    {&pod1::threespod1, &pod1::threespod2, &pod1::threespod3, &pod1::threespod4, &pod1::threespod5,
+     &pod1::threespod6},
+    {&pod1::fospod1, &pod1::fospod2, &pod1::fospod3, &pod1::fospod4, &pod1::fospod5,
+     &pod1::fospod6},
+    {&pod1::fivespod1, &pod1::fivespod2, &pod1::fivespod3, &pod1::fivespod4, &pod1::fivespod5,
+     &pod1::fivespod6},
+    {&pod1::sixspod1, &pod1::sixspod2, &pod1::sixspod3, &pod1::sixspod4, &pod1::sixspod5,
+     &pod1::sixspod6}};
+
+}  // namespace
+
+void pod1::wear(int kind, const Obj& marker) {
+  if (kind < 1 || kind > 6) return;
+  if (hub.get<Game>().*kPodOwned[kind - 1] != 1) return;
+  marker.show();
+  for (int k = 1; k <= 6; ++k) this->*kPodWorn[k - 1] = k == kind ? 1 : 0;
+}
+
+void pod1::OnClick() { wear(1, equipod1); }
+
+// Several worn flags (only a stored record can hold them) leave the last one's row shown and
+// keep the flags; none worn after a take-off hides every row.
+void pod1::step() {
+  int shown = 0;
+  for (int k = 1; k <= 6; ++k)
+    if (this->*kPodWorn[k - 1] == 1) {
+      shown = k;
+      equipod7ok = 0;
+    }
+  if (shown != 0)
+    for (int k = 1; k <= 6; ++k)
+      for (Obj pod1::*o : kPodRows[k - 1]) (this->*o).setActive(k == shown);
+  if (equipod6ok != 1 && equipod7ok == 1)
+    for (const auto& row : kPodRows)
+      for (Obj pod1::*o : row) (this->*o).hide();
+}
+
+template <int K>
+void PodButton<K>::OnClick() {
+  hub.get<pod1>().wear(K, equiphat2);
+}
+
+template class PodButton<2>;
+template class PodButton<3>;
+template class PodButton<4>;
+template class PodButton<5>;
+template class PodButton<6>;
+
+void pod7::OnClick() {
+  pod1& p = hub.get<pod1>();
+  for (int32_t pod1::*worn : kPodWorn) p.*worn = 0;
+  p.equipod7ok = 1;
+}
+
+}  // namespace quir

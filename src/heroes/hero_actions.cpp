@@ -1,0 +1,108 @@
+#include "heroes/hero_actions.hpp"
+
+#include "core/world.hpp"
+
+namespace quir {
+
+namespace {
+
+// Every level bought adds to the tap damage and the damage per second at once; nothing is paid
+// back and a hero's level is worth nothing else.
+constexpr int32_t kLevelUpMasks = 5;
+constexpr int32_t kLevelUpMushrooms = 5;
+constexpr int32_t kLevelUpDamage = 40;
+constexpr int32_t kLevelUpDamagePerSecond = 30;
+constexpr int32_t kFirstCap = 20;
+constexpr int32_t kSecondCap = 40;
+constexpr int32_t kLastCap = 60;
+
+struct Ascension {
+  int32_t fromLevel, souls, vella, damage, damagePerSecond;
+  Obj HeroAscensionBase::*control;
+};
+constexpr std::array<Ascension, 2> kAscensions{{
+    {kFirstCap, 1, 5000, 1000, 250, &HeroAscensionBase::upp},
+    {kSecondCap, 5, 200000, 1500, 350, &HeroAscensionBase::upp2},
+}};
+
+constexpr int32_t kSoulPrice = 3;  // crystals paid for one soul
+
+bool gateHolds(World& hub, const Hero& h) {
+  const Game& g = hub.get<Game>();
+  switch (h.gate) {
+    case LevelGate::Always: return true;
+    case LevelGate::SkinTwo: return hub.get<sprite2buy>().skin2active >= 1;
+    case LevelGate::SkinThree: return hub.get<sprite3buy>().skin3active >= 1;
+    case LevelGate::CharacterLevelFour: return g.tek_lvl >= 4;
+    case LevelGate::Unlocked: return g.*h.premium >= 1;
+  }
+  return false;
+}
+
+void addDamage(World& hub, int32_t tap, int32_t perSecond) {
+  sat::addTo(hub.get<Game>().damage, tap);
+  sat::addTo(hub.get<passivedamage>().damage_sec, perSecond);
+}
+
+}  // namespace
+
+// The level is not tested: the caps exist only through the controls the steps hide.
+void HeroLevelUpBase::OnClick() {
+  const Hero& h = kHeroes[hero_];
+  Game& g = hub.get<Game>();
+  if (!gateHolds(hub, h) || g.bones < kLevelUpMasks || g.bolt < kLevelUpMushrooms) return;
+  sat::subFrom(g.bones, kLevelUpMasks);
+  sat::subFrom(g.bolt, kLevelUpMushrooms);
+  sat::addTo(hub.get<molitwaone>().*h.level, 1);
+  addDamage(hub, kLevelUpDamage, kLevelUpDamagePerSecond);
+}
+
+void HeroLevelUpBase::step() {
+  const int32_t l = hub.get<molitwaone>().*kHeroes[hero_].level;
+  lvltext.setPair(l, " / ", kFirstCap, {}, "Lv. ");
+  if (l == kFirstCap) nerithlvlup.hide();
+}
+
+// One press ascends once at most: after the first ascension the level is 21.
+void HeroAscensionBase::OnClick() {
+  const Hero& h = kHeroes[hero_];
+  molitwaone& r = hub.get<molitwaone>();
+  Game& g = hub.get<Game>();
+  for (const Ascension& a : kAscensions) {
+    if (r.*h.level != a.fromLevel || r.*h.souls < a.souls || g.money < a.vella) continue;
+    sat::subFrom(r.*h.souls, a.souls);
+    sat::subFrom(g.money, a.vella);
+    r.*h.level = a.fromLevel + 1;
+    addDamage(hub, a.damage, a.damagePerSecond);
+    (this->*a.control).hide();
+  }
+}
+
+void HeroAscensionBase::step() {
+  const int32_t l = hub.get<molitwaone>().*kHeroes[hero_].level;
+  if (l >= kFirstCap + 1) {
+    nerithstartext.hide();
+    neriknewlvl.show();
+  }
+  if (l == kFirstCap) upp.show();
+  if (l == kFirstCap + 1) lvlupbonusnew.show();
+  nerithnewlvl.setPair(l, " / ", l <= kSecondCap ? kSecondCap : kLastCap, {}, "Lv. ");
+  if (l == kSecondCap) {
+    upp2.show();
+    lvlupbonusnew.hide();
+  }
+  if (l >= kSecondCap + 1) {
+    lvlupbonusnew.show();
+    upp2.hide();
+    if (l == kLastCap) lvlupbonusnew.hide();
+  }
+}
+
+void HeroSoulSaleBase::OnClick() {
+  int32_t& souls = hub.get<molitwaone>().*kHeroes[hero_].souls;
+  if (souls < 1) return;
+  sat::subFrom(souls, 1);
+  sat::addTo(hub.get<Game>().crystall, kSoulPrice);
+}
+
+}  // namespace quir

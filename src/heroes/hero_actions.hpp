@@ -1,0 +1,132 @@
+// The three actions of every levelled hero, each its own component on the hero's panel: the
+// level-up (masks and mushrooms), the ascension past levels 20 and 40 (souls and vella) and the
+// soul sale (a soul for crystals). Written once; HeroId picks the hero's row of kHeroes.
+#pragma once
+#include "core/component.hpp"
+#include "heroes/roster.hpp"
+
+namespace quir {
+
+class HeroLevelUpBase : public Component {
+ public:
+  Obj lvltext;      // "Lv. L / 20", named per hero (nerithlvltext ...)
+  Obj nerithlvlup;  // the level-up control of levels 1 to 20
+
+  void step();
+  void OnClick();
+
+ protected:
+  HeroLevelUpBase(World& w, HeroId h) : Component(w), hero_(h) {}
+
+ private:
+  HeroId hero_;
+};
+
+class HeroAscensionBase : public Component {
+ public:
+  Obj nerithnewlvl;    // "Lv. L / 40", then "/ 60"
+  Obj neriknewlvl;     // the ascended display, from level 21
+  Obj nerithstartext;  // the display of levels 1 to 20
+  Obj lvlupbonusnew;   // the level-up control of the ascended hero
+  Obj upp, upp2;       // the ascension controls at levels 20 and 40
+
+  void step();
+  void OnClick();
+
+ protected:
+  HeroAscensionBase(World& w, HeroId h) : Component(w), hero_(h) {}
+
+ private:
+  HeroId hero_;
+};
+
+class HeroSoulSaleBase : public Component {
+ public:
+  void OnClick();
+
+ protected:
+  HeroSoulSaleBase(World& w, HeroId h) : Component(w), hero_(h) {}
+
+ private:
+  HeroId hero_;
+};
+
+template <int H>
+class HeroLevelUp final : public HeroLevelUpBase {
+ public:
+  explicit HeroLevelUp(World& w) : HeroLevelUpBase(w, static_cast<HeroId>(H)) {}
+};
+template <int H>
+class HeroAscension final : public HeroAscensionBase {
+ public:
+  explicit HeroAscension(World& w) : HeroAscensionBase(w, static_cast<HeroId>(H)) {}
+};
+template <int H>
+class HeroSoulSale final : public HeroSoulSaleBase {
+ public:
+  explicit HeroSoulSale(World& w) : HeroSoulSaleBase(w, static_cast<HeroId>(H)) {}
+};
+
+template <int H>
+struct Describe<HeroLevelUp<H>> : DescribeBase<HeroLevelUp<H>> {
+  using Self = HeroLevelUp<H>;
+  static constexpr std::string_view name = kHeroes[H].levelUp;
+  static constexpr std::array refs{ref<Self>(kHeroes[H].levelLabel, &Self::lvltext),
+                                   ref<Self>("nerithlvlup", &Self::nerithlvlup)};
+  static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
+};
+template <int H>
+struct Describe<HeroAscension<H>> : DescribeBase<HeroAscension<H>> {
+  using Self = HeroAscension<H>;
+  static constexpr std::string_view name = kHeroes[H].ascension;
+  static constexpr std::array refs{
+      ref<Self>("nerithnewlvl", &Self::nerithnewlvl), ref<Self>("neriknewlvl", &Self::neriknewlvl),
+      ref<Self>("nerithstartext", &Self::nerithstartext),
+      ref<Self>("lvlupbonusnew", &Self::lvlupbonusnew), ref<Self>("upp", &Self::upp),
+      ref<Self>("upp2", &Self::upp2)};
+  static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
+};
+template <int H>
+struct Describe<HeroSoulSale<H>> : DescribeBase<HeroSoulSale<H>> {
+  using Self = HeroSoulSale<H>;
+  static constexpr std::string_view name = kHeroes[H].soulSale;
+  static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
+};
+
+using lvlupnerith = HeroLevelUp<Nerith>;
+using lvlupseffa = HeroLevelUp<Seffa>;
+using lvlupilvane = HeroLevelUp<Ilvane>;
+using lvlupwendral = HeroLevelUp<Wendral>;
+using lvlupvardun = HeroLevelUp<Vardun>;
+using lvluppimsy = HeroLevelUp<Pimsy>;
+using lvluphalvra = HeroLevelUp<Halvra>;
+using lvlupcorvel = HeroLevelUp<Corvel>;
+using lvluptindra = HeroLevelUp<Tindra>;
+using lvluporlith = HeroLevelUp<Orlith>;
+using lvlupbressa = HeroLevelUp<Bressa>;
+
+using barnerithup = HeroAscension<Nerith>;
+using barseffaup = HeroAscension<Seffa>;
+using barilvaneup = HeroAscension<Ilvane>;
+using barwendralup = HeroAscension<Wendral>;
+using barvardunup = HeroAscension<Vardun>;
+using barpimsy = HeroAscension<Pimsy>;
+using barhalvra = HeroAscension<Halvra>;
+using Barcorvel = HeroAscension<Corvel>;
+using bartindra = HeroAscension<Tindra>;
+using barorlith = HeroAscension<Orlith>;
+using barbressa = HeroAscension<Bressa>;
+
+using sellsoulnerith = HeroSoulSale<Nerith>;
+using sellsoulseffa = HeroSoulSale<Seffa>;
+using sellsoulilvane = HeroSoulSale<Ilvane>;
+using sellsoulwendral = HeroSoulSale<Wendral>;
+using sellsoulvardun = HeroSoulSale<Vardun>;
+using sellsoulpimsy = HeroSoulSale<Pimsy>;
+using sellsoulhalvra = HeroSoulSale<Halvra>;
+using sellsoulcorvel = HeroSoulSale<Corvel>;
+using sellsoultindra = HeroSoulSale<Tindra>;
+using sellsoulorlith = HeroSoulSale<Orlith>;
+using sellsoulbressa = HeroSoulSale<Bressa>;
+
+}  // namespace quir

@@ -1,0 +1,108 @@
+#include "loot/forge.hpp"
+
+#include "core/world.hpp"
+
+namespace quir {
+
+const RecipeRow kRecipes[2] = {{4, 4, 2, &Game::craftitemone}, {14, 14, 7, &Game::craftitemtwo}};
+
+template <int N>
+void Recipe<N>::OnClick() {
+  Game& g = hub.get<Game>();
+  const RecipeRow& r = kRecipes[N];
+  if (g.bones < r.masks || g.bolt < r.mushrooms || g.shemchug < r.pearls) return;
+  g.bones -= r.masks;
+  g.bolt -= r.mushrooms;
+  g.shemchug -= r.pearls;
+  sat::addTo(g.*r.product, 1);
+  if constexpr (N == 0) craftitem1anim.play("craftitem1anim");
+}
+
+template class Recipe<0>;
+template class Recipe<1>;
+
+namespace {
+
+// Three of the source kind make one of the target kind. Giving up the last three takes the
+// source's bonus back off the damage and its wear and ownership with it.
+struct ForgeMergeRow {
+  int32_t openloot1::*source;
+  int32_t Game::*sourceOwned;
+  bool hat;  // the source's wear flag is a hat's ...
+  int32_t hate1::*hatWorn;
+  int32_t pod1::*podWorn;  // ... or a pod's
+  int32_t openloot1::*target;
+  int32_t Game::*targetOwned;
+  int32_t damage;
+  int32_t damagePerSecond;
+};
+constexpr ForgeMergeRow kForgeMerges[4] = {
+    {&openloot1::counthat4, &Game::hat4active, true, &hate1::equiphat4ok, nullptr,
+     &openloot1::counthat5, &Game::hat5active, 250, 20},
+    {&openloot1::counthat5, &Game::hat5active, true, &hate1::equiphat5ok, nullptr,
+     &openloot1::counthat6, &Game::hat6active, 580, 48},
+    {&openloot1::countpod5, &Game::pod5active, false, nullptr, &pod1::equipod5ok,
+     &openloot1::countpod6, &Game::pod6active, 580, 48},
+    {&openloot1::countpod4, &Game::pod4active, false, nullptr, &pod1::equipod4ok,
+     &openloot1::countpod5, &Game::pod5active, 580, 48}};
+
+}  // namespace
+
+template <int N>
+void ForgeMerge<N>::OnClick() {
+  const ForgeMergeRow& m = kForgeMerges[N];
+  Game& g = hub.get<Game>();
+  openloot1& loot = hub.get<openloot1>();
+  int32_t& source = loot.*m.source;
+  if (source < 3) return;
+  if (source == 3) {
+    source = 0;
+    if (m.hat)
+      hub.get<hate1>().*m.hatWorn = 0;
+    else
+      hub.get<pod1>().*m.podWorn = 0;
+    g.*m.sourceOwned = 0;
+    sat::subFrom(g.damage, m.damage);
+    sat::subFrom(hub.get<passivedamage>().damage_sec, m.damagePerSecond);
+  } else {
+    source -= 3;
+  }
+  sat::addTo(loot.*m.target, 1);
+  g.*m.targetOwned = 1;
+}
+
+template class ForgeMerge<0>;
+template class ForgeMerge<1>;
+template class ForgeMerge<2>;
+template class ForgeMerge<3>;
+
+// The crown keeps the hat 6 it is made on.
+void craft8::OnClick() {
+  Game& g = hub.get<Game>();
+  openloot1& loot = hub.get<openloot1>();
+  if (loot.counthat6 < 1 || g.shemchug < 30) return;
+  g.shemchug -= 30;
+  sat::addTo(g.damage, 6000);
+  loot.crowncraft = 1;
+}
+
+void craft8::step() {
+  if (hub.get<openloot1>().crowncraft > 0) craftbutton.hide();
+}
+
+// A clover pressed while one is armed is spent for nothing.
+void useclever::OnClick() {
+  Game& g = hub.get<Game>();
+  if (g.craftitemtwo <= 0) return;
+  g.craftitemtwo -= 1;
+  usecraft = 1;
+}
+
+void freedovogem::OnClick() {
+  skorrathregen& dragon = hub.get<skorrathregen>();
+  if (dragon.prowerkadovo != 0) return;
+  sat::addTo(hub.get<Game>().crystall, 25);
+  dragon.prowerkadovo = 1;
+}
+
+}  // namespace quir

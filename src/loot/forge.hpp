@@ -1,0 +1,139 @@
+// The forge: two consumables brewed from masks, mushrooms and pearls (craft1, craft2), three hats
+// or pods merged into one of the next kind (craft3, craft4, craft6, craft7), the one-time crown
+// (craft8), arming a clover for the casino (useclever) and the free gem offer (freedovogem).
+#pragma once
+#include "core/component.hpp"
+
+namespace quir {
+
+class Game;
+
+// The consumable recipes.
+struct RecipeRow {
+  int32_t masks, mushrooms, pearls;
+  int32_t Game::*product;
+};
+extern const RecipeRow kRecipes[2];
+inline constexpr std::string_view kRecipeNames[2] = {"craft1", "craft2"};
+
+template <int N>
+class Recipe : public Component {
+ public:
+  using Component::Component;
+  Obj craftitem1anim;  // the potion's brewing animation (craft1 only)
+  void OnClick();
+};
+using craft1 = Recipe<0>;
+using craft2 = Recipe<1>;
+
+// The four merges of three items into one of the next kind.
+inline constexpr std::string_view kForgeMergeNames[4] = {"craft3", "craft4", "craft6", "craft7"};
+template <int N>
+class ForgeMerge : public Component {
+ public:
+  using Component::Component;
+  void OnClick();
+};
+using craft3 = ForgeMerge<0>;
+using craft4 = ForgeMerge<1>;
+using craft6 = ForgeMerge<2>;
+using craft7 = ForgeMerge<3>;
+
+// A forge button without a recipe: it only holds its picture.
+class craft5 : public Component {
+ public:
+  using Component::Component;
+  Obj crafthorns;
+};
+
+class craft8 : public Component {
+ public:
+  using Component::Component;
+  Obj craftbutton;
+  void OnClick();
+  void step();
+};
+
+class useclever : public Component {
+ public:
+  using Component::Component;
+  int32_t usecraft = 0;  // 1 while a clover is armed for the casino
+  Obj buttonclever;
+  void OnClick();
+};
+
+class freedovogem : public Component {
+ public:
+  using Component::Component;
+  void OnClick();
+};
+
+// The showcases of unusual hats beside the forge: pictures and a lock, no behaviour.
+inline constexpr std::string_view kShowcaseNames[3] = {"unusalone", "unusalonf", "unusaltwo"};
+template <int N>
+class HatShowcase : public Component {
+ public:
+  using Component::Component;
+  Obj unusalhat1, unusalhat2, unusalhat3, unusalhat4, unusalhat5, unusalhat6, unusalhat7;
+  Obj lockunusal1;
+};
+using unusalone = HatShowcase<0>;
+using unusalonf = HatShowcase<1>;
+using unusaltwo = HatShowcase<2>;
+
+template <int N>
+struct Describe<Recipe<N>> : DescribeBase<Recipe<N>> {
+  using Self = Recipe<N>;
+  static constexpr std::string_view name = kRecipeNames[N];
+  static constexpr auto refs = [] {
+    if constexpr (N == 0)
+      return std::array{QR(craftitem1anim)};
+    else
+      return std::array<Ref<Self>, 0>{};
+  }();
+  static constexpr std::array handlers{QH(OnClick)};
+};
+
+template <int N>
+struct Describe<ForgeMerge<N>> : DescribeBase<ForgeMerge<N>> {
+  using Self = ForgeMerge<N>;
+  static constexpr std::string_view name = kForgeMergeNames[N];
+  static constexpr std::array handlers{QH(OnClick)};
+};
+
+template <>
+struct Describe<craft5> : DescribeBase<craft5> {
+  static constexpr std::string_view name = "craft5";
+  static constexpr std::array refs{QR(crafthorns)};
+};
+
+template <>
+struct Describe<craft8> : DescribeBase<craft8> {
+  static constexpr std::string_view name = "craft8";
+  static constexpr std::array refs{QR(craftbutton)};
+  static constexpr std::array handlers{QH(OnClick)};
+};
+
+template <>
+struct Describe<useclever> : DescribeBase<useclever> {
+  static constexpr std::string_view name = "useclever";
+  static constexpr auto record = makeRecord<Self>("AJ", "AJave", QF(usecraft));
+  static constexpr std::array refs{QR(buttonclever)};
+  static constexpr std::array handlers{QH(OnClick)};
+};
+
+template <>
+struct Describe<freedovogem> : DescribeBase<freedovogem> {
+  static constexpr std::string_view name = "freedovogem";
+  static constexpr std::array handlers{QH(OnClick)};
+};
+
+template <int N>
+struct Describe<HatShowcase<N>> : DescribeBase<HatShowcase<N>> {
+  using Self = HatShowcase<N>;
+  static constexpr std::string_view name = kShowcaseNames[N];
+  static constexpr std::array refs{QR(unusalhat1), QR(unusalhat2), QR(unusalhat3), QR(unusalhat4),
+                                   QR(unusalhat5), QR(unusalhat6), QR(unusalhat7), QR(lockunusal1)};
+};
+
+}  // namespace quir

@@ -1,0 +1,3 @@
+// Spell 1 upgrade: a member of the spell family.
+#pragma once
+#include "shop/spells.hpp"

@@ -1,0 +1,55 @@
+#include "skins/skin_selectors.hpp"
+
+#include "core/world.hpp"
+
+namespace quir {
+
+namespace {
+
+// Skins 6 to 14 are owned through the player state (the rare heroes, skin 11 and Torvash).
+constexpr std::array<int32_t Game::*, 9> kPlayerStateSkins{
+    &Game::skin6active,  &Game::skin7active,  &Game::skin8active,
+    &Game::skin9active,  &Game::skin10active, &Game::skin11active,
+    &Game::skin12active, &Game::skin13active, &Game::skin14active};
+
+bool skinOwned(World& hub, int skin) {
+  switch (skin) {
+    case 1: return true;
+    case 2: return hub.get<sprite2buy>().skin2active == 1;
+    case 3: return hub.get<sprite3buy>().skin3active == 1;
+    case 4: return hub.get<lvl2rew>().skin4active == 1;
+    case 5: return hub.get<sprite4buy>().skin5active == 1;
+    default: break;
+  }
+  if (skin < 6 || skin > kSkinCount) return false;
+  return hub.get<Game>().*kPlayerStateSkins[static_cast<size_t>(skin - 6)] == 1;
+}
+
+}  // namespace
+
+// The selector does not ask whether its skin is owned; the marks of skins not owned are left
+// as they are.
+void SkinSelectorBase::OnClick() {
+  hub.get<Game>().skin_number = skin_;
+  markSelection();
+}
+
+// The marks are not stored: after a restart the selector of the skin in use puts them back. A
+// stored skin number outside 1 to 14 matches no selector and leaves the scene's marks.
+void SkinSelectorBase::setup() {
+  if (hub.get<Game>().skin_number == skin_) markSelection();
+}
+
+void SkinSelectorBase::markSelection() {
+  for (int k = 1; k <= kSkinCount; ++k) {
+    if (k == skin_ || !skinOwned(hub, k)) continue;
+    const SkinMarks& m = kSkinMarks[static_cast<size_t>(k - 1)];
+    (this->*m.selected).hide();
+    (this->*m.owned).show();
+  }
+  const SkinMarks& mine = kSkinMarks[static_cast<size_t>(skin_ - 1)];
+  (this->*mine.selected).show();
+  (this->*mine.owned).hide();
+}
+
+}  // namespace quir

@@ -1,0 +1,220 @@
+// The casino: the four tables, the shared stock and its refill clock, the better-odds flag, the
+// clover refund, the quest-8 mark and the win streak.
+#include <gtest/gtest.h>
+
+#include "loot/named.hpp"
+
+namespace quir {
+namespace {
+
+struct Table {
+  const char* component;
+  const char* draw;
+  int32_t stake;
+};
+constexpr Table kTables[] = {{"casinoone", "stawkaposhla", 500},
+                             {"casinotwo", "stawkaposhla1", 1000},
+                             {"casinothree", "stawkaposhla2", 5000},
+                             {"casinofo", "stawkaposhla3", 10000}};
+
+bool played(WorldFixture& f, const std::string& ref, std::string_view animation) {
+  for (const Play& p : f.world().scene().plays())
+    if (p.ref && *p.ref == ref && p.animation == animation) return true;
+  return false;
+}
+
+TEST(Casino, EveryTableDoublesOrLosesItsStake) {
+  for (const Table& t : kTables)
+    for (const int64_t draw : {1, 2}) {
+      SCOPED_TRACE(std::string(t.component) + " draw " + std::to_string(draw));
+      WorldFixture f;
+      Game& g = f.get<Game>();
+      g.money = 20000;
+      g.casinowincount = 3;
+      f.force({draw});
+      press(f, t.component);
+      const bool win = draw == 1;
+      EXPECT_EQ(g.money, win ? 20000 + t.stake : 20000 - t.stake);
+      EXPECT_EQ(g.casinowincount, win ? 4 : 0);
+      EXPECT_EQ(f.get<casinoone>().playcount, 9);
+      EXPECT_EQ(counter(f, std::string(t.component) + "." + t.draw), draw);
+      const std::string own = std::string(t.component) + ".";
+      EXPECT_EQ(played(f, own + "casinowin", "casinowin"), win);
+      EXPECT_EQ(played(f, own + "casinolose", "casinolose"), !win);
+    }
+}
+
+TEST(Casino, TooLittleVellaOrNoGameLeftPlaysNothing) {
+  for (const Table& t : kTables) {
+    SCOPED_TRACE(t.component);
+    WorldFixture f;
+    Game& g = f.get<Game>();
+    g.money = t.stake - 1;
+    f.force({1});
+    press(f, t.component);
+    EXPECT_EQ(g.money, t.stake - 1);
+    EXPECT_EQ(f.get<casinoone>().playcount, 10);
+    g.money = t.stake;
+    f.get<casinoone>().playcount = 0;
+    press(f, t.component);
+    EXPECT_EQ(g.money, t.stake);
+    EXPECT_EQ(f.random.forcedLeft(), 1u);
+  }
+}
+
+TEST(Casino, ExactStakeAndLastGameCanBeLostToNothing) {
+  WorldFixture f;
+  f.get<Game>().money = 500;
+  f.get<casinoone>().playcount = 1;
+  f.force({2});
+  f.get<casinoone>().OnClick();
+  EXPECT_EQ(f.get<Game>().money, 0);
+  EXPECT_EQ(f.get<casinoone>().playcount, 0);
+}
+
+TEST(Casino, BetterOddsWinTwoInThreeAndAreUsedUpByTheNextGame) {
+  for (const int64_t draw : {1, 2, 3}) {
+    SCOPED_TRACE(draw);
+    WorldFixture f;
+    f.get<Game>().money = 1000;
+    f.get<casinoone>().casinoad = 1;
+    f.force({draw});
+    f.get<casinotwo>().OnClick();
+    EXPECT_EQ(f.get<Game>().money, draw == 2 ? 0 : 2000);
+    EXPECT_EQ(f.get<casinoone>().casinoad, 0);
+  }
+  // Without the flag the draw is 1 or 2 only.
+  WorldFixture f;
+  f.get<Game>().money = 1000;
+  f.force({3});
+  f.get<casinoone>().OnClick();
+  std::string problem;
+  EXPECT_TRUE(f.random.takeError(problem));
+}
+
+TEST(Casino, AStrangeStoredOddsFlagPlaysAtEvenOdds) {
+  WorldFixture f;
+  f.get<Game>().money = 500;
+  f.get<casinoone>().casinoad = 7;
+  f.force({1});
+  f.get<casinoone>().OnClick();
+  EXPECT_EQ(f.get<Game>().money, 1000);
+  std::string problem;
+  EXPECT_FALSE(f.random.takeError(problem)) << problem;
+}
+
+TEST(Casino, AnArmedCloverRefundsHalfOfTheFirstLoss) {
+  WorldFixture f;
+  Game& g = f.get<Game>();
+  useclever& clover = f.get<useclever>();
+  g.money = 10000;
+  clover.usecraft = 1;
+  f.force({1});
+  f.get<casinoone>().OnClick();  // a win keeps the clover armed
+  EXPECT_EQ(g.money, 10500);
+  EXPECT_EQ(clover.usecraft, 1);
+  f.force({2});
+  f.get<casinofo>().OnClick();
+  EXPECT_EQ(g.money, 5500);
+  EXPECT_EQ(clover.usecraft, 0);
+  f.force({2});
+  f.get<casinoone>().OnClick();
+  EXPECT_EQ(g.money, 5000);
+}
+
+TEST(Casino, OnlyTheTopTableMarksQuestEight) {
+  for (const Table& t : kTables)
+    for (const int32_t quest : {7, 8})
+      for (const int64_t draw : {1, 2}) {
+        SCOPED_TRACE(std::string(t.component) + " quest " + std::to_string(quest));
+        WorldFixture f;
+        f.get<Game>().money = 10000;
+        f.get<quest1>().tek_quest = quest;
+        f.force({draw});
+        press(f, t.component);
+        const bool top = std::string_view(t.component) == "casinofo";
+        EXPECT_EQ(f.get<quest1>().casinoate, top && quest == 8 ? 1 : 0);
+      }
+}
+
+TEST(Casino, WinsInARowAreCountedUntilALoss) {
+  WorldFixture f;
+  Game& g = f.get<Game>();
+  g.money = 100000;
+  f.force({1, 1, 1, 1});
+  for (int i = 0; i < 4; ++i) f.get<casinothree>().OnClick();
+  EXPECT_EQ(g.casinowincount, 4);
+  f.force({2});
+  f.get<casinoone>().OnClick();
+  EXPECT_EQ(g.casinowincount, 0);
+  g.casinowincount = INT32_MAX;
+  f.force({1});
+  f.get<casinoone>().OnClick();
+  EXPECT_EQ(g.casinowincount, INT32_MAX);
+}
+
+TEST(Casino, StockRefillsEveryNinetySecondsUpToTen) {
+  WorldFixture f;
+  casinoone& c = f.get<casinoone>();
+  f.step();
+  EXPECT_FLOAT_EQ(c.timeStartx, 90.0f);  // full: the clock stands still
+  EXPECT_EQ(c.playcountText.text(), "10/10");
+
+  f.get<Game>().money = 500;
+  f.force({2});
+  c.OnClick();
+  f.world().step(0.5f);
+  EXPECT_FLOAT_EQ(c.timeStartx, 89.5f);
+  EXPECT_EQ(c.timerTextx.text(), "90");  // 89.5 rounds to the even neighbour
+  f.world().step(1.0f);
+  EXPECT_EQ(c.timerTextx.text(), "88");
+  EXPECT_EQ(c.playcountText.text(), "9/10");
+  f.world().step(88.5f);
+  EXPECT_EQ(c.playcount, 10);
+  EXPECT_FLOAT_EQ(c.timeStartx, 90.0f);
+  f.world().step(5.0f);
+  EXPECT_FLOAT_EQ(c.timeStartx, 90.0f);
+  EXPECT_EQ(c.timerTextx.text(), "0");  // the label keeps its last text while full
+
+  // A game at full stock restarts the clock from where it stood.
+  c.timeStartx = 40.0f;
+  f.get<Game>().money = 500;
+  f.force({2});
+  c.OnClick();
+  f.world().step(1.0f);
+  EXPECT_FLOAT_EQ(c.timeStartx, 39.0f);
+}
+
+TEST(Casino, AnExpiredStoredClockNeverFillsPastTen) {
+  WorldFixture f;
+  f.store.set("OV", R"({"casinoad":0,"playcount":10})");  // no clock stored: it reads 0
+  f.restart();
+  f.step();
+  EXPECT_EQ(f.get<casinoone>().playcount, 10);
+  EXPECT_FLOAT_EQ(f.get<casinoone>().timeStartx, 90.0f);
+}
+
+TEST(Casino, OfferArmsBetterOddsWhenAVideoIsReady) {
+  WorldFixture f;
+  EXPECT_EQ(f.ads.initializedWith, "0000001");
+  f.ads.ready_ = false;
+  f.get<casinoad>().OnClick();
+  EXPECT_EQ(f.get<casinoone>().casinoad, 0);
+  EXPECT_EQ(f.ads.shows, 0);
+  f.ads.ready_ = true;
+  f.get<casinoad>().OnClick();
+  f.get<casinoad>().OnClick();
+  EXPECT_EQ(f.get<casinoone>().casinoad, 1);
+  EXPECT_EQ(f.ads.shows, 2);
+
+  f.ads.supported_ = false;
+  f.ads.initializedWith.clear();
+  f.get<casinoone>().casinoad = 0;
+  f.restart();
+  EXPECT_EQ(f.ads.initializedWith, "");
+  f.get<casinoad>().OnClick();
+  EXPECT_EQ(f.get<casinoone>().casinoad, 0);
+}
+
+}  // namespace
+}  // namespace quir

@@ -1,0 +1,204 @@
+// The roster's per-step update: roster labels, the hero-raised mark, the background forced by
+// the level or chosen with the selectors, the chapter title, the quest-board buttons and the
+// chapter switches.
+#include <gtest/gtest.h>
+
+#include "heroes/by_name.hpp"
+
+namespace quir {
+namespace {
+
+using test::member;
+using test::shown;
+
+const char* const kBackgrounds[] = {"bgone", "bgtwo", "bgthre", "bgfo", "bgfive"};
+const char* const kBoardButtons[] = {"questbuttt", "questbuttt2", "questbuttt3", "questbuttt4"};
+const char* const kSwitches[] = {"perekl2", "perekl3", "perekl4", "perekl5"};
+
+// A level and chapter as the enemy cycle leaves them: the next chapter opens at sotka.
+void atLevel(WorldFixture& f, int32_t level, int32_t chapter) {
+  Game& g = f.get<Game>();
+  g.level = level;
+  g.glawa = chapter;
+  g.sotka = chapter * 100;
+}
+
+std::vector<int32_t> flags(WorldFixture& f) {
+  std::vector<int32_t> out;
+  for (int n = 1; n <= 5; ++n) out.push_back(member(f, "molitwaone", "glawapofonu" + std::to_string(n)));
+  return out;
+}
+
+void expectScenery(WorldFixture& f, int background, const std::string& title) {
+  EXPECT_EQ(test::text(f, "molitwaone", "glawaregion"), title);
+  for (int n = 1; n <= 5; ++n)
+    EXPECT_EQ(shown(f, "molitwaone", kBackgrounds[n - 1]), n == background) << kBackgrounds[n - 1];
+  for (int n = 1; n <= 4; ++n)
+    EXPECT_EQ(shown(f, "molitwaone", kBoardButtons[n - 1]), n == background)
+        << kBoardButtons[n - 1];
+}
+
+TEST(Roster, AFreshGameShowsChapterOne) {
+  WorldFixture f;
+  f.step();
+  expectScenery(f, 1, "ГЛАВА: 1 АСТЕНХОЛЬД");
+  EXPECT_EQ(member(f, "molitwaone", "questonepoyaw"), 1);
+  for (const char* s : kSwitches) EXPECT_FALSE(shown(f, "molitwaone", s)) << s;
+}
+
+TEST(Roster, TheFirstLevelOfEachChapterForcesItsBackground) {
+  struct Case {
+    int32_t level, chapter;
+    int background;
+    const char* title;
+  };
+  for (const Case c : {Case{100, 2, 2, "ГЛАВА: 2 ДВОР ОМБРЕЛ"},
+                       Case{200, 3, 3, "ГЛАВА: 3 ДЕРЕВНЯ ДАЛВЕНН"},
+                       Case{300, 4, 4, "ГЛАВА: 4 КОЛОННЫ ЭРРАНА"},
+                       Case{400, 5, 5, "ГЛАВА: 5 ХРЕБЕТ БРАККАР"}}) {
+    SCOPED_TRACE(c.level);
+    WorldFixture f;
+    f.step();
+    atLevel(f, c.level, c.chapter);
+    f.step();
+    std::vector<int32_t> want(5, 0);
+    want[static_cast<size_t>(c.background - 1)] = 1;
+    EXPECT_EQ(flags(f), want);
+    expectScenery(f, c.background, c.title);
+    for (int n = 2; n <= 5; ++n)
+      EXPECT_EQ(shown(f, "molitwaone", kSwitches[n - 2]), n <= c.chapter) << kSwitches[n - 2];
+  }
+}
+
+TEST(Roster, ASelectorIsUndoneAtLevelOneHundredAndKeptFromOneHundredAndOne) {
+  WorldFixture f;
+  atLevel(f, 100, 2);
+  f.step();
+  test::press(f, "asmenaone", "OnClick");
+  EXPECT_EQ(flags(f), (std::vector<int32_t>{1, 0, 0, 0, 0}));
+  f.step();
+  EXPECT_EQ(flags(f), (std::vector<int32_t>{0, 1, 0, 0, 0}));
+  expectScenery(f, 2, "ГЛАВА: 2 ДВОР ОМБРЕЛ");
+
+  f.get<Game>().level = 101;
+  test::press(f, "asmenaone", "OnClick");
+  f.step(3);
+  EXPECT_EQ(flags(f), (std::vector<int32_t>{1, 0, 0, 0, 0}));
+  expectScenery(f, 1, "ГЛАВА: 2 АСТЕНХОЛЬД");
+}
+
+TEST(Roster, BelowLevelOneHundredTheFirstBackgroundComesBack) {
+  WorldFixture f;
+  f.get<Game>().level = 99;
+  test::press(f, "asmenathree", "OnClick");
+  f.step();
+  EXPECT_EQ(flags(f), (std::vector<int32_t>{1, 0, 1, 0, 0})) << "only flag 1 is forced";
+  expectScenery(f, 3, "ГЛАВА: 1 ДЕРЕВНЯ ДАЛВЕНН");
+}
+
+TEST(Roster, EachSelectorChoosesItsBackgroundWithinTheChapter) {
+  struct Case {
+    const char* selector;
+    int background;
+    const char* title;
+  };
+  for (const Case c : {Case{"asmenaone", 1, "ГЛАВА: 3 АСТЕНХОЛЬД"},
+                       Case{"asmenatwo", 2, "ГЛАВА: 3 ДВОР ОМБРЕЛ"},
+                       Case{"asmenathree", 3, "ГЛАВА: 3 ДЕРЕВНЯ ДАЛВЕНН"},
+                       Case{"asmenafo", 4, "ГЛАВА: 3 КОЛОННЫ ЭРРАНА"},
+                       Case{"asmenafive", 5, "ГЛАВА: 3 ХРЕБЕТ БРАККАР"}}) {
+    SCOPED_TRACE(c.selector);
+    WorldFixture f;
+    atLevel(f, 250, 3);
+    f.step();
+    test::press(f, c.selector, "OnClick");
+    f.step();
+    std::vector<int32_t> want(5, 0);
+    want[static_cast<size_t>(c.background - 1)] = 1;
+    EXPECT_EQ(flags(f), want);
+    expectScenery(f, c.background, c.title);  // background 5 has no quest-board button
+  }
+}
+
+// Flags set together by a save: the highest one is the one left on screen.
+TEST(Roster, WithSeveralBackgroundFlagsTheHighestIsShown) {
+  WorldFixture f;
+  atLevel(f, 150, 2);
+  member(f, "molitwaone", "glawapofonu2") = 1;
+  member(f, "molitwaone", "glawapofonu4") = 1;
+  f.step();
+  EXPECT_EQ(test::text(f, "molitwaone", "glawaregion"), "ГЛАВА: 2 КОЛОННЫ ЭРРАНА");
+  EXPECT_TRUE(shown(f, "molitwaone", "bgfo"));
+  EXPECT_FALSE(shown(f, "molitwaone", "bgtwo"));
+  EXPECT_TRUE(shown(f, "molitwaone", "questbuttt4"));
+  EXPECT_FALSE(shown(f, "molitwaone", "questbuttt2"));
+}
+
+TEST(Roster, RosterLabelsShowEverySoulCount) {
+  const std::pair<const char*, const char*> labels[] = {
+      {"countneri", "countnerith"},     {"countseffarr", "countseffa"},
+      {"countilvanea", "countilvane"},  {"counwendral", "countwendral"},
+      {"countvardunn", "countvardun"},  {"countpimsye", "countpimsy"},
+      {"counthalvrai", "counthalvra"},  {"countcorvelo", "countcorvel"},
+      {"counttindrar", "counttindra"},  {"countorlithu", "countorlith"},
+      {"countbressau", "countbressa"},  {"eggpastext", "eggpas"}};
+  WorldFixture f;
+  int32_t v = 3;
+  for (const auto& [label, counter] : labels) member(f, "molitwaone", counter) = v++;
+  f.get<Game>().crystall = -12;
+  f.step();
+  v = 3;
+  for (const auto& [label, counter] : labels)
+    EXPECT_EQ(test::text(f, "molitwaone", label), std::to_string(v++)) << label;
+  EXPECT_EQ(test::text(f, "molitwaone", "cryscountt"), "-12");
+}
+
+TEST(Roster, AnyHeroButBressaAtLevelTenRaisesTheMarkForGood) {
+  const char* const raising[] = {"lvlnerith", "lvlseffa",  "lvlilvane", "lvlwendral", "lvlvardun",
+                                 "lvlpimsy",  "lvlhalvra", "lvlcorvel", "lvltindra",  "lvlorlith"};
+  {
+    WorldFixture f;
+    for (const char* l : raising) member(f, "molitwaone", l) = 9;
+    member(f, "molitwaone", "lvlbressa") = 60;
+    f.step();
+    EXPECT_EQ(member(f, "molitwaone", "powup"), 0);
+  }
+  for (const char* l : raising) {
+    SCOPED_TRACE(l);
+    WorldFixture f;
+    member(f, "molitwaone", l) = 10;
+    f.step();
+    EXPECT_EQ(member(f, "molitwaone", "powup"), 1);
+    member(f, "molitwaone", l) = 1;
+    f.step();
+    EXPECT_EQ(member(f, "molitwaone", "powup"), 1);
+  }
+}
+
+TEST(Roster, ARestartClearsOnlyTheUnsavedCounters) {
+  WorldFixture f;
+  member(f, "molitwaone", "randommol") = 55;
+  member(f, "molitwaone", "spastavik") = 1;
+  member(f, "molitwaone", "nashelenerg") = 5;
+  member(f, "molitwaone", "questseychas") = 12;
+  member(f, "molitwaone", "skorrathhp") = 77;
+  f.pause();
+  f.restart();
+  EXPECT_EQ(member(f, "molitwaone", "randommol"), 0);
+  EXPECT_EQ(member(f, "molitwaone", "spastavik"), 0);
+  EXPECT_EQ(member(f, "molitwaone", "nashelenerg"), 0);
+  EXPECT_EQ(member(f, "molitwaone", "questseychas"), 12);
+  EXPECT_EQ(member(f, "molitwaone", "skorrathhp"), 77);
+}
+
+TEST(Roster, ANewRosterHasItsStartValues) {
+  WorldFixture f;
+  const std::pair<const char*, int32_t> starts[] = {
+      {"usemessagethree", 1}, {"glawause1", 1}, {"questseychas", 1},
+      {"skorrathhp", 100000000}, {"lvlnerith", 1}, {"lvlbressa", 1},
+      {"lvltindra", 1}, {"eggpas", 0}, {"almas", 0}, {"glawapofonu1", 0}};
+  for (const auto& [name, value] : starts) EXPECT_EQ(member(f, "molitwaone", name), value) << name;
+}
+
+}  // namespace
+}  // namespace quir

@@ -1,0 +1,171 @@
+// The forge: both recipes, the four merges (the last three, four or more, too few), the crown,
+// the clover and the free gem offer.
+#include <gtest/gtest.h>
+
+#include "loot/named.hpp"
+
+namespace quir {
+namespace {
+
+TEST(Forge, RecipesNeedEveryAmount) {
+  struct Case {
+    const char* button;
+    int32_t masks, mushrooms, pearls;
+    bool made;
+  };
+  const Case cases[] = {
+      {"craft1", 4, 4, 2, true},    {"craft1", 4, 4, 1, false},   {"craft1", 3, 4, 2, false},
+      {"craft1", 4, 3, 2, false},   {"craft2", 14, 14, 7, true},  {"craft2", 13, 14, 7, false},
+      {"craft2", 14, 13, 7, false}, {"craft2", 14, 14, 6, false}, {"craft2", 100, 100, 100, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.masks) + "/" +
+                 std::to_string(c.mushrooms) + "/" + std::to_string(c.pearls));
+    WorldFixture f;
+    Game& g = f.get<Game>();
+    g.bones = c.masks;
+    g.bolt = c.mushrooms;
+    g.shemchug = c.pearls;
+    press(f, c.button);
+    const bool potion = std::string_view(c.button) == "craft1";
+    const int32_t m = potion ? 4 : 14, p = potion ? 2 : 7;
+    EXPECT_EQ(g.craftitemone, c.made && potion ? 1 : 0);
+    EXPECT_EQ(g.craftitemtwo, c.made && !potion ? 1 : 0);
+    EXPECT_EQ(g.bones, c.made ? c.masks - m : c.masks);
+    EXPECT_EQ(g.bolt, c.made ? c.mushrooms - m : c.mushrooms);
+    EXPECT_EQ(g.shemchug, c.made ? c.pearls - p : c.pearls);
+    bool animated = false;
+    for (const Play& pl : f.world().scene().plays()) animated |= pl.animation == "craftitem1anim";
+    EXPECT_EQ(animated, c.made && potion);
+  }
+}
+
+struct Merge {
+  const char* button;
+  const char* source;  // openloot1 counter
+  const char* sourceOwned;
+  const char* worn;  // wear flag
+  const char* target;
+  const char* targetOwned;
+  int32_t damage, damagePerSecond;
+};
+constexpr Merge kMerges[] = {
+    {"craft3", "counthat4", "hat4active", "hate1.equiphat4ok", "counthat5", "hat5active", 250, 20},
+    {"craft4", "counthat5", "hat5active", "hate1.equiphat5ok", "counthat6", "hat6active", 580, 48},
+    {"craft6", "countpod5", "pod5active", "pod1.equipod5ok", "countpod6", "pod6active", 580, 48},
+    {"craft7", "countpod4", "pod4active", "pod1.equipod4ok", "countpod5", "pod5active", 580, 48}};
+
+std::string inv(const char* c) { return std::string("openloot1.") + c; }
+std::string game(const char* c) { return std::string("Game.") + c; }
+
+TEST(Forge, MergingTheLastThreeGivesUpTheSourceAndItsBonus) {
+  for (const Merge& m : kMerges) {
+    SCOPED_TRACE(m.button);
+    WorldFixture f;
+    counter(f, inv(m.source)) = 3;
+    counter(f, game(m.sourceOwned)) = 1;
+    counter(f, m.worn) = 1;
+    f.get<Game>().damage = 10000;
+    f.get<passivedamage>().damage_sec = 1000;
+    press(f, m.button);
+    EXPECT_EQ(counter(f, inv(m.source)), 0);
+    EXPECT_EQ(counter(f, game(m.sourceOwned)), 0);
+    EXPECT_EQ(counter(f, m.worn), 0);
+    EXPECT_EQ(counter(f, inv(m.target)), 1);
+    EXPECT_EQ(counter(f, game(m.targetOwned)), 1);
+    EXPECT_EQ(f.get<Game>().damage, 10000 - m.damage);
+    EXPECT_EQ(f.get<passivedamage>().damage_sec, 1000 - m.damagePerSecond);
+  }
+}
+
+TEST(Forge, MergingFromFourOrMoreKeepsTheSourceUntilTheLastThree) {
+  for (const Merge& m : kMerges) {
+    SCOPED_TRACE(m.button);
+    WorldFixture f;
+    counter(f, inv(m.source)) = 7;
+    counter(f, game(m.sourceOwned)) = 1;
+    counter(f, m.worn) = 1;
+    f.get<Game>().damage = 10000;
+    f.get<passivedamage>().damage_sec = 1000;
+    press(f, m.button);
+    press(f, m.button);
+    EXPECT_EQ(counter(f, inv(m.source)), 1);
+    press(f, m.button);  // one left: too few
+    EXPECT_EQ(counter(f, inv(m.source)), 1);
+    EXPECT_EQ(counter(f, inv(m.target)), 2);
+    EXPECT_EQ(counter(f, game(m.targetOwned)), 1);
+    EXPECT_EQ(counter(f, game(m.sourceOwned)), 1);
+    EXPECT_EQ(counter(f, m.worn), 1);
+    EXPECT_EQ(f.get<Game>().damage, 10000);
+    EXPECT_EQ(f.get<passivedamage>().damage_sec, 1000);
+  }
+}
+
+TEST(Forge, MergingWithFewerThanThreeDoesNothing) {
+  for (const Merge& m : kMerges)
+    for (const int32_t held : {2, 0, -4}) {
+      SCOPED_TRACE(std::string(m.button) + " " + std::to_string(held));
+      WorldFixture f;
+      counter(f, inv(m.source)) = held;
+      press(f, m.button);
+      EXPECT_EQ(counter(f, inv(m.source)), held);
+      EXPECT_EQ(counter(f, inv(m.target)), 0);
+      EXPECT_EQ(counter(f, game(m.targetOwned)), 0);
+    }
+}
+
+TEST(Forge, CrownNeedsAHat6AndThirtyPearlsAndHidesItsButton) {
+  WorldFixture f;
+  Game& g = f.get<Game>();
+  openloot1& loot = f.get<openloot1>();
+  craft8& crown = f.get<craft8>();
+  g.shemchug = 60;
+  crown.OnClick();  // no hat 6
+  EXPECT_EQ(g.shemchug, 60);
+  EXPECT_EQ(loot.crowncraft, 0);
+
+  loot.counthat6 = 1;
+  g.damage = 100;
+  crown.OnClick();
+  EXPECT_EQ(g.shemchug, 30);
+  EXPECT_EQ(g.damage, 6100);
+  EXPECT_EQ(loot.crowncraft, 1);
+  EXPECT_EQ(loot.counthat6, 1);
+  EXPECT_TRUE(crown.craftbutton.shown());
+  f.step();
+  EXPECT_FALSE(crown.craftbutton.shown());
+  // The press itself does not look at the crown.
+  crown.OnClick();
+  EXPECT_EQ(g.shemchug, 0);
+  crown.OnClick();
+  EXPECT_EQ(g.shemchug, 0);
+  EXPECT_EQ(g.damage, 12100);
+}
+
+TEST(Forge, ASecondCloverWhileOneIsArmedIsSpentForNothing) {
+  WorldFixture f;
+  Game& g = f.get<Game>();
+  useclever& clover = f.get<useclever>();
+  clover.OnClick();
+  EXPECT_EQ(clover.usecraft, 0);
+  g.craftitemtwo = 2;
+  clover.OnClick();
+  clover.OnClick();
+  EXPECT_EQ(g.craftitemtwo, 0);
+  EXPECT_EQ(clover.usecraft, 1);
+  g.craftitemtwo = -3;
+  clover.usecraft = 0;
+  clover.OnClick();
+  EXPECT_EQ(g.craftitemtwo, -3);
+  EXPECT_EQ(clover.usecraft, 0);
+}
+
+TEST(Forge, FreeGemOfferPaysOnce) {
+  WorldFixture f;
+  f.get<freedovogem>().OnClick();
+  f.get<freedovogem>().OnClick();
+  EXPECT_EQ(f.get<Game>().crystall, 25);
+  EXPECT_EQ(f.get<skorrathregen>().prowerkadovo, 1);
+}
+
+}  // namespace
+}  // namespace quir

@@ -1,0 +1,164 @@
+// The story claims: each step's goal at its edge, the pay, the panels it hands over, and the
+// riddle of step 25 compared byte for byte.
+#include "progress_helpers.hpp"
+
+namespace quir {
+namespace {
+
+using namespace progress_test;
+
+struct Edge {
+  const char* component;
+  const char* member;
+  int32_t value;
+};
+
+struct ClaimCase {
+  int32_t step, crystals, vella;
+  Edge notMet, met;
+  Edge also = {nullptr, nullptr, 0};  // a second goal, met in both tries
+};
+
+const ClaimCase kClaims[] = {
+    {1, 5, 0, {"molitwaone", "questonepoyawkills", 29}, {"molitwaone", "questonepoyawkills", 30}},
+    {2, 3, 75, {"Game", "money", 449}, {"Game", "money", 450}},
+    {3, 5, 200, {"Game", "level", 19}, {"Game", "level", 20}},
+    {4, 10, 300, {"molitwaone", "cubdead", 0}, {"molitwaone", "cubdead", 1}},
+    {5, 4, 250, {"molitwaone", "spastavik", 0}, {"molitwaone", "spastavik", 1}},
+    {6, 4, 550, {"Game", "damage", 299}, {"Game", "damage", 300}},
+    {7, 20, 1000, {"Game", "level", 94}, {"Game", "level", 95}},
+    {8, 3, 0, {"molitwaone", "spasprawa", 0}, {"molitwaone", "spasprawa", 1}},
+    {9, 3, 900, {"molitwaone", "cubdead2", 0}, {"molitwaone", "cubdead2", 1}},
+    {10, 2, 400, {"Game", "money", -1}, {"Game", "money", 0}},
+    {11, 5, 500, {"spellbuy1", "levelsuperudar", 14}, {"spellbuy1", "levelsuperudar", 15}},
+    {12, 5, 3000, {"buy9", "levelitem9", 0}, {"buy9", "levelitem9", 1}},
+    {13, 6, 3000, {"sprite2buy", "skin2active", 0}, {"sprite2buy", "skin2active", 1}},
+    {14, 20, 8000, {"Game", "level", 193}, {"Game", "level", 194}},
+    {15, 5, 0, {"molitwaone", "spasenerg", 2}, {"molitwaone", "spasenerg", 1}},
+    {16, 4, 4500, {"molitwaone", "cubdead3", 2}, {"molitwaone", "cubdead3", 1}},
+    {17, 7, 3000, {"molitwaone", "mobkilss17", 39}, {"molitwaone", "mobkilss17", 40},
+     {"buy10", "levelitem10", 1}},
+    {17, 7, 3000, {"buy10", "levelitem10", 0}, {"buy10", "levelitem10", 1},
+     {"molitwaone", "mobkilss17", 40}},
+    {18, 3, 2222, {"molitwaone", "sdelanamolitwa", 0}, {"molitwaone", "sdelanamolitwa", 1}},
+    {19, 8, 4000, {"molitwaone", "powup", 0}, {"molitwaone", "powup", 1}},
+    {20, 10, 3000, {"Game", "damage", 3332}, {"Game", "damage", 3333}},
+    {21, 20, 8000, {"Game", "level", 294}, {"Game", "level", 295}},
+    {22, 7, 0, {"molitwaone", "gotowoenerg", 0}, {"molitwaone", "gotowoenerg", 1}},
+    {23, 8, 10000, {"molitwaone", "mobkilss23", 40}, {"molitwaone", "mobkilss23", 41}},
+    {24, 10, 15000, {"molitwaone", "cubdead4", 1}, {"molitwaone", "cubdead4", 2}},
+    {26, 8, 0, {"Game", "level", 359}, {"Game", "level", 360}},
+    {27, 25, 11111, {"molitwaone", "skorrathdead", 0}, {"molitwaone", "skorrathdead", 1}},
+};
+
+// A step's goal checked once against the story being elsewhere, once below it, once met.
+TEST(StoryClaims, EachStepPaysOnlyAtItsStepWithItsGoalMet) {
+  for (const ClaimCase& c : kClaims) {
+    SCOPED_TRACE("step " + std::to_string(c.step));
+    const StoryStep& row = story::kSteps[c.step - 1];
+    WorldFixture f;
+    Game& g = f.get<Game>();
+    molitwaone& m = f.get<molitwaone>();
+    if (c.also.component) counter(f, c.also.component, c.also.member) = c.also.value;
+    const Obj& own = object(f, row.component, row.ownPanel);
+    const Obj& next = object(f, row.component, row.nextPanel);
+    if (c.step < 27) {
+      const StoryStep& following = story::kSteps[c.step];
+      EXPECT_EQ(next.id(), object(f, following.component, following.ownPanel).id())
+          << "the panel shown next is the next step's own";
+    }
+    own.show();
+    next.hide();
+
+    counter(f, c.met.component, c.met.member) = c.met.value;
+    for (const int32_t elsewhere : {c.step - 1, c.step + 1}) {
+      m.questseychas = elsewhere;
+      press(f, row.component);
+      EXPECT_EQ(m.questseychas, elsewhere);
+    }
+    m.questseychas = c.step;
+    counter(f, c.notMet.component, c.notMet.member) = c.notMet.value;
+    const int32_t money = g.money;
+    press(f, row.component);
+    EXPECT_EQ(m.questseychas, c.step);
+    EXPECT_EQ(g.crystall, 0);
+    EXPECT_EQ(g.money, money);
+    EXPECT_TRUE(own.shown());
+
+    counter(f, c.met.component, c.met.member) = c.met.value;
+    const int32_t moneyMet = g.money;
+    press(f, row.component);
+    EXPECT_EQ(m.questseychas, c.step + 1);
+    EXPECT_EQ(g.crystall, c.crystals);
+    EXPECT_EQ(g.money, moneyMet + c.vella) << "a goal of vella only looks at it";
+    EXPECT_FALSE(own.shown());
+    EXPECT_TRUE(next.shown());
+
+    press(f, row.component);  // the story has moved on: a second press pays nothing
+    EXPECT_EQ(g.crystall, c.crystals);
+  }
+}
+
+TEST(StoryClaims, StepPanelIsHiddenWhileTheStoryIsElsewhere) {
+  WorldFixture f;
+  f.get<molitwaone>().questseychas = 3;
+  const Obj& seven = object(f, "aquestseven", "questseven");
+  const Obj& three = object(f, "aquestthree", "questtreti");
+  seven.show();
+  three.show();
+  f.get<Game>().level = 500;
+  press(f, "aquestseven");
+  EXPECT_EQ(f.get<molitwaone>().questseychas, 3);
+  EXPECT_EQ(f.get<Game>().crystall, 0);
+  f.step();
+  EXPECT_FALSE(seven.shown());
+  EXPECT_TRUE(three.shown()) << "the watch never shows a panel";
+}
+
+TEST(StoryClaims, TheLastClaimOpensTheEndAndNothingMovesPastIt) {
+  WorldFixture f;
+  molitwaone& m = f.get<molitwaone>();
+  m.questseychas = 27;
+  m.skorrathdead = 1;
+  press(f, "aquest27");
+  EXPECT_EQ(m.questseychas, 28);
+  EXPECT_TRUE(object(f, "aquest27", "quest28").shown());
+  for (const StoryStep& s : story::kSteps)
+    if (s.step != 25) press(f, s.component);
+  press(f, "aquest25", "LockInput", "42");
+  EXPECT_EQ(m.questseychas, 28);
+}
+
+TEST(StoryClaims, RiddleAnswerIsComparedExactly) {
+  const std::string longText(100000, '4');
+  const std::string_view wrong[] = {
+      "42 ", " 42", "", "4", "420", "042", "42\n", "４２", "٤٢", "42\xE2\x80\x8B",
+      std::string_view("42\0", 3), "\xFF\xFE", longText,
+  };
+  WorldFixture f;
+  molitwaone& m = f.get<molitwaone>();
+  aquest25& a = f.get<aquest25>();
+  m.questseychas = 25;
+  const int32_t field = a.mainInputField.id();
+  for (const std::string_view text : wrong) {
+    f.world().edit(field, text);
+    EXPECT_EQ(m.questseychas, 25) << text;
+    EXPECT_EQ(f.get<Game>().crystall, 0);
+    EXPECT_EQ(a.mainInputField.text(), text) << "the field keeps what was typed";
+  }
+  m.questseychas = 24;
+  f.world().edit(field, "42");
+  EXPECT_EQ(m.questseychas, 24);
+  EXPECT_EQ(f.get<Game>().crystall, 0);
+
+  m.questseychas = 25;
+  f.world().edit(field, "42");
+  EXPECT_EQ(m.questseychas, 26);
+  EXPECT_EQ(f.get<Game>().crystall, 10);
+  EXPECT_EQ(f.get<Game>().money, 0);
+  EXPECT_FALSE(a.quest25.shown());
+  EXPECT_TRUE(a.quest26.shown());
+}
+
+}  // namespace
+}  // namespace quir

@@ -1,0 +1,121 @@
+// The five skin purchases: the price in each currency, the refusal one short of it, the damage
+// added once, the owned mark, the Torvash stone of skin 14 and the records of skins 2, 3 and 5.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "heroes/by_name.hpp"
+
+namespace quir {
+namespace {
+
+using test::member;
+using test::shown;
+
+struct Purchase {
+  const char* component;
+  const char* purseComponent;
+  const char* purse;
+  int32_t price;
+  int32_t damage;
+  const char* ownedComponent;
+  const char* owned;
+  const char* buy;
+  const char* mark;
+};
+const Purchase kPurchases[] = {
+    {"sprite2buy", "Game", "money", 50000, 90, "sprite2buy", "skin2active", "buyknopka",
+     "green_galka"},
+    {"sprite3buy", "Game", "bolt", 100, 100, "sprite3buy", "skin3active", "buyknopka3",
+     "green_galka3"},
+    {"sprite4buy", "Game", "crystall", 800, 1000, "sprite4buy", "skin5active", "buyknopka5",
+     "green_galka5"},
+    {"spriteexcbuy", "molitwaone", "eggpas", 215, 0, "Game", "skin11active", "buyknopka",
+     "green_galka"},
+    {"sprite14buy", "Game", "money", 3500000, 10000, "Game", "premium8", "buyknopka",
+     "green_galka"},
+};
+
+TEST(SkinPurchase, OneShortDoesNothingAndTheExactPriceBuys) {
+  for (const Purchase& p : kPurchases) {
+    SCOPED_TRACE(p.component);
+    WorldFixture f;
+    member(f, "openloot1", "torvashstone") = 1;
+    int32_t& purse = member(f, p.purseComponent, p.purse);
+    purse = p.price - 1;
+    test::press(f, p.component, "OnClick");
+    EXPECT_EQ(purse, p.price - 1);
+    EXPECT_EQ(member(f, p.ownedComponent, p.owned), 0);
+    EXPECT_EQ(f.get<Game>().damage, 1);
+    EXPECT_TRUE(shown(f, p.component, p.buy));
+    EXPECT_FALSE(shown(f, p.component, p.mark));
+
+    purse = p.price;
+    test::press(f, p.component, "OnClick");
+    EXPECT_EQ(purse, 0);
+    EXPECT_EQ(member(f, p.ownedComponent, p.owned), 1);
+    EXPECT_EQ(f.get<Game>().damage, 1 + p.damage);
+    EXPECT_FALSE(shown(f, p.component, p.buy));
+    EXPECT_TRUE(shown(f, p.component, p.mark));
+    EXPECT_EQ(member(f, "openloot1", "torvashstone"), 1) << "the stone is not spent";
+  }
+}
+
+TEST(SkinPurchase, SkinFourteenNeedsATorvashStone) {
+  WorldFixture f;
+  f.get<Game>().money = 9000000;
+  test::press(f, "sprite14buy", "OnClick");
+  EXPECT_EQ(f.get<Game>().money, 9000000);
+  EXPECT_EQ(f.get<Game>().premium8, 0);
+  member(f, "openloot1", "torvashstone") = 3;
+  test::press(f, "sprite14buy", "OnClick");
+  EXPECT_EQ(f.get<Game>().money, 5500000);
+  EXPECT_EQ(f.get<Game>().premium8, 1);
+  EXPECT_EQ(member(f, "openloot1", "torvashstone"), 3);
+}
+
+// The step moves the controls only for an owned flag of exactly 1.
+TEST(SkinPurchase, TheStepHidesTheBuyControlOnceOwned) {
+  for (const Purchase& p : kPurchases) {
+    for (const int32_t flag : {0, 7, 1}) {
+      SCOPED_TRACE(std::string(p.component) + " flag " + std::to_string(flag));
+      WorldFixture f;
+      member(f, p.ownedComponent, p.owned) = flag;
+      f.step();
+      EXPECT_EQ(shown(f, p.component, p.buy), flag != 1);
+      EXPECT_EQ(shown(f, p.component, p.mark), flag == 1);
+    }
+  }
+}
+
+TEST(SkinPurchase, SkinsTwoThreeAndFiveSurviveARestartInTheirRecords) {
+  WorldFixture f;
+  f.get<Game>().money = 50000;
+  test::press(f, "sprite2buy", "OnClick");
+  member(f, "sprite3buy", "skin3active") = 1;
+  f.pause();
+  EXPECT_EQ(*f.store.get("AD"), "{\"skin2active\":1}");
+  EXPECT_EQ(*f.store.get("AE"), "{\"skin3active\":1}");
+  EXPECT_EQ(*f.store.get("AF"), "{\"skin5active\":0}");
+  f.restart();
+  EXPECT_EQ(member(f, "sprite2buy", "skin2active"), 1);
+  EXPECT_EQ(member(f, "sprite3buy", "skin3active"), 1);
+  EXPECT_EQ(member(f, "sprite4buy", "skin5active"), 0);
+  EXPECT_TRUE(shown(f, "sprite2buy", "buyknopka")) << "the scene's default until the step";
+  f.step();
+  EXPECT_FALSE(shown(f, "sprite2buy", "buyknopka"));
+  EXPECT_TRUE(shown(f, "sprite2buy", "green_galka"));
+  EXPECT_FALSE(shown(f, "sprite3buy", "buyknopka3"));
+  EXPECT_TRUE(shown(f, "sprite4buy", "buyknopka5"));
+}
+
+TEST(SkinPurchase, TheDamageAddedStopsAtTheLimit) {
+  WorldFixture f;
+  f.get<Game>().crystall = 800;
+  f.get<Game>().damage = std::numeric_limits<int32_t>::max() - 10;
+  test::press(f, "sprite4buy", "OnClick");
+  EXPECT_EQ(f.get<Game>().damage, std::numeric_limits<int32_t>::max());
+}
+
+}  // namespace
+}  // namespace quir

@@ -1,0 +1,188 @@
+// The game as the page sees it: a handful of plain C exports over one World. The page builds its
+// DOM from the scene files, runs the physics steps from real time, forwards presses, edits and
+// pause notifications, and after each frame reads only the scene's journal.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "browser_platform.hpp"
+#include "core/world.hpp"
+#include "platform/scene_source.hpp"
+#include "platform/settings.hpp"
+
+namespace {
+
+using namespace quir;
+
+struct Session {
+  explicit Session(bool adsSupported) : ads(adsSupported) {}
+  web::LocalStore store;
+  Random random;
+  Input input;
+  web::OverlayAds ads;
+  web::PageApp app;
+  std::unique_ptr<Platform> platform;
+  std::unique_ptr<World> world;
+  std::vector<int32_t> parent;  // each object's parent id, -1 for a top container
+  int32_t* language = nullptr;
+  std::vector<std::string> warnings;
+  std::string scratch;
+};
+
+Session* session = nullptr;
+
+bool inRange(int32_t id) {
+  return session && id >= 0 && static_cast<size_t>(id) < session->parent.size();
+}
+
+// A control the player can reach: it and every panel around it are shown.
+bool reachable(int32_t id) {
+  const Scene& scene = session->world->scene();
+  for (int32_t at = id, guard = 0; at >= 0 && guard < 4096; at = session->parent[at], ++guard)
+    if (!scene.shown(at)) return false;
+  return true;
+}
+
+const char* scratch(std::string_view s) {
+  session->scratch.assign(s);
+  return session->scratch.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// Launches the game: the settings text (may be empty), a seed for the random draws. Returns 0.
+EMSCRIPTEN_KEEPALIVE int qw_start(const char* settingsText, double seed) {
+  Settings settings;
+  std::string problem;
+  std::vector<std::string> warnings;
+  if (settingsText && *settingsText && !parseSettings(settingsText, settings, problem))
+    warnings.push_back(problem + " (the default settings are used)");
+  delete session;
+  session = new Session(settings.ads.supported);
+  session->random.reseed(static_cast<uint64_t>(seed));
+  session->platform = std::make_unique<Platform>(Platform{
+      session->store, session->random, session->input, session->ads, session->app, settings});
+  session->world = std::make_unique<World>(*session->platform);
+  World& w = *session->world;
+  session->warnings = std::move(warnings);
+  for (const auto& m : w.loadWarnings()) session->warnings.push_back(m);
+
+  const auto& objects = w.scene().source().objects;
+  session->parent.assign(objects.size(), -1);
+  for (size_t i = 0; i < objects.size(); ++i)
+    if (!objects[i].parent.empty()) session->parent[i] = w.scene().find(objects[i].parent);
+  if (const ComponentInfo* game = w.component("Game"))
+    if (const FieldAccess* f = game->field("language")) session->language = f->i;
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double qw_physicsStep() {
+  return session ? session->platform->settings.physicsStep : 0.02;
+}
+
+EMSCRIPTEN_KEEPALIVE void qw_steps(int32_t n) {
+  if (!session) return;
+  const float dt = session->platform->settings.physicsStep;
+  for (int32_t i = 0; i < n; ++i) session->world->step(dt);
+}
+
+// A press of a button by the player, with the number of fingers on the screen. A control that is
+// not reachable (hidden, or inside a hidden panel) is never pressed. Returns 1 when the press
+// asked the application to quit.
+EMSCRIPTEN_KEEPALIVE int32_t qw_press(int32_t id, int32_t touches) {
+  if (!inRange(id) || !reachable(id)) return 0;
+  session->input.touches = touches;
+  session->world->press(id);
+  return session->app.quitRequested ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int32_t qw_edit(int32_t id, const char* text) {
+  if (!inRange(id) || !reachable(id)) return 0;
+  session->world->edit(id, text ? text : "");
+  return session->app.quitRequested ? 1 : 0;
+}
+
+// A pause notification: every record is stored as one batch.
+EMSCRIPTEN_KEEPALIVE void qw_pause() {
+  if (!session) return;
+  session->store.beginPass();
+  session->world->pause();
+}
+
+EMSCRIPTEN_KEEPALIVE int32_t qw_language() {
+  return session && session->language ? *session->language : 0;
+}
+
+// The scene source, for building the page: the files in id order and each object's name.
+EMSCRIPTEN_KEEPALIVE int32_t qw_fileCount() { return static_cast<int32_t>(sceneFiles().size()); }
+EMSCRIPTEN_KEEPALIVE const char* qw_fileText(int32_t i) {
+  const auto& f = sceneFiles();
+  return i >= 0 && static_cast<size_t>(i) < f.size() ? f[i].text : "";
+}
+EMSCRIPTEN_KEEPALIVE int32_t qw_objectCount() {
+  return session ? static_cast<int32_t>(session->parent.size()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* qw_objectName(int32_t id) {
+  return inRange(id) ? session->world->scene().source().objects[id].name.c_str() : "";
+}
+
+// The live state of one object.
+EMSCRIPTEN_KEEPALIVE int32_t qw_shown(int32_t id) {
+  return inRange(id) && session->world->scene().shown(id) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* qw_text(int32_t id) {
+  return inRange(id) ? session->world->scene().text(id).c_str() : "";
+}
+
+// The journal since the last clear.
+EMSCRIPTEN_KEEPALIVE int32_t qw_changedCount() {
+  return session ? static_cast<int32_t>(session->world->scene().changed().size()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int32_t qw_changedId(int32_t i) { return session->world->scene().changed()[i]; }
+EMSCRIPTEN_KEEPALIVE int32_t qw_playCount() {
+  return session ? static_cast<int32_t>(session->world->scene().plays().size()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int32_t qw_playObject(int32_t i) {
+  return session->world->scene().plays()[i].object;
+}
+EMSCRIPTEN_KEEPALIVE const char* qw_playName(int32_t i) {
+  return scratch(session->world->scene().plays()[i].animation);
+}
+EMSCRIPTEN_KEEPALIVE int32_t qw_soundCount() {
+  return session ? static_cast<int32_t>(session->world->scene().sounds().size()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* qw_soundClip(int32_t i) {
+  return session->world->scene().sounds()[i].clip.c_str();
+}
+EMSCRIPTEN_KEEPALIVE void qw_clearJournal() {
+  if (session) session->world->scene().clearJournal();
+}
+
+// Problems a player should hear about (a setting or a record that could not be read).
+EMSCRIPTEN_KEEPALIVE int32_t qw_warningCount() {
+  return session ? static_cast<int32_t>(session->warnings.size()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* qw_warning(int32_t i) { return session->warnings[i].c_str(); }
+// Problems of the scene's wiring, for the developer console.
+EMSCRIPTEN_KEEPALIVE int32_t qw_bindingProblemCount() {
+  return session ? static_cast<int32_t>(session->world->bindingProblems().size()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* qw_bindingProblem(int32_t i) {
+  return session->world->bindingProblems()[i].c_str();
+}
+
+// A member of a component by name, for the developer console and the browser tests' checks.
+EMSCRIPTEN_KEEPALIVE double qw_get(const char* component, const char* member) {
+  if (!session) return 0;
+  const ComponentInfo* c = session->world->component(component);
+  const FieldAccess* f = c ? c->field(member) : nullptr;
+  if (!f) return 0;
+  return f->i ? *f->i : static_cast<double>(*f->f);
+}
+
+}  // extern "C"

@@ -1,0 +1,500 @@
+// The browser platform around the game: it loads the settings and the WebAssembly module, keeps
+// the preference store in localStorage, runs fixed physics steps from real time, turns pointers
+// into taps, sends pause notifications (hidden, shown, page left, every 30 s of play), draws the
+// test-mode video overlay and the goodbye screen, and hosts the page's own navigation.
+"use strict";
+(function () {
+  const Q = (window.Quir = window.Quir || {});
+  const STORE_PREFIX = "quirendal:";
+  const AUTOSAVE_SECONDS = 30;
+  const MAX_CATCH_UP = 1 / 3;   // seconds of play a frame may catch up after a stall
+  const AD_SECONDS = 5;
+
+  Q.guessLanguage = () => (/^ru\b/i.test(navigator.language || "") ? "ru" : "en");
+
+  const stage = document.getElementById("stage");
+  const sceneRoot = document.getElementById("scene");
+  let renderer = null;
+  let g = null;
+  let lang = () => (renderer && renderer.language === 101 ? "en"
+                    : renderer && renderer.language === 100 ? "ru" : Q.guessLanguage());
+  const T = (ru, en) => (lang() === "en" ? en : ru);
+
+  // --- messages on screen -------------------------------------------------------------------
+
+  const toasts = document.getElementById("toasts");
+  const lastToast = new Map();
+  function toast(key, text, seconds) {
+    const now = Date.now();
+    if (lastToast.has(key) && now - lastToast.get(key) < 60000) return;
+    lastToast.set(key, now);
+    const d = document.createElement("div");
+    d.className = "toast";
+    d.setAttribute("role", "alert");
+    d.textContent = text;
+    toasts.appendChild(d);
+    setTimeout(() => d.remove(), (seconds || 6) * 1000);
+  }
+
+  function storeWarning() {
+    toast("store", T("Прогресс не сохраняется: хранилище браузера заполнено или недоступно. Игра продолжается.",
+                      "Progress is not being saved: the browser's storage is full or unavailable. The game goes on."), 8);
+  }
+
+  // --- the host the platform layer calls ----------------------------------------------------
+
+  const host = {
+    storeLoad() {
+      const out = {};
+      try {
+        for (let i = 0; i < localStorage.length; i++) {
+          const k = localStorage.key(i);
+          if (k && k.startsWith(STORE_PREFIX)) out[k.slice(STORE_PREFIX.length)] = localStorage.getItem(k);
+        }
+      } catch (e) {
+        setTimeout(storeWarning, 0);
+      }
+      return JSON.stringify(out);
+    },
+    // One batch of entries; if any fails, the ones already written go back to what they were.
+    storeWrite(text) {
+      let batch;
+      try { batch = JSON.parse(text); } catch (e) { return false; }
+      const undo = [];
+      try {
+        for (const k of Object.keys(batch)) {
+          const key = STORE_PREFIX + k;
+          const old = localStorage.getItem(key);
+          const v = batch[k];
+          if (old === v) continue;
+          undo.push([key, old]);
+          if (v === null) localStorage.removeItem(key);
+          else localStorage.setItem(key, v);
+        }
+        return true;
+      } catch (e) {
+        for (const [key, old] of undo.reverse()) {
+          try { if (old === null) localStorage.removeItem(key); else localStorage.setItem(key, old); } catch (e2) { /* as good as it gets */ }
+        }
+        storeWarning();
+        return false;
+      }
+    },
+    adShow(placement) { showVideo(placement); },
+    openLink(url) {
+      let u;
+      try { u = new URL(url, location.href); } catch (e) { return; }
+      if (u.protocol !== "https:" && u.protocol !== "http:") return;
+      window.open(u.href, "_blank", "noopener");
+    },
+  };
+
+  // --- the wasm exports, with strings ----------------------------------------------------------
+
+  function wrap(M) {
+    const str = (p) => M.UTF8ToString(p);
+    const withText = (s, f) => {
+      const n = M.lengthBytesUTF8(s) + 1;
+      const p = M._malloc(n);
+      M.stringToUTF8(s, p, n);
+      try { return f(p); } finally { M._free(p); }
+    };
+    return {
+      start: (settings, seed) => withText(settings, (p) => M._qw_start(p, seed)),
+      physicsStep: () => M._qw_physicsStep(),
+      steps: (n) => M._qw_steps(n),
+      press: (id, touches) => M._qw_press(id, touches),
+      edit: (id, text) => withText(text, (p) => M._qw_edit(id, p)),
+      pause: () => M._qw_pause(),
+      language: () => M._qw_language(),
+      fileCount: () => M._qw_fileCount(),
+      fileText: (i) => str(M._qw_fileText(i)),
+      objectCount: () => M._qw_objectCount(),
+      objectName: (id) => str(M._qw_objectName(id)),
+      shown: (id) => M._qw_shown(id),
+      text: (id) => str(M._qw_text(id)),
+      changedCount: () => M._qw_changedCount(),
+      changedId: (i) => M._qw_changedId(i),
+      playCount: () => M._qw_playCount(),
+      playObject: (i) => M._qw_playObject(i),
+      playName: (i) => str(M._qw_playName(i)),
+      soundCount: () => M._qw_soundCount(),
+      soundClip: (i) => str(M._qw_soundClip(i)),
+      clearJournal: () => M._qw_clearJournal(),
+      warnings: () => Array.from({ length: M._qw_warningCount() }, (_, i) => str(M._qw_warning(i))),
+      bindingProblems: () => Array.from({ length: M._qw_bindingProblemCount() }, (_, i) => str(M._qw_bindingProblem(i))),
+      get: (c, m) => withText(c, (pc) => withText(m, (pm) => M._qw_get(pc, pm))),
+    };
+  }
+
+  // --- pause notifications and the clock ------------------------------------------------------
+
+  let running = false;
+  let quitted = false;
+  let lastFrame = 0;
+  let acc = 0;
+  let sinceSave = 0;
+  let step = 0.02;
+  const stats = { frameMs: [], writes: [], journal: [], steps: 0, pauses: 0, readyAt: 0, firstTapAt: 0, taps: 0 };
+
+  function pauseNotification() {
+    if (!g || quitted) return;
+    g.pause();
+    sinceSave = 0;
+    stats.pauses++;
+  }
+
+  function frame(now) {
+    if (!running) return;
+    requestAnimationFrame(frame);
+    const t0 = performance.now();
+    renderer.writes = 0;
+    flushPendingTaps();
+    let dt = (now - lastFrame) / 1000;
+    lastFrame = now;
+    if (!(dt > 0)) dt = 0;
+    if (dt > MAX_CATCH_UP) dt = MAX_CATCH_UP;
+    acc += dt;
+    const n = Math.floor(acc / step + 1e-6);
+    if (n > 0) {
+      acc -= n * step;
+      g.steps(n);
+      stats.steps += n;
+      sinceSave += n * step;
+    }
+    const journal = renderer.applyJournal();
+    if (sinceSave >= AUTOSAVE_SECONDS) pauseNotification();
+    const ms = performance.now() - t0;
+    if (stats.frameMs.length >= 600) { stats.frameMs.shift(); stats.writes.shift(); stats.journal.shift(); }
+    stats.frameMs.push(ms);
+    stats.writes.push(renderer.writes);
+    stats.journal.push(journal);
+  }
+
+  document.addEventListener("visibilitychange", () => {
+    pauseNotification();
+    activePointers.clear();
+    if (!document.hidden) lastFrame = performance.now();
+  });
+  window.addEventListener("pagehide", pauseNotification);
+
+  // --- presses, taps and edits ----------------------------------------------------------------
+
+  const activePointers = new Set();
+  let pendingTaps = [];
+
+  function afterPress(quit) {
+    if (quit) quitGame();
+  }
+
+  function tap(id, touches) {
+    if (!g || quitted) return;
+    stats.taps++;
+    if (!stats.firstTapAt) stats.firstTapAt = performance.now();
+    afterPress(g.press(id, touches));
+    if (touches === 1) Q.sound.play("hit");
+  }
+
+  // A press waits for the next frame, counting every finger that lands meanwhile: the fingers of
+  // a two-finger touch reach the page one after the other, a few milliseconds apart, and together
+  // they are no tap.
+  function flushPendingTaps() {
+    if (!pendingTaps.length) return;
+    const taps = pendingTaps;
+    pendingTaps = [];
+    for (const t of taps) tap(t.id, t.touches);
+  }
+
+  function objectOf(target) {
+    const el = target && target.closest ? target.closest("[data-id]") : null;
+    return el && renderer ? renderer.objs[Number(el.dataset.id)] : null;
+  }
+  function tapAreaOf(target) {
+    const el = target && target.closest ? target.closest("button.q-button") : null;
+    const o = el ? objectOf(el) : null;
+    return o && o.tap ? o : null;
+  }
+
+  document.addEventListener("pointerdown", (e) => {
+    activePointers.add(e.pointerId);
+    Q.sound.wake();
+    for (const t of pendingTaps) t.touches = Math.max(t.touches, activePointers.size);
+    const o = tapAreaOf(e.target);
+    if (!o) return;
+    if (e.pointerType === "mouse" && e.button !== 0) return;
+    pendingTaps.push({ id: o.id, touches: activePointers.size });
+  }, { capture: true });
+  // No double-tap zoom or emulated mouse events on the tap area.
+  document.addEventListener("touchstart", (e) => {
+    if (tapAreaOf(e.target) && e.cancelable) e.preventDefault();
+  }, { capture: true, passive: false });
+  const release = (e) => activePointers.delete(e.pointerId);
+  document.addEventListener("pointerup", release, { capture: true });
+  document.addEventListener("pointercancel", release, { capture: true });
+  window.addEventListener("blur", () => activePointers.clear());
+
+  sceneRoot.addEventListener("click", (e) => {
+    const btn = e.target.closest("button.q-button");
+    if (!btn || btn.disabled) return;
+    const o = objectOf(btn);
+    if (!o || !o.def.press || !g) return;
+    if (o.tap) {
+      // Pointers tapped on pointerdown; a keyboard or assistive activation is one touch.
+      if (e.detail === 0) tap(o.id, 1);
+      return;
+    }
+    Q.sound.play("click");
+    afterPress(g.press(o.id, Math.max(1, activePointers.size)));
+  });
+
+  document.addEventListener("keydown", (e) => {
+    if (e.key !== "Escape") return;
+    if (launcher && !launcher.hidden) closeLauncher();
+    else if (renderer && renderer.openScreen >= 0 && !renderer.objs[renderer.openScreen].def.modal)
+      renderer.closeScreen(renderer.openScreen);
+  });
+
+  // --- the test-mode video ---------------------------------------------------------------------
+
+  function showVideo(placement) {
+    const old = document.getElementById("video");
+    if (old) old.remove();
+    const d = document.createElement("div");
+    d.id = "video";
+    d.className = "chrome-overlay video";
+    d.setAttribute("role", "dialog");
+    d.setAttribute("aria-modal", "true");
+    d.setAttribute("aria-label", T("Рекламное видео", "Advertising video"));
+    const screen = document.createElement("div");
+    screen.className = "video-screen";
+    const art = document.createElement("div");
+    art.className = "video-art";
+    const cap = document.createElement("p");
+    cap.className = "video-caption";
+    cap.textContent = T("Тестовое видео", "Test video") + " · " + placement;
+    const bar = document.createElement("div");
+    bar.className = "video-bar";
+    const fill = document.createElement("div");
+    fill.className = "video-fill";
+    fill.style.animationDuration = AD_SECONDS + "s";
+    bar.appendChild(fill);
+    const count = document.createElement("p");
+    count.className = "video-count";
+    const close = document.createElement("button");
+    close.type = "button";
+    close.className = "chrome-button";
+    close.textContent = T("Закрыть", "Close");
+    close.hidden = true;
+    close.addEventListener("click", () => d.remove());
+    screen.append(art, cap, bar, count, close);
+    d.appendChild(screen);
+    stage.appendChild(d);
+    Q.sound.play("video");
+    let left = AD_SECONDS;
+    const tick = () => {
+      if (!d.isConnected) return;
+      if (left <= 0) {
+        count.textContent = T("Видео закончилось", "The video has ended");
+        close.hidden = false;
+        close.focus();
+        return;
+      }
+      count.textContent = T("Осталось: ", "Left: ") + left + T(" с", " s");
+      left--;
+      setTimeout(tick, 1000);
+    };
+    tick();
+  }
+
+  // --- quitting ---------------------------------------------------------------------------------
+
+  function quitGame() {
+    if (quitted) return;
+    pauseNotification();
+    quitted = true;
+    running = false;
+    const d = document.createElement("div");
+    d.id = "goodbye";
+    d.className = "chrome-overlay goodbye";
+    d.setAttribute("role", "dialog");
+    d.setAttribute("aria-modal", "true");
+    const art = document.createElement("div");
+    art.className = "goodbye-art";
+    const h = document.createElement("h2");
+    h.textContent = T("До встречи в Квирендале!", "See you in Quirendal!");
+    const p = document.createElement("p");
+    p.textContent = T("Прогресс сохранён.", "Your progress is saved.");
+    const b = document.createElement("button");
+    b.type = "button";
+    b.className = "chrome-button primary";
+    b.textContent = T("Играть дальше", "Play on");
+    b.addEventListener("click", () => location.reload());
+    d.append(art, h, p, b);
+    stage.appendChild(d);
+    b.focus();
+  }
+
+  // --- the page's navigation: every screen the rules allow, one open at a time ----------------
+
+  let launcher = null;
+  let navButton = null;
+  let muteButton = null;
+
+  function buildChrome() {
+    const menu = renderer.byName.get("menu");
+    navButton = document.createElement("button");
+    navButton.type = "button";
+    navButton.className = "chrome-nav";
+    navButton.id = "nav-button";
+    navButton.setAttribute("aria-haspopup", "dialog");
+    navButton.addEventListener("click", () => (launcher.hidden ? openLauncher() : closeLauncher()));
+    (menu ? menu.body : stage).appendChild(navButton);
+
+    launcher = document.createElement("div");
+    launcher.id = "launcher";
+    launcher.className = "launcher";
+    launcher.setAttribute("role", "dialog");
+    launcher.hidden = true;
+    stage.appendChild(launcher);
+
+    const hud = renderer.byName.get("hud");
+    muteButton = document.createElement("button");
+    muteButton.type = "button";
+    muteButton.className = "chrome-mute";
+    muteButton.id = "mute-button";
+    muteButton.addEventListener("click", () => {
+      Q.sound.setMuted(!Q.sound.muted);
+      paintChrome();
+    });
+    (hud ? hud.body : stage).appendChild(muteButton);
+    paintChrome();
+
+    // Screens and the launcher sit between the heads-up display and the menu bar.
+    const bars = [[hud, "--hud-h"], [menu, "--menu-h"]].filter(([o]) => o);
+    const measure = () => {
+      for (const [o, v] of bars) stage.style.setProperty(v, (o.el.hidden ? 0 : o.el.offsetHeight) + "px");
+    };
+    if (window.ResizeObserver) {
+      const ro = new ResizeObserver(measure);
+      for (const [o] of bars) ro.observe(o.el);
+    }
+    measure();
+  }
+
+  function paintChrome() {
+    const navLabel = T("Меню", "Menu");
+    if (navButton.textContent !== navLabel) navButton.textContent = navLabel;
+    muteButton.setAttribute("aria-pressed", Q.sound.muted ? "true" : "false");
+    muteButton.setAttribute("aria-label", T("Без звука", "Mute"));
+    muteButton.classList.toggle("is-muted", Q.sound.muted);
+    launcher.setAttribute("aria-label", T("Все окна", "All screens"));
+  }
+
+  function openLauncher() {
+    launcher.textContent = "";
+    const head = document.createElement("header");
+    head.className = "q-screen-head";
+    const h = document.createElement("h2");
+    h.className = "q-screen-title";
+    h.textContent = T("Квирендал", "Quirendal");
+    const close = document.createElement("button");
+    close.type = "button";
+    close.className = "q-close";
+    close.setAttribute("aria-label", T("Закрыть", "Close"));
+    close.addEventListener("click", closeLauncher);
+    head.append(h, close);
+    const grid = document.createElement("div");
+    grid.className = "launcher-grid";
+    for (const s of renderer.navigable()) {
+      const b = document.createElement("button");
+      b.type = "button";
+      b.className = "launcher-item";
+      b.dataset.screen = s.def.name;
+      b.appendChild(s.def.art ? renderer.artElement(s.def.art, s.def) : renderer.fallbackArt(s.def));
+      const t = document.createElement("span");
+      t.textContent = renderer.caption(s.def) || s.def.name;
+      b.appendChild(t);
+      b.addEventListener("click", () => { closeLauncher(); renderer.openScreenById(s.id); });
+      grid.appendChild(b);
+    }
+    if (!grid.childElementCount) {
+      const p = document.createElement("p");
+      p.className = "launcher-empty";
+      p.textContent = T("Пока здесь пусто.", "Nothing here yet.");
+      grid.appendChild(p);
+    }
+    launcher.append(head, grid);
+    launcher.hidden = false;
+    navButton.setAttribute("aria-expanded", "true");
+    close.focus();
+  }
+
+  function closeLauncher() {
+    launcher.hidden = true;
+    navButton.setAttribute("aria-expanded", "false");
+  }
+
+  // --- start ------------------------------------------------------------------------------------
+
+  async function loadSettings() {
+    try {
+      const r = await fetch("settings.json", { cache: "no-cache" });
+      if (r.ok) return await r.text();
+    } catch (e) { /* offline without a cached copy: defaults */ }
+    return "";
+  }
+
+  async function boot() {
+    const bootText = document.getElementById("boot-text");
+    try {
+      const [settings, M] = await Promise.all([
+        loadSettings(),
+        window.createQuir({ host: host, locateFile: (p) => p }),
+      ]);
+      g = wrap(M);
+      const seed = crypto.getRandomValues(new Uint32Array(2));
+      g.start(settings, seed[0] * 4294967296 + seed[1]);
+      step = g.physicsStep();
+      renderer = new Q.Renderer(g, sceneRoot, {
+        edit: (id, text) => afterPress(g.edit(id, text)),
+        sound: (clip) => Q.sound.play(clip),
+        languageChanged: () => { if (navButton) paintChrome(); },
+        screenChanged: (open) => {
+          stage.classList.toggle("has-screen", open >= 0);
+          if (open >= 0) {
+            const o = renderer.objs[open];
+            const c = o.el.querySelector("input, button:not([hidden])");
+            if (o.closeEl) o.closeEl.focus({ preventScroll: true }); else if (c) c.focus();
+          }
+        },
+      });
+      renderer.build();
+      buildChrome();
+      for (const w of g.warnings()) toast("w:" + w, w, 10);
+      for (const p of g.bindingProblems()) console.warn("scene:", p);
+      document.getElementById("boot").remove();
+      stage.setAttribute("aria-busy", "false");
+      running = true;
+      lastFrame = performance.now();
+      requestAnimationFrame(frame);
+      stats.readyAt = performance.now();
+      document.documentElement.dataset.ready = "1";
+    } catch (e) {
+      console.error(e);
+      bootText.textContent = "The game could not start: " + (e && e.message ? e.message : e);
+    }
+  }
+
+  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    navigator.serviceWorker.register("sw.js").catch(() => { /* plays online only */ });
+  }
+
+  // For the browser tests and measurements (read only).
+  window.__quir = {
+    stats: stats,
+    get: (c, m) => (g ? g.get(c, m) : NaN),
+    renderer: () => renderer,
+  };
+
+  boot();
+})();

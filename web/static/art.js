@@ -1,0 +1,78 @@
+// Pictures and named animations. Scene objects name a picture with their "art" hint; a name this
+// build has no drawing for falls back to an emblem (renderer.js). Animations are CSS classes with
+// keyframes in style.css; this table says which of them loop and which sound goes with them.
+"use strict";
+(function () {
+  const Q = (window.Quir = window.Quir || {});
+  const names = new Set(Q.artNames || []);
+
+  // Other spellings the scene may use for the same picture.
+  const ALIASES = {
+    nerith: "hero-nerith", tavik: "guide-tavik", guide: "guide-tavik", slime: "enemy-slime",
+    vella: "icon-vella", money: "icon-vella", coin: "icon-vella", crystal: "icon-crystal",
+    crystall: "icon-crystal", sword: "icon-sword", damage: "icon-sword", "sword-time": "icon-sword-time",
+    dps: "icon-sword-time", potion: "item-potion", mushroom: "item-mushroom", mask: "item-mask",
+    "level-2-star": "star", "find-energy": "energy", "levelup": "level-up",
+  };
+
+  Q.art = {
+    resolve(name) {
+      if (typeof name !== "string" || !name) return null;
+      const key = name.trim().toLowerCase().replace(/[\s_]+/g, "-");
+      const hit = names.has(key) ? key : names.has(ALIASES[key]) ? ALIASES[key] : null;
+      return hit ? "art/" + hit + ".svg" : null;
+    },
+    has(name) { return this.resolve(name) !== null; },
+  };
+
+  // name -> [keyframes, loops, sound, popup]: a popup also floats the text of the scene's
+  // "damage-popup" label up from the enemy (the tap damage).
+  const ANIMS = {
+    damaganim: ["flash", false, null, "damage-popup"],
+    damageanims: ["popup", false, null],
+    animationudar: ["impact", false, null],
+    animattack1: ["lunge", false, null],
+    critanim: ["crit", false, "crit"],
+    mininbossanimation: ["shake-big", false, null],
+    "1textminiboss": ["banner", false, "miniboss"],
+    boltletit: ["fly-up", false, "drop"],
+    bonesletitanim: ["fly-up", false, "drop"],
+    energylevelanim: ["fly-up", false, "energy"],
+    lvlupanim: ["level-up", false, "levelup"],
+    skinexcanim: ["slash-x", false, null],
+    skin4udammm: ["slash-b", false, null],
+    torvashfire2: ["flicker", true, null],
+    animstar: ["twinkle", true, null],
+    aboss1: ["hover", true, null],
+    aboss2: ["hover", true, null],
+    hateffone: ["glow", true, null],
+    premiumanim1: ["shimmer", true, null],
+  };
+  // The enemy's hit reactions and the skins' strikes come in families.
+  const SHAKES = ["shake-a", "shake-b", "shake-c"];
+
+  const cache = new Map();
+  Q.anims = {
+    spec(name) {
+      let s = cache.get(name);
+      if (s) return s;
+      let row = ANIMS[name];
+      if (!row) {
+        if (/^animscore/.test(name)) {
+          const n = parseInt(name.replace(/\D+/g, ""), 10) || 0;
+          row = [SHAKES[n % SHAKES.length], false, null];
+        } else if (/^skin\d+udaranim$/.test(name)) {
+          const n = parseInt(name.replace(/\D+/g, ""), 10) || 1;
+          row = [n % 2 ? "slash-a" : "slash-b", false, null];
+        } else if (/(loop|idle|fire|glow|star|shine)/i.test(name)) {
+          row = ["glow", true, null];
+        } else {
+          row = ["pulse", false, null];
+        }
+      }
+      s = { keyframes: "k-" + row[0], cls: "qa-" + row[0], loop: row[1], sound: row[2], popup: row[3] || null };
+      cache.set(name, s);
+      return s;
+    },
+  };
+})();

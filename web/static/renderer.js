@@ -1,0 +1,418 @@
+// The page drawn from the scene source: one DOM element per scene object, built once, then only
+// the scene's journal is applied after each frame (shown/text changes, animations, sounds).
+// Labels are set as text, never as HTML. Buttons are real <button>s; a hidden object is
+// display:none and so can never be pressed.
+"use strict";
+(function () {
+  const Q = (window.Quir = window.Quir || {});
+
+  const RU = 100;
+  const EN = 101;
+
+  // Class hints of the scene become h-<hint> classes the stylesheet may know.
+  const HINT = /^[a-z][a-z0-9-]{0,40}$/i;
+
+  function humanName(name) {
+    return name.replace(/[_-]+/g, " ").replace(/([a-z])([A-Z])/g, "$1 $2").trim();
+  }
+
+  class Renderer {
+    constructor(game, root, hooks) {
+      this.g = game;           // the wasm exports wrapper (app.js)
+      this.root = root;
+      this.hooks = hooks;      // { edit(id, text), sound(clip), screenChanged(open, closed) }
+      this.objs = [];
+      this.byName = new Map();
+      this.language = 0;
+      this.screens = [];
+      this.openScreen = -1;
+      this.screenQueue = [];
+      this.writes = 0;         // DOM writes, for the frame statistics
+      this.loops = new Set();
+    }
+
+    // --- building -------------------------------------------------------------------------
+
+    build() {
+      const defs = new Map();
+      const n = this.g.fileCount();
+      for (let i = 0; i < n; i++) {
+        let doc;
+        try { doc = JSON.parse(this.g.fileText(i)); } catch (e) { continue; }
+        for (const o of (doc && Array.isArray(doc.objects)) ? doc.objects : [])
+          if (o && typeof o.name === "string" && o.name && !defs.has(o.name)) defs.set(o.name, o);
+      }
+      const count = this.g.objectCount();
+      for (let id = 0; id < count; id++) {
+        const name = this.g.objectName(id);
+        const def = defs.get(name) || { name: name, kind: "panel" };
+        const o = this.create(id, def);
+        this.objs.push(o);
+        this.byName.set(name, o);
+      }
+      for (const o of this.objs) {
+        const parent = o.def.parent ? this.byName.get(o.def.parent) : null;
+        (parent ? parent.body : this.root).appendChild(o.el);
+      }
+      this.language = this.g.language();
+      for (const o of this.objs) {
+        o.shown = this.g.shown(o.id) === 1;
+        o.text = this.g.text(o.id);
+        o.defaultText = typeof o.def.text === "string" ? o.def.text : "";
+        this.paint(o);
+        this.applyShown(o);
+      }
+      this.g.clearJournal();
+      // Screens the rules opened while the game launched (the name panel of a first run).
+      for (const o of this.screens) if (o.shown && o.def.shown === false) this.screenShownChanged(o);
+    }
+
+    create(id, def) {
+      const kind = def.kind || "panel";
+      const o = {
+        id: id, def: def, kind: kind, el: null, body: null, textEl: null, shown: true, text: "",
+        screen: def.screen === true, caption: typeof def.ru === "string" || typeof def.en === "string",
+        anims: null, oneShot: "", editing: false,
+      };
+      let el;
+      if (o.screen) {
+        el = document.createElement("section");
+        el.setAttribute("role", "dialog");
+        const head = document.createElement("header");
+        head.className = "q-screen-head";
+        const title = document.createElement("h2");
+        title.className = "q-screen-title";
+        title.id = "title-" + id;
+        el.setAttribute("aria-labelledby", title.id);
+        const close = document.createElement("button");
+        close.type = "button";
+        close.className = "q-close";
+        close.dataset.close = "1";
+        close.addEventListener("click", () => this.closeScreen(id));
+        head.append(title, close);
+        const body = document.createElement("div");
+        body.className = "q-screen-body";
+        el.append(head, body);
+        o.body = body;
+        o.textEl = title;
+        o.closeEl = close;
+        this.screens.push(o);
+      } else if (kind === "button") {
+        el = document.createElement("button");
+        el.type = "button";
+        if (def.art) el.appendChild(this.artElement(def.art, def));
+        const t = document.createElement("span");
+        t.className = "q-text";
+        el.appendChild(t);
+        o.textEl = t;
+        o.body = el;
+        o.tap = this.isTapArea(def);
+      } else if (kind === "label") {
+        el = document.createElement("span");
+        if (def.art) {
+          el.appendChild(this.artElement(def.art, def, true));
+          const t = document.createElement("span");
+          t.className = "q-text";
+          el.appendChild(t);
+          o.textEl = t;
+        } else {
+          o.textEl = el;
+        }
+        o.body = el;
+      } else if (kind === "input") {
+        el = document.createElement("input");
+        el.type = "text";
+        el.autocomplete = "off";
+        el.spellcheck = false;
+        o.body = el;
+        this.wireInput(o);
+      } else {
+        el = document.createElement("div");
+        if (def.art) el.appendChild(this.artElement(def.art, def));
+        if (kind === "image") {
+          el.setAttribute("role", "img");
+          if (!def.art) el.appendChild(this.fallbackArt(def));
+        }
+        o.body = el;
+        // A panel or picture with a caption (a title, a banner, "CRIT!") shows it first.
+        if (o.caption || (typeof def.text === "string" && def.text)) {
+          const t = document.createElement("span");
+          t.className = "q-caption";
+          el.appendChild(t);
+          o.textEl = t;
+        }
+      }
+      el.classList.add("q", "q-" + kind);
+      if (o.screen) el.classList.add("q-screen");
+      if (o.tap) el.classList.add("q-tap");
+      if (typeof def.class === "string")
+        for (const c of def.class.split(/\s+/)) if (HINT.test(c)) el.classList.add("h-" + c);
+      el.dataset.name = def.name;
+      el.dataset.id = String(id);
+      o.el = el;
+      return o;
+    }
+
+    // The battle's tap targets press as a finger lands, with the count of fingers down.
+    isTapArea(def) {
+      if (typeof def.class === "string" && /(^|\s)tap(\s|$)/.test(def.class)) return true;
+      return def.press === "Game.OnClick";
+    }
+
+    artElement(name, def, small) {
+      const src = Q.art.resolve(name);
+      if (!src) return small ? document.createComment("") : this.fallbackArt(def);
+      const img = document.createElement("img");
+      img.className = "q-art";
+      img.alt = "";
+      img.draggable = false;
+      img.decoding = "async";
+      img.src = src;
+      return img;
+    }
+
+    // Objects without a picture get an emblem: a jewel-cut badge with their initial.
+    fallbackArt(def) {
+      const d = document.createElement("span");
+      d.className = "q-emblem";
+      d.setAttribute("aria-hidden", "true");
+      const label = (def.en || def.ru || def.text || def.art || def.name || "?").trim();
+      d.textContent = (label.match(/[\p{L}\p{N}]/u) || ["?"])[0].toUpperCase();
+      let h = 0;
+      for (const ch of def.name) h = (h * 31 + ch.charCodeAt(0)) >>> 0;
+      d.dataset.hue = String(h % 6);
+      return d;
+    }
+
+    wireInput(o) {
+      const el = o.body;
+      const deliver = () => {
+        if (!o.editing) return;
+        o.editing = false;
+        this.hooks.edit(o.id, el.value);
+      };
+      el.addEventListener("focus", () => { o.editing = true; });
+      el.addEventListener("keydown", (e) => {
+        if (e.key === "Enter") { e.preventDefault(); deliver(); el.blur(); }
+      });
+      el.addEventListener("change", deliver);
+      el.addEventListener("blur", deliver);
+    }
+
+    // --- texts and language ---------------------------------------------------------------
+
+    caption(def) {
+      const lang = this.language === RU ? "ru" : this.language === EN ? "en" : Q.guessLanguage();
+      const c = def[lang];
+      if (typeof c === "string") return c;
+      return typeof def.ru === "string" ? def.ru : typeof def.en === "string" ? def.en : "";
+    }
+
+    // What an object reads: the rules' text once they wrote one, else its caption, else the
+    // scene's text.
+    shownText(o) {
+      if (o.caption && o.text === o.defaultText) return this.caption(o.def);
+      return o.text;
+    }
+
+    paint(o) {
+      const t = this.shownText(o);
+      if (o.kind === "input") {
+        const ph = o.caption ? this.caption(o.def) : "";
+        if (o.body.placeholder !== ph) { o.body.placeholder = ph; this.writes++; }
+        const label = ph || this.ancestorCaption(o) || humanName(o.def.name);
+        if (o.body.getAttribute("aria-label") !== label) { o.body.setAttribute("aria-label", label); this.writes++; }
+        if (document.activeElement !== o.body && o.body.value !== o.text) { o.body.value = o.text; this.writes++; }
+        return;
+      }
+      if (o.textEl && o.textEl.textContent !== t) { o.textEl.textContent = t; this.writes++; }
+      if (o.kind === "button") {
+        // Every button has a name a screen reader can say, pictures included.
+        const name = t.trim() ? null : (this.caption(o.def) || humanName(o.def.name));
+        const cur = o.el.getAttribute("aria-label");
+        if (name ? cur !== name : cur !== null) {
+          if (name) o.el.setAttribute("aria-label", name); else o.el.removeAttribute("aria-label");
+          this.writes++;
+        }
+      } else if (o.kind === "image") {
+        const name = this.caption(o.def) || humanName(o.def.art || o.def.name);
+        if (o.el.getAttribute("aria-label") !== name) { o.el.setAttribute("aria-label", name); this.writes++; }
+      }
+      if (o.screen) {
+        const label = this.language === EN ? "Close" : "Закрыть";
+        if (o.closeEl.getAttribute("aria-label") !== label) { o.closeEl.setAttribute("aria-label", label); this.writes++; }
+      }
+    }
+
+    // An input without a caption of its own is named by the panel or screen around it.
+    ancestorCaption(o) {
+      for (let p = this.byName.get(o.def.parent), guard = 0; p && guard < 64; p = this.byName.get(p.def.parent), guard++)
+        if (p.caption) return this.caption(p.def);
+      return "";
+    }
+
+    setLanguage(lang) {
+      if (lang === this.language) return false;
+      this.language = lang;
+      document.documentElement.lang = lang === EN ? "en" : lang === RU ? "ru" : document.documentElement.lang;
+      for (const o of this.objs) if (o.caption || o.screen || o.kind === "button" || o.kind === "input") this.paint(o);
+      if (this.hooks.languageChanged) this.hooks.languageChanged();
+      return true;
+    }
+
+    // --- visibility and screens -----------------------------------------------------------
+
+    visible(o) {
+      if (!o.shown) return false;
+      return o.screen ? this.openScreen === o.id : true;
+    }
+
+    applyShown(o) {
+      const hide = !this.visible(o);
+      if (o.el.hidden !== hide) { o.el.hidden = hide; this.writes++; }
+    }
+
+    // Screens the player can open now: the ones the rules have not hidden.
+    navigable() {
+      return this.screens.filter((s) => s.shown);
+    }
+
+    openScreenById(id) {
+      const o = this.objs[id];
+      if (!o || !o.screen || !o.shown) return;
+      const before = this.openScreen;
+      if (before === id) return;
+      this.openScreen = id;
+      if (before >= 0) this.applyShown(this.objs[before]);
+      this.applyShown(o);
+      o.body.scrollTop = 0;
+      this.hooks.screenChanged(id, before);
+    }
+
+    closeScreen(id) {
+      if (this.openScreen !== id) return;
+      this.openScreen = -1;
+      this.applyShown(this.objs[id]);
+      // A screen the rules opened meanwhile comes next.
+      while (this.screenQueue.length) {
+        const next = this.screenQueue.shift();
+        if (this.objs[next].shown) { this.openScreenById(next); return; }
+      }
+      this.hooks.screenChanged(-1, id);
+    }
+
+    // --- the journal ----------------------------------------------------------------------
+
+    applyJournal() {
+      const g = this.g;
+      const lang = g.language();
+      if (lang !== this.language) this.setLanguage(lang);
+      const n = g.changedCount();
+      for (let i = 0; i < n; i++) {
+        const o = this.objs[g.changedId(i)];
+        if (!o) continue;
+        const shown = g.shown(o.id) === 1;
+        if (shown !== o.shown) {
+          o.shown = shown;
+          if (o.screen) this.screenShownChanged(o);
+          this.applyShown(o);
+        }
+        if (o.kind !== "panel" || o.screen || o.textEl) {
+          const text = g.text(o.id);
+          if (text !== o.text) { o.text = text; this.paint(o); }
+        }
+      }
+      const p = g.playCount();
+      for (let i = 0; i < p; i++) this.play(g.playObject(i), g.playName(i));
+      const s = g.soundCount();
+      for (let i = 0; i < s; i++) this.hooks.sound(g.soundClip(i));
+      if (n || p || s) g.clearJournal();
+      return n;  // objects whose shown or text changed
+    }
+
+    // The rules opened a screen: it opens now, or after the one open now; the rules closed one.
+    screenShownChanged(o) {
+      if (o.shown) {
+        if (this.openScreen < 0) this.openScreenById(o.id);
+        else if (!this.screenQueue.includes(o.id)) this.screenQueue.push(o.id);
+      } else if (this.openScreen === o.id) {
+        this.closeScreen(o.id);
+      }
+    }
+
+    // --- animations -----------------------------------------------------------------------
+
+    // A named animation is a CSS class with keyframes. One-shot animations start again from the
+    // beginning on every play; looping ones (asked every step) keep running.
+    play(id, name) {
+      const o = this.objs[id];
+      if (!o) return;
+      const spec = Q.anims.spec(name);
+      const el = o.el;
+      if (spec.loop) {
+        if (!el.classList.contains(spec.cls)) { el.classList.add(spec.cls); this.writes++; }
+        return;
+      }
+      if (spec.sound) this.hooks.sound(spec.sound);
+      if (spec.popup) this.floatPopup(spec.popup);
+      this.writes++;
+      if (o.oneShot !== spec.cls) {
+        if (o.oneShot) el.classList.remove(o.oneShot);
+        el.classList.add(spec.cls);
+        o.oneShot = spec.cls;
+        o.anim = this.cssAnimation(el, spec);
+        return;  // adding the class starts it
+      }
+      if (!o.anim || o.anim.playState === "idle") o.anim = this.cssAnimation(el, spec);
+      if (o.anim) {
+        // Rewinding the running animation costs no layout, unlike taking the class off and on.
+        o.anim.currentTime = 0;
+        o.anim.play();
+      } else {
+        el.classList.remove(spec.cls);
+        void el.offsetWidth;
+        el.classList.add(spec.cls);
+        o.anim = this.cssAnimation(el, spec);
+      }
+    }
+
+    // Numbers float up from where the popup label stands; a few are reused in turn, so quick taps
+    // show several at once without making new elements.
+    floatPopup(hint) {
+      if (this.popupSource === undefined)
+        this.popupSource = this.objs.find((x) => x.el.classList.contains("h-" + hint)) || null;
+      const src = this.popupSource;
+      if (!src || !src.shown || !src.el.parentNode) return;
+      if (!this.popups) {
+        this.popups = [];
+        this.popupNext = 0;
+        for (let i = 0; i < 8; i++) {
+          const f = document.createElement("span");
+          f.className = "q-float";
+          f.setAttribute("aria-hidden", "true");
+          src.el.parentNode.appendChild(f);
+          this.popups.push({ el: f, anim: null });
+        }
+      }
+      const p = this.popups[this.popupNext++ % this.popups.length];
+      const text = src.textEl ? src.textEl.textContent : "";
+      if (p.el.textContent !== text) p.el.textContent = text;
+      p.el.style.left = (38 + Math.random() * 24).toFixed(1) + "%";
+      p.el.style.top = (34 + Math.random() * 10).toFixed(1) + "%";
+      if (!p.anim) {
+        p.el.classList.add("qa-float");
+        p.anim = this.cssAnimation(p.el, { keyframes: "k-float" });
+      } else {
+        p.anim.currentTime = 0;
+        p.anim.play();
+      }
+    }
+
+    cssAnimation(el, spec) {
+      if (!el.getAnimations) return null;
+      return el.getAnimations().find((a) => a.animationName === spec.keyframes) || null;
+    }
+  }
+
+  Q.Renderer = Renderer;
+})();
