@@ -9,6 +9,7 @@ namespace quir {
 
 TextBuf& TextBuf::add(std::string_view s) {
   const size_t n = std::min(s.size(), kCapacity - len_);
+  if (n == 0) return *this;  // an empty view may carry no pointer at all, not even for memcpy
   std::memcpy(buf_.data() + len_, s.data(), n);
   len_ += n;
   return *this;
