@@ -104,7 +104,9 @@ const HandlerAccess* ComponentInfo::handler(std::string_view n) const {
 
 template <class F>
 void World::forEach(F&& f) {
-  std::apply([&](auto&... c) { (f(c), ...); }, parts_);
+  // A braced list runs the calls in order like a fold, but without the fold's nesting, which
+  // clang limits to 256 (the game has more components than that).
+  std::apply([&](auto&... c) { [[maybe_unused]] const int inOrder[] = {0, (f(c), 0)...}; }, parts_);
 }
 
 template <class C>
