@@ -41,9 +41,11 @@ struct SlotsOf<TypeList<Ts...>> : Slot<Ts>... {
   T& get() {
     return static_cast<Slot<T>&>(*this).value;
   }
+  // A braced list runs the calls in order like a fold, without the fold's nesting, which clang
+  // limits to 256 (the game has more components than that).
   template <class F>
   void forEach(F&& f) {
-    (f(static_cast<Slot<Ts>&>(*this).value), ...);
+    [[maybe_unused]] const int inOrder[] = {0, (f(static_cast<Slot<Ts>&>(*this).value), 0)...};
   }
 };
 
