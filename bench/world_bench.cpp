@@ -71,6 +71,9 @@ void BM_StepMidGame(benchmark::State& state) {
     g.world->step(0.02f);
     g.world->scene().clearJournal();
   }
+  // Seconds of game time simulated per second of wall-clock time (a day is 86400).
+  state.counters["game_s_per_s"] = benchmark::Counter(
+      0.02 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StepMidGame);
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <tuple>
+#include <cstddef>
 
 namespace quir {
 
@@ -21,11 +21,32 @@ struct Concat<TypeList<A...>, TypeList<B...>, Rest...> {
   using type = typename Concat<TypeList<A..., B...>, Rest...>::type;
 };
 
+class World;
+
+// One instance of every component, side by side. A flat set of bases rather than std::tuple:
+// with a few hundred components a recursive tuple costs minutes of compile time.
+template <class T>
+struct Slot {
+  explicit Slot(World& w) : value(w) {}
+  T value;
+};
+
 template <class List>
-struct TupleOf;
+struct SlotsOf;
 template <class... Ts>
-struct TupleOf<TypeList<Ts...>> {
-  using type = std::tuple<Ts...>;
+struct SlotsOf<TypeList<Ts...>> : Slot<Ts>... {
+  static constexpr size_t count = sizeof...(Ts);
+  explicit SlotsOf(World& w) : Slot<Ts>(w)... {}
+  template <class T>
+  T& get() {
+    return static_cast<Slot<T>&>(*this).value;
+  }
+  // A braced list runs the calls in order like a fold, without the fold's nesting, which clang
+  // limits to 256 (the game has more components than that).
+  template <class F>
+  void forEach(F&& f) {
+    [[maybe_unused]] const int inOrder[] = {0, (f(static_cast<Slot<Ts>&>(*this).value), 0)...};
+  }
 };
 
 }  // namespace quir

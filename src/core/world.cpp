@@ -9,10 +9,6 @@ namespace quir {
 
 namespace {
 
-template <class... Ts>
-std::tuple<Ts...> makeParts(World& w, TypeList<Ts...>) {
-  return std::tuple<Ts...>(((void)sizeof(Ts), w)...);
-}
 
 
 const SceneSource& builtInScene() {
@@ -104,7 +100,7 @@ const HandlerAccess* ComponentInfo::handler(std::string_view n) const {
 
 template <class F>
 void World::forEach(F&& f) {
-  std::apply([&](auto&... c) { (f(c), ...); }, parts_);
+  parts_.forEach(f);
 }
 
 template <class C>
@@ -140,8 +136,8 @@ World::World(Platform& platform)
       source_(builtInScene()),
       scene_(source_),
       dt_(platform.settings.physicsStep),
-      parts_(makeParts(*this, AllComponents{})) {
-  infos_.reserve(std::tuple_size_v<Parts>);
+      parts_(*this) {
+  infos_.reserve(Parts::count);
   forEach([&](auto& c) { describe(c); });
   bindScene();
   forEach([&](auto& c) {

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "bosses/components.hpp"
@@ -87,7 +86,7 @@ class World {
 
   template <class T>
   T& get() {
-    return std::get<T>(parts_);
+    return parts_.template get<T>();
   }
 
   // Services
@@ -115,7 +114,7 @@ class World {
   const std::vector<std::string>& loadWarnings() const { return loadWarnings_; }
 
  private:
-  using Parts = TupleOf<AllComponents>::type;
+  using Parts = SlotsOf<AllComponents>;
   template <class C>
   void describe(C& c);
   void bindScene();

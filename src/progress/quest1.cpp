@@ -63,16 +63,8 @@ void quest1::OnClick() {
 }
 
 void quest1::step() {
-  raiseKillToxic();
   bluecountt.setNumber(blue_crystall);
   refreshPanels();
-}
-
-// The quest waits for a click boss to fall; the boss marks are never cleared, so one beaten
-// before the quest came up counts too.
-void quest1::raiseKillToxic() {
-  const molitwaone& m = hub.get<molitwaone>();
-  if (m.cubdead >= 1 || m.cubdead2 >= 1) killtoxic = 1;
 }
 
 // Finished quests' panels are hidden, the active one is shown, later ones stay as the scene set

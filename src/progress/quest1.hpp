@@ -24,7 +24,6 @@ class quest1 : public Component {
   void OnClick();
 
  private:
-  void raiseKillToxic();
   void refreshPanels();
 };
 

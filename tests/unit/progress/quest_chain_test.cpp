@@ -153,20 +153,5 @@ TEST(QuestChain, BlueCrystalLabel) {
   EXPECT_EQ(f.get<quest1>().bluecountt.text(), "37");
 }
 
-// Quest 2 waits for a click boss to be beaten; the boss marks stay, so an earlier win counts.
-TEST(QuestChain, ABeatenClickBossRaisesTheToxicKill) {
-  for (const char* mark : {"cubdead", "cubdead2"}) {
-    WorldFixture f;
-    f.step();
-    EXPECT_EQ(f.get<quest1>().killtoxic, 0);
-    counter(f, "molitwaone", mark) = 1;
-    f.step();
-    EXPECT_EQ(f.get<quest1>().killtoxic, 1) << mark;
-    counter(f, "molitwaone", mark) = 0;
-    f.step();
-    EXPECT_EQ(f.get<quest1>().killtoxic, 1) << "never cleared";
-  }
-}
-
 }  // namespace
 }  // namespace quir

@@ -1,0 +1,38 @@
+#include "boosts/adthree.hpp"
+
+#include "bosses/stored_time.hpp"
+#include "boosts/ad_calls.hpp"
+#include "boosts/grant_timer.hpp"
+#include "core/world.hpp"
+
+namespace quir {
+
+void adthree::setup() { initAds(hub, AdId::First); }
+
+void adthree::OnClick() {
+  if (!showVideo(hub)) return;
+  schet = 1;
+  schet1 = 1;
+}
+
+void adthree::step() {
+  timeStart = keepInRange(timeStart, kGrantDelay);
+  timeStart2 = keepInRange(timeStart2, kGeneralOfferCooldown);
+  if (schet == 1) {
+    countGrant(schet, timeStart, hub.dt());
+    reklama.hide();
+  }
+  if (schet1 == 1) {
+    timeStart2 -= hub.dt();
+    reklama.hide();
+  }
+  if (grantDue(schet, timeStart, checkshow))
+    sat::addTo(hub.get<Game>().crystall, kGeneralOfferCrystals);
+  if (timeStart2 <= 0.0f) {
+    timeStart2 = kGeneralOfferCooldown;
+    schet1 = 0;
+    reklama.show();
+  }
+}
+
+}  // namespace quir

@@ -1,0 +1,116 @@
+// The countdowns of the boss fights. A fight timer (one per boss) runs from the attack button;
+// at 0 the fight is lost and the defeat panel shows, unless a kill stopped it first. An
+// extra-time timer (one per boss panel) is the second chance a video offer opens after a lost
+// fight: 10 seconds the first time, 5 every later time, and at its end it closes the fight panel.
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "core/component.hpp"
+
+namespace quir {
+
+// Fight timers in boss order: boss 1, boss 2, the dragon fight; extra-time timers likewise.
+inline constexpr std::array<std::string_view, 3> kFightTimers{"boss1script", "boss3script",
+                                                              "boss5cript"};
+inline constexpr std::array<std::string_view, 3> kExtraTimers{"boss2cript", "boss4cript",
+                                                              "boss6cript"};
+inline constexpr float kFightSeconds = 10.0f;
+inline constexpr float kLaterExtraSeconds = 5.0f;
+
+// The dragon fight's timers also hold its loot panel, which none of their operations use.
+template <bool Dragon>
+struct DragonLoot {};
+template <>
+struct DragonLoot<true> {
+  Obj bosslootik2hard;
+};
+
+template <int N>
+class FightTimer : public Component, public DragonLoot<N == 2> {
+ public:
+  explicit FightTimer(World& w) : Component(w) {}
+
+  float timeStartboss = kFightSeconds;
+  int32_t schetboss = 0;  // the countdown runs
+
+  Obj timerbossText;
+  Obj attackboss, attackbossfake, spelldelete, timerfakeboss, proigrispanel;
+
+  void setup();
+  void step();
+  void OnClick() { schetboss = 1; }  // the attack button
+
+ private:
+  void loseFight();
+};
+
+template <int N>
+class ExtraTimer : public Component, public DragonLoot<N == 2> {
+ public:
+  explicit ExtraTimer(World& w) : Component(w) {}
+
+  float timeStartboss2 = kFightSeconds;
+  int32_t schetboss2 = 0;
+
+  Obj timerbossText2;
+  Obj attackboss2, attackbossfake2, spelldelete2, timerfakeboss2, bossbattle2;
+  Obj wsesishlowremya, bossbattle1;  // held, used by no operation
+
+  void setup();
+  void step();
+  void OnClick() { schetboss2 = 1; }
+
+ private:
+  void endExtraTime();
+};
+
+using boss1script = FightTimer<0>;
+using boss3script = FightTimer<1>;
+using boss5cript = FightTimer<2>;
+using boss2cript = ExtraTimer<0>;
+using boss4cript = ExtraTimer<1>;
+using boss6cript = ExtraTimer<2>;
+
+template <int N>
+struct Describe<FightTimer<N>> : DescribeBase<FightTimer<N>> {
+  using Self = FightTimer<N>;
+  static constexpr std::string_view name = kFightTimers[N];
+  static constexpr std::array fields{QF(timeStartboss), QF(schetboss)};
+  static constexpr auto refs = [] {
+    const std::array common{QR(timerbossText), QR(attackboss),    QR(attackbossfake),
+                            QR(spelldelete),   QR(timerfakeboss), QR(proigrispanel)};
+    if constexpr (N == 2) {
+      std::array<Ref<Self>, common.size() + 1> all{};
+      for (size_t i = 0; i < common.size(); ++i) all[i] = common[i];
+      all.back() = ref<Self>("bosslootik2hard", &Self::bosslootik2hard);
+      return all;
+    } else {
+      return common;
+    }
+  }();
+  static constexpr std::array handlers{QH(OnClick)};
+};
+
+template <int N>
+struct Describe<ExtraTimer<N>> : DescribeBase<ExtraTimer<N>> {
+  using Self = ExtraTimer<N>;
+  static constexpr std::string_view name = kExtraTimers[N];
+  static constexpr std::array fields{QF(timeStartboss2), QF(schetboss2)};
+  static constexpr auto refs = [] {
+    const std::array common{QR(timerbossText2),  QR(attackboss2),    QR(attackbossfake2),
+                            QR(spelldelete2),    QR(timerfakeboss2), QR(bossbattle2),
+                            QR(wsesishlowremya), QR(bossbattle1)};
+    if constexpr (N == 2) {
+      std::array<Ref<Self>, common.size() + 1> all{};
+      for (size_t i = 0; i < common.size(); ++i) all[i] = common[i];
+      all.back() = ref<Self>("bosslootik2hard", &Self::bosslootik2hard);
+      return all;
+    } else {
+      return common;
+    }
+  }();
+  static constexpr std::array handlers{QH(OnClick)};
+};
+
+}  // namespace quir
