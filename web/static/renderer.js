@@ -158,7 +158,8 @@
 
     // Presentation the scene wires by itself, with no rule behind it:
     //   "next": "name" on a button: its panel hides and the named panel shows (a guide's speeches
-    //     one after the other); both are then shown by the page alone;
+    //     one after the other); such steps are shown by the page alone, a step some "next" names
+    //     starting hidden (the rules see them all shown, so their controls can be pressed);
     //   "opens": "screen" on a button: after its press (if any) that screen opens, if the rules let
     //     it (a screen the rules keep hidden stays closed); a screen missing from this build opens
     //     the page's menu instead;
@@ -169,7 +170,8 @@
         if (typeof d.next === "string") {
           const from = this.byName.get(d.parent);
           const to = this.byName.get(d.next);
-          for (const p of [from, to]) if (p && p.stepShown === undefined) p.stepShown = p.def.shown !== false;
+          if (from && from.stepShown === undefined) from.stepShown = true;
+          if (to) to.stepShown = false;
         }
         if (typeof d.mirror === "string") {
           const src = this.byName.get(d.mirror);

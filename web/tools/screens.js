@@ -67,7 +67,7 @@ async function screens(page, prefix) {
     await frames(page, 3);
     const body = page.locator(`${obj(s)} > .q-screen-body`);
     const h = await body.evaluate((b) => [b.scrollHeight, b.clientHeight]);
-    const pages = Math.min(8, Math.ceil(h[0] / Math.max(1, h[1] - 40)));
+    const pages = Math.min(10, 1 + Math.ceil(Math.max(0, h[0] - h[1]) / Math.max(1, h[1] - 40)));
     for (let i = 0; i < pages; i++) {
       await body.evaluate((b, k) => { b.scrollTop = k * (b.clientHeight - 40); }, i);
       await frames(page, 2);
@@ -183,6 +183,7 @@ async function run(browser, url, lang) {
 }
 
 (async () => {
+  if (!only) fs.rmSync(OUT, { recursive: true, force: true });
   fs.mkdirSync(OUT, { recursive: true });
   const server = await serve();
   const launchArgs = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
