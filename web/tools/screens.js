@@ -64,7 +64,7 @@ async function screens(page, prefix) {
     if (only && !(prefix + "-" + s).includes(only)) continue;
     await page.locator("#nav-button").click();
     await page.locator(`.launcher-item[data-screen="${s}"]`).click();
-    await frames(page, 3);
+    await page.waitForTimeout(260);  // the sheet slides in
     const body = page.locator(`${obj(s)} > .q-screen-body`);
     const h = await body.evaluate((b) => [b.scrollHeight, b.clientHeight]);
     const pages = Math.min(10, 1 + Math.ceil(Math.max(0, h[0] - h[1]) / Math.max(1, h[1] - 40)));
@@ -78,10 +78,14 @@ async function screens(page, prefix) {
   }
 }
 
-// A late game: the stored records of a finished tutorial, with riches and owned heroes.
-async function enrich(page) {
-  await page.evaluate(() => window.dispatchEvent(new Event("pagehide")));
-  await page.evaluate(() => {
+// A late game: the stored records of a finished tutorial, with riches and owned heroes. The page
+// is closed first (it stores on leaving), the records edited on a blank page of the same origin.
+async function enrich(ctx, page, url) {
+  await page.close();
+  const blank = await ctx.newPage();
+  await blank.route(url, (r) => r.fulfill({ contentType: "text/html", body: "<!doctype html><title>edit</title>" }));
+  await blank.goto(url);
+  await blank.evaluate(() => {
     const edit = (key, f) => {
       const k = "quirendal:" + key;
       const v = localStorage.getItem(k);
@@ -98,11 +102,17 @@ async function enrich(page) {
       Object.assign(r, { vardunone: 1, pimsyone: 1, countnerith: 6, countseffa: 2, almas: 40, eggpas: 9 });
     });
   });
-  await page.reload();
-  await page.waitForSelector("html[data-ready='1']");
-  await frames(page, 10);
-  const close = page.locator(`${obj("shell_name")} .q-close`);
+  await blank.close();
+  const p = await ctx.newPage();
+  p.on("pageerror", (e) => console.error("page error:", String(e)));
+  await p.goto(url);
+  await p.waitForSelector("html[data-ready='1']");
+  await frames(p, 10);
+  const close = p.locator(`${obj("shell_name")} .q-close`);
   if (await close.isVisible().catch(() => false)) await close.click();
+  if (await visible(p, obj("buttonevent"))) await p.locator(obj("buttonevent")).click();
+  await frames(p, 5);
+  return p;
 }
 
 async function tapEnemy(page, n) {
@@ -157,13 +167,15 @@ async function run(browser, url, lang) {
   }
   await frames(page, 5);
   await shot(page, `${lang}-05-battle`);
+  const emblems = await page.$$eval(".q-emblem", (els) => els.map((e) => e.closest("[data-name]").dataset.name));
+  if (emblems.length) console.log("emblems instead of art:", emblems.join(" "));
   await tapEnemy(page, 8);
   await shot(page, `${lang}-05-battle-tapping`);
   await screens(page, `${lang}-10-fresh`);
-  await enrich(page);
-  await tapEnemy(page, 3);
-  await shot(page, `${lang}-20-rich-battle`);
-  await screens(page, `${lang}-21-rich`);
+  const rich = await enrich(ctx, page, url);
+  await tapEnemy(rich, 3);
+  await shot(rich, `${lang}-20-rich-battle`);
+  await screens(rich, `${lang}-21-rich`);
   await ctx.close();
 
   if (lang === "en") {
