@@ -9,7 +9,7 @@ namespace quir {
 
 TextBuf& TextBuf::add(std::string_view s) {
   const size_t n = std::min(s.size(), kCapacity - len_);
-  std::memcpy(buf_.data() + len_, s.data(), n);
+  if (n != 0) std::memcpy(buf_.data() + len_, s.data(), n);  // an empty view may hold no pointer
   len_ += n;
   return *this;
 }
