@@ -459,6 +459,7 @@
         edit: (id, text) => afterPress(g.edit(id, text)),
         sound: (clip) => Q.sound.play(clip),
         languageChanged: () => { if (navButton) paintChrome(); },
+        openMenu: () => { if (launcher) openLauncher(); },
         screenChanged: (open) => {
           stage.classList.toggle("has-screen", open >= 0);
           if (open >= 0) {
