@@ -14,12 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   quir::ScriptedAds ads;
   quir::RecordedApp app;
   quir::Platform platform{store, random, input, ads, app, quir::Settings{}};
-  std::vector<std::string> keys;
-  {
+  static const std::vector<std::string> keys = [&] {  // the game's keys, read off one world
+    std::vector<std::string> k;
     quir::World probe(platform);
     for (const auto& ci : probe.components())
-      if (!ci.recordKey.empty()) keys.emplace_back(ci.recordKey);
-  }
+      if (!ci.recordKey.empty()) k.emplace_back(ci.recordKey);
+    return k;
+  }();
   const bool perLine = !text.empty() && text[0] == '\n';
   size_t pos = 0;
   for (const auto& k : keys) {

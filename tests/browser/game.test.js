@@ -87,6 +87,8 @@ test("five taps kill the practice enemy and pay 2 vella", async () => {
   await page.locator(obj("buttonevent")).tap();
   await h.frames(page, 3);
   assert.equal(await page.locator(obj("tavikiha")).isVisible(), true, "the guide appears");
+  // The guide speaks one speech at a time; the practice enemy comes with the third.
+  for (const next of ["ui_tut_next1", "ui_tut_next2"]) await page.locator(obj(next)).tap();
   const enemy = page.locator(obj("obuch_samslime"));
   for (let i = 0; i < 4; i++) await enemy.tap();
   await h.frames(page, 3);
@@ -96,7 +98,7 @@ test("five taps kill the practice enemy and pay 2 vella", async () => {
   await h.frames(page, 3);
   assert.equal(await enemy.isVisible(), false, "the fifth tap kills it");
   await waitReads(page, "moneyText", "2");
-  assert.equal(await page.locator(obj("obuch_prodolshenie")).isVisible(), true, "the guide goes on");
+  assert.equal(await page.locator(obj("ui_tut_next3")).isVisible(), true, "the guide goes on");
   await h.screenshot(page, "tutorial-practice-enemy");
   await context.close();
 });

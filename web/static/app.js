@@ -473,6 +473,7 @@
         edit: (id, text) => afterPress(g.edit(id, text)),
         sound: (clip) => Q.sound.play(clip),
         languageChanged: () => { if (navButton) paintChrome(); if (saveCode) saveCode.paint(); },
+        openMenu: () => { if (launcher) openLauncher(); },
         screenChanged: (open) => {
           stage.classList.toggle("has-screen", open >= 0);
           if (open >= 0) {

@@ -13,13 +13,30 @@
     crystall: "icon-crystal", sword: "icon-sword", damage: "icon-sword", "sword-time": "icon-sword-time",
     dps: "icon-sword-time", potion: "item-potion", mushroom: "item-mushroom", mask: "item-mask",
     "level-2-star": "star", "find-energy": "energy", "levelup": "level-up",
+    gem: "icon-gem", "blue-crystal": "icon-blue-crystal", soul: "icon-soul", token: "icon-token",
+    pearl: "icon-pearl",
   };
+  // Families named by number: backgroundN is chapter N's picture, skinN the skin's figure, the
+  // first part of a worn pod its pendant and the other five the beads of its chain.
+  const FAMILIES = [
+    [/^background(\d)$/, (m) => "chapter-" + m[1]],
+    [/^skin(\d+)$/, (m) => "skin-" + m[1]],
+    [/^pod(\d)-part1$/, (m) => "pod" + m[1]],
+    [/^pod(\d)-part\d$/, (m) => "pod-bead-" + m[1]],
+  ];
+  function family(key) {
+    for (const [re, f] of FAMILIES) {
+      const m = key.match(re);
+      if (m && names.has(f(m))) return f(m);
+    }
+    return null;
+  }
 
   Q.art = {
     resolve(name) {
       if (typeof name !== "string" || !name) return null;
       const key = name.trim().toLowerCase().replace(/[\s_]+/g, "-");
-      const hit = names.has(key) ? key : names.has(ALIASES[key]) ? ALIASES[key] : null;
+      const hit = names.has(key) ? key : names.has(ALIASES[key]) ? ALIASES[key] : family(key);
       return hit ? "art/" + hit + ".svg" : null;
     },
     has(name) { return this.resolve(name) !== null; },

@@ -54,6 +54,7 @@
         const parent = o.def.parent ? this.byName.get(o.def.parent) : null;
         (parent ? parent.body : this.root).appendChild(o.el);
       }
+      this.wireSteps();
       this.language = this.g.language();
       for (const o of this.objs) {
         o.shown = this.g.shown(o.id) === 1;
@@ -73,6 +74,8 @@
         id: id, def: def, kind: kind, el: null, body: null, textEl: null, shown: true, text: "",
         screen: def.screen === true, caption: typeof def.ru === "string" || typeof def.en === "string",
         anims: null, oneShot: "", editing: false,
+        stepShown: undefined,  // set for the scene's own steps ("next"): the page shows them, not the rules
+        mirrors: null,         // labels that repeat this object's text ("mirror")
       };
       let el;
       if (o.screen) {
@@ -153,10 +156,68 @@
       return o;
     }
 
+    // Presentation the scene wires by itself, with no rule behind it:
+    //   "next": "name" on a button: its panel hides and the named panel shows (a guide's speeches
+    //     one after the other); such steps are shown by the page alone, a step some "next" names
+    //     starting hidden (the rules see them all shown, so their controls can be pressed);
+    //   "opens": "screen" on a button: after its press (if any) that screen opens, if the rules let
+    //     it (a screen the rules keep hidden stays closed); a screen missing from this build opens
+    //     the page's menu instead;
+    //   "mirror": "name" on a label: it repeats the text of the named object.
+    wireSteps() {
+      for (const o of this.objs) {
+        const d = o.def;
+        if (typeof d.next === "string") {
+          const from = this.byName.get(d.parent);
+          const to = this.byName.get(d.next);
+          if (from && from.stepShown === undefined) from.stepShown = true;
+          if (to) to.stepShown = false;
+        }
+        if (typeof d.mirror === "string") {
+          const src = this.byName.get(d.mirror);
+          if (src) (src.mirrors = src.mirrors || []).push(o);
+        }
+      }
+      this.root.addEventListener("click", (e) => {
+        const btn = e.target.closest ? e.target.closest("button.q-button") : null;
+        if (!btn || btn.disabled) return;
+        const o = this.objs[Number(btn.dataset.id)];
+        if (!o || (typeof o.def.next !== "string" && typeof o.def.opens !== "string")) return;
+        if (!this.visibleWithParents(o)) return;
+        if (!o.def.press && this.hooks.sound) this.hooks.sound("click");
+        if (typeof o.def.next === "string") this.nextStep(o);
+        if (typeof o.def.opens === "string") {
+          this.applyJournal();  // the press just made may have let the screen open
+          const t = this.byName.get(o.def.opens);
+          if (t && t.screen) { if (t.shown) this.openScreenById(t.id); }
+          else if (this.hooks.openMenu) this.hooks.openMenu();
+        }
+      });
+    }
+
+    nextStep(o) {
+      const from = this.byName.get(o.def.parent);
+      const to = this.byName.get(o.def.next);
+      if (from && from.stepShown !== undefined) { from.stepShown = false; this.applyShown(from); }
+      if (to && to.stepShown !== undefined) {
+        to.stepShown = true;
+        this.applyShown(to);
+        const c = to.el.querySelector("button:not([hidden])");
+        if (c && document.activeElement === o.el) c.focus({ preventScroll: true });
+      }
+    }
+
+    visibleWithParents(o) {
+      for (let p = o, guard = 0; p && guard < 64; p = this.byName.get(p.def.parent), guard++)
+        if (!this.visible(p)) return false;
+      return true;
+    }
+
     // The battle's tap targets press as a finger lands, with the count of fingers down.
     isTapArea(def) {
-      if (typeof def.class === "string" && /(^|\s)tap(\s|$)/.test(def.class)) return true;
-      return def.press === "Game.OnClick";
+      if (typeof def.class === "string" && /(^|\s)tap(-area)?(\s|$)/.test(def.class)) return true;
+      const presses = Array.isArray(def.press) ? def.press : [def.press];
+      return presses.includes("Game.OnClick");
     }
 
     artElement(name, def, small) {
@@ -216,6 +277,7 @@
     }
 
     paint(o) {
+      if (typeof o.def.mirror === "string" && this.byName.has(o.def.mirror)) return;  // painted by its source
       const t = this.shownText(o);
       if (o.kind === "input") {
         const ph = o.caption ? this.caption(o.def) : "";
@@ -226,6 +288,9 @@
         return;
       }
       if (o.textEl && o.textEl.textContent !== t) { o.textEl.textContent = t; this.writes++; }
+      if (o.mirrors)
+        for (const m of o.mirrors)
+          if (m.textEl && m.textEl.textContent !== t) { m.textEl.textContent = t; this.writes++; }
       if (o.kind === "button") {
         // Every button has a name a screen reader can say, pictures included.
         const name = t.trim() ? null : (this.caption(o.def) || humanName(o.def.name));
@@ -263,7 +328,7 @@
     // --- visibility and screens -----------------------------------------------------------
 
     visible(o) {
-      if (!o.shown) return false;
+      if (!(o.stepShown === undefined ? o.shown : o.stepShown)) return false;
       return o.screen ? this.openScreen === o.id : true;
     }
 
