@@ -28,7 +28,7 @@ function journey(title, body) {
       await h.finishTutorial(page);
       await h.still(page);
       await hooks.videoSeconds(page, 1);
-      await waitReads(page, "moneyText", "2");
+      await waitReads(page, "moneyText", "0");
       await body(page);
       assert.deepEqual(page.__errors || [], [], "no script error on the page");
     } finally {

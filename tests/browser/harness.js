@@ -133,13 +133,25 @@ async function closeNamePanel(page) {
   if (await close.isVisible()) await close.tap();
 }
 
-// The tutorial as a player goes through it: the start button, five taps on the practice enemy
-// (2 vella), and on. Afterwards the start button stands at every launch; enter() presses it.
+// The tutorial as a player goes through it: the start button, the guide's speeches, five taps on
+// the practice enemy (2 vella), the first sword bought with them in the shop, and the end. The
+// game stands then with 0 vella and 2 damage. Afterwards the start button stands at every launch;
+// enter() presses it.
 async function finishTutorial(page) {
-  await page.locator(obj("buttonevent")).tap();
-  const enemy = page.locator(obj("obuch_samslime"));
-  for (let i = 0; i < 5; i++) await enemy.tap();
-  await page.locator(obj("obuch_prodolshenie")).tap();
+  const tap = (name) => page.locator(obj(name)).tap();
+  await tap("buttonevent");
+  await tap("ui_tut_next1");
+  await tap("ui_tut_next2");
+  for (let i = 0; i < 5; i++) await tap("obuch_samslime");
+  await tap("ui_tut_next3");
+  await tap("ui_tut_next4");
+  await tap("ui_tut_next5");
+  await page.locator(obj("shop_screen")).waitFor({ state: "visible", timeout: 5000 });
+  await tap("shop_buy_1");
+  await frames(page, 3);
+  await closeScreen(page, "shop_screen");
+  await tap("ui_tut_next6");
+  await tap("obuch_prodolshenie");
   await frames(page, 3);
 }
 

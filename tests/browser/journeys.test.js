@@ -21,14 +21,15 @@ after(async () => {
 });
 
 // A journey in its own fresh profile, in English, with the test hooks on, past the tutorial (and
-// so holding its 2 vella); the page must raise no script error on the way.
+// so its 2 vella spent on the first sword: 0 vella, 2 damage); the page must raise no script
+// error on the way.
 function journey(title, body) {
   test(title, async () => {
     const { context, page } = await h.freshGame(browser, server.url, "en", { testHooks: true, deviceScaleFactor: 1 });
     try {
       await h.finishTutorial(page);
       await h.still(page);
-      await waitReads(page, "moneyText", "2");
+      await waitReads(page, "moneyText", "0");
       await body(page);
       assert.deepEqual(page.__errors || [], [], "no script error on the page");
     } finally {
@@ -67,7 +68,7 @@ journey("a hero's level-up takes masks and mushrooms and raises the damage", asy
   await waitReads(page, "heroes_nerith_level", "Lv. 1 / 20");
   await press(page, "heroes_nerith_levelup");
   await waitReads(page, "heroes_nerith_level", "Lv. 2 / 20");
-  await waitReads(page, "damageText", "41");
+  await waitReads(page, "damageText", "42");
   await waitReads(page, "damage_secc", "30");
   await h.screenshot(page, "journey-hero-level-up");
 
@@ -83,13 +84,13 @@ journey("a common chest from the stock drops its item and vella", async (page) =
   await waitReads(page, "loot_drop_money", "150");
   assert.equal(await h.visible(page, "loot_drop_hat4"), true, "the dropped hat 4 shows");
   assert.equal(await h.visible(page, "loot_drop_rare"), false);
-  await waitReads(page, "moneyText", "152");
+  await waitReads(page, "moneyText", "150");
   assert.equal(await hooks.get(page, "openloot1.counthat4"), 1);
   await h.screenshot(page, "journey-chest");
 
   // The stock is spent and there are no crystals: nothing more opens.
   await press(page, "loot_common_open");
-  await waitReads(page, "moneyText", "152");
+  await waitReads(page, "moneyText", "150");
   assert.equal(await hooks.get(page, "openloot1.open_count"), 1);
 });
 
@@ -118,7 +119,7 @@ journey("an egg bought, placed and broken hatches the pet of the last tap", asyn
   await h.screenshot(page, "journey-egg");
 });
 
-journey("the forge brews a damage potion that shows in the heads-up display", async (page) => {
+journey("the forge brews a damage potion, and drunk it doubles the taps for 30 seconds", async (page) => {
   await hooks.set(page, "Game.bones", 4);
   await hooks.set(page, "Game.bolt", 4);
   await hooks.set(page, "Game.shemchug", 1);
@@ -132,18 +133,37 @@ journey("the forge brews a damage potion that shows in the heads-up display", as
   assert.equal(await h.visible(page, "craftitemoneObject"), true, "the potion button shows");
   assert.equal(await hooks.get(page, "Game.bones"), 0);
   await h.screenshot(page, "journey-forge");
+
+  // Drunk, it doubles the tap damage for 30 seconds.
+  await h.closeScreen(page, "loot_forge");
+  await press(page, "craftitemoneObject");
+  await waitReads(page, "boosts_potion_seconds", "30");
+  assert.equal(await h.visible(page, "craftitemoneObject"), false, "no potion left");
+  await h.touch(page, obj("core_tap_area"), 1);
+  await h.frames(page, 3);
+  await waitReads(page, "scoreText", "1 HP");  // 2 damage, doubled
+  await hooks.advance(page, 31);
+  await h.frames(page, 3);
+  assert.equal(await h.visible(page, "boosts_potion_timer"), false, "the boost is over");
 });
 
 journey("a quest's check takes its cost, pays it and shows the next quest", async (page) => {
+  // The quests open from the second chapter on.
+  await press(page, "shell_questopen");
+  assert.equal(await h.visible(page, "shell_quests_closed"), true, "not yet in the first chapter");
+  assert.equal(await h.visible(page, "shell_questpanel"), false);
+  await hooks.set(page, "Game.glawa", 2);
+  await press(page, "shell_questopen");
+  await page.locator(obj("shell_questpanel")).waitFor({ state: "visible", timeout: 5000 });
+
   await hooks.set(page, "Game.bones", 9);
-  await h.openScreen(page, "progress_quests");
   await press(page, "progress_quest_check");  // one mask short
   assert.equal(await h.visible(page, "progress_quest1"), true);
-  await waitReads(page, "moneyText", "2");
+  await waitReads(page, "moneyText", "0");
 
   await hooks.set(page, "Game.bones", 12);
   await press(page, "progress_quest_check");
-  await waitReads(page, "moneyText", "1002");
+  await waitReads(page, "moneyText", "1000");
   await waitReads(page, "crystallText", "1");
   await waitReads(page, "progress_quest_blue", "1");
   assert.equal(await h.visible(page, "progress_quest1"), false, "the first quest is done");
@@ -171,7 +191,7 @@ journey("a casino game doubles the stake or takes it, and uses one game of the s
   await waitReads(page, "casino_stock_count", "9/10");
 });
 
-journey("promo codes typed into their field: exact codes only, the crystal code once", async (page) => {
+journey("promo codes: exact codes only, the crystal code once; the hidden grant at its amount", async (page) => {
   await h.openScreen(page, "promo_screen");
   const field = page.locator(obj("promo_input"));
   const enter = async (code) => {
@@ -190,8 +210,17 @@ journey("promo codes typed into their field: exact codes only, the crystal code 
   await enter("K71T5N4");
   await enter("K71T5N4");
   assert.equal(await hooks.get(page, "Game.crystall"), 400000035);
-  assert.equal(await hooks.get(page, "Game.money"), 400000002);
+  assert.equal(await hooks.get(page, "Game.money"), 400000000);
   await h.screenshot(page, "journey-promo");
+
+  // The hidden grant shows only while the purse holds its amount, and pays at a press.
+  assert.equal(await h.visible(page, "promo_cheatbut"), false);
+  await hooks.set(page, "Game.money", 777);
+  await waitReads(page, "promo_cheatbut", "Secret gift");
+  await press(page, "promo_cheatbut");
+  assert.equal(await hooks.get(page, "Game.money"), 2000777);
+  assert.equal(await hooks.get(page, "Game.crystall"), 401000035);
+  await waitReads(page, "promo_cheatbut", null);
 });
 
 journey("an ability strikes, cools down behind its copy and comes back", async (page) => {
@@ -225,7 +254,7 @@ journey("an expedition runs ten minutes and its loot is collected", async (page)
   await hooks.advance(page, 501);
   await waitReads(page, "timed_exp1_collect", "Collect the loot");
   await press(page, "timed_exp1_collect");
-  await waitReads(page, "moneyText", "1002");
+  await waitReads(page, "moneyText", "1000");
   assert.equal(await hooks.get(page, "Game.bolt"), 3, "three mushrooms");
   assert.equal(await h.visible(page, "timed_exp1_collect"), false);
   assert.equal(await h.visible(page, "timed_exp1_start1"), true, "ready to go again");

@@ -81,7 +81,7 @@ test("a save code exported, copied and imported on a fresh profile gives the sam
   // The imported game: its language, its name, its hero and damage.
   await waitReads(b.page, "osnowattack", "Tap the enemy!");
   await waitReads(b.page, "shell_greeting", "Добро пожаловать: Ann");
-  await waitReads(b.page, "damageText", "41");
+  await waitReads(b.page, "damageText", "42");
   await waitReads(b.page, "crystallText", "40");
   await h.openScreen(b.page, "heroes_screen");
   await waitReads(b.page, "heroes_nerith_level", "Lv. 2 / 20");
@@ -116,7 +116,7 @@ test("a broken or foreign code is refused in the player's language and changes n
   for (const c of cases) {
     if (c.lang === "en" && (await h.visible(page, "shell_englang"))) await page.locator(obj("shell_englang")).tap();
     await pasteAndLoad(page, c.code);
-    await waitReads(page, "moneyText", "2");
+    await waitReads(page, "moneyText", "0");
     assert.equal(await status(page), c.says, JSON.stringify(c.code));
     assert.equal(await page.locator(".savecode-confirm").isVisible(), false, "nothing to confirm");
     assert.deepEqual(await h.storeEntries(page), saved, "the store is unchanged");
