@@ -6,5 +6,8 @@ cd "$(dirname "$0")/.."
 . tools/web-env.sh
 [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund
 build_web
-node --test tests/browser/
+# The browser tests wait on frames and timers more than they compute: even on two cores two files
+# run side by side.
+cores=$(nproc)
+node --test --test-concurrency=$(( cores > 3 ? cores - 1 : 2 )) tests/browser/
 bash tools/size-budget.sh

@@ -25,7 +25,7 @@ function journey(title, body) {
     const { context, page } = await h.freshGame(browser, server.url, "en",
                                                 { testHooks: true, deviceScaleFactor: 1 });
     try {
-      await h.finishTutorial(page);
+      await h.pastTutorial(page);
       await h.still(page);
       await hooks.videoSeconds(page, 1);
       await waitReads(page, "moneyText", "0");

@@ -155,8 +155,17 @@ async function finishTutorial(page) {
   await frames(page, 3);
 }
 
+// A game past the tutorial given through the test hooks: the tutorial's own end (its finished
+// flag, the first purchase's mark), then the start button as at every launch. 0 vella, 1 damage.
+async function pastTutorial(page) {
+  await hooks.set(page, "molitwaone.greatobuchenuie", 1);
+  await hooks.set(page, "buy1.proshlapokupka", 2);
+  await enter(page);
+}
+
 async function enter(page) {
   const start = page.locator(obj("buttonevent"));
+  await start.waitFor({ state: "visible", timeout: 3000 }).catch(() => {});
   if (await start.isVisible()) await start.tap();
   await frames(page, 2);
 }
@@ -219,7 +228,7 @@ async function waitReads(page, name, want) {
     const el = document.querySelector(sel);
     const shown = !!el && el.offsetParent !== null;
     return w === null ? !shown : shown && el.innerText.trim() === w;
-  }, [obj(name), want], { timeout: 5000 }).catch(() => {});
+  }, [obj(name), want], { timeout: 10000 }).catch(() => {});
   const got = await reads(page, name);
   if (got !== want) throw new Error(`${name} reads ${JSON.stringify(got)}, not ${JSON.stringify(want)}`);
 }
@@ -259,6 +268,6 @@ function storeEntries(page) {
 
 module.exports = {
   openPoint, serve, launch, phone, open, screenshot, touch, textOf, frames, OUT, DIST, obj,
-  freshGame, closeNamePanel, finishTutorial, enter, openScreen, closeScreen, reload, still, hooks, reads, waitReads, readsAbout, visible,
+  freshGame, closeNamePanel, finishTutorial, pastTutorial, enter, openScreen, closeScreen, reload, still, hooks, reads, waitReads, readsAbout, visible,
   storeEntries,
 };

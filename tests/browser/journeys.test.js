@@ -20,14 +20,14 @@ after(async () => {
   if (server) server.stop();
 });
 
-// A journey in its own fresh profile, in English, with the test hooks on, past the tutorial (and
-// so its 2 vella spent on the first sword: 0 vella, 2 damage); the page must raise no script
-// error on the way.
+// A journey in its own fresh profile, in English, with the test hooks on, past the tutorial (0 vella,
+// 1 damage; game.test.js and savecode.test.js walk the tutorial itself); the page must raise no
+// script error on the way.
 function journey(title, body) {
   test(title, async () => {
     const { context, page } = await h.freshGame(browser, server.url, "en", { testHooks: true, deviceScaleFactor: 1 });
     try {
-      await h.finishTutorial(page);
+      await h.pastTutorial(page);
       await h.still(page);
       await waitReads(page, "moneyText", "0");
       await body(page);
@@ -68,7 +68,7 @@ journey("a hero's level-up takes masks and mushrooms and raises the damage", asy
   await waitReads(page, "heroes_nerith_level", "Lv. 1 / 20");
   await press(page, "heroes_nerith_levelup");
   await waitReads(page, "heroes_nerith_level", "Lv. 2 / 20");
-  await waitReads(page, "damageText", "42");
+  await waitReads(page, "damageText", "41");
   await waitReads(page, "damage_secc", "30");
   await h.screenshot(page, "journey-hero-level-up");
 
@@ -141,7 +141,7 @@ journey("the forge brews a damage potion, and drunk it doubles the taps for 30 s
   assert.equal(await h.visible(page, "craftitemoneObject"), false, "no potion left");
   await h.touch(page, obj("core_tap_area"), 1);
   await h.frames(page, 3);
-  await waitReads(page, "scoreText", "1 HP");  // 2 damage, doubled
+  await waitReads(page, "scoreText", "3 HP");  // 1 damage, doubled
   await hooks.advance(page, 31);
   await h.frames(page, 3);
   assert.equal(await h.visible(page, "boosts_potion_timer"), false, "the boost is over");
@@ -301,16 +301,22 @@ journey("a reload in the middle keeps every subsystem's progress", async (page) 
   const number = async (name) => Number((await h.textOf(page, name)).match(/\d+/)[0]);
   const spellLeft = await number("ability2_time");
   const tripLeft = await number("timed_exp1_time");
+  const leftAt = Date.now();
 
   await h.reload(page);
   await h.frames(page, 5);
   assert.deepEqual(await read(), before, "the same game after the reload");
   assert.ok(await hooks.get(page, "Game.money") >= vella, "no vella lost");
-  // The timers go on from where they stood (the reload itself takes a moment of play).
-  await readsAbout(page, "ability2_time", spellLeft - 2, 2);
+  // The timers go on from where they stood: less by no more than the real time since, which the
+  // game played on until it was left and again since it stands.
+  const goneOn = async (name, left) => {
+    const since = (Date.now() - leftAt) / 1000;
+    await readsAbout(page, name, left - since / 2, since / 2 + 1.5);
+  };
+  await goneOn("ability2_time", spellLeft);
   assert.equal(await h.visible(page, "ability2_ready"), false, "the spell still cools down");
   await h.openScreen(page, "timed_expeditions");
-  await readsAbout(page, "timed_exp1_time", tripLeft - 2, 2);
+  await goneOn("timed_exp1_time", tripLeft);
   await h.screenshot(page, "journey-after-reload");
   // The expedition goes on from where it stood.
   await hooks.advance(page, tripLeft + 1);

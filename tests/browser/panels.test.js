@@ -46,7 +46,7 @@ for (const lang of ["ru", "en"]) {
     // At the phone's own scale a whole panel stays a picture of a sensible size.
     const { context, page } = await h.freshGame(browser, server.url, lang,
                                                 { testHooks: true, deviceScaleFactor: 1 });
-    await h.finishTutorial(page);
+    await h.pastTutorial(page);
     await h.still(page);
     // A game some way in, so the panels have something to show.
     for (const [m, v] of [["Game.money", 250000], ["Game.crystall", 300], ["Game.bones", 40],
