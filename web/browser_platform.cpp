@@ -1,6 +1,7 @@
 #include "browser_platform.hpp"
 
 #include <cstdlib>
+#include <vector>
 
 #include "rapidjson/document.h"
 #include "rapidjson/stringbuffer.h"
@@ -52,6 +53,10 @@ LocalStore::LocalStore() {
 void LocalStore::set(std::string_view key, std::string_view text) {
   MemoryStore::set(key, text);
   if (inPass_) {
+    // The batch holds each key once, as its last change: a removal then a set (a save code's
+    // import) writes the text.
+    std::erase(stagedRemovals_, key);
+    std::erase_if(staged_, [&](const auto& e) { return e.first == key; });
     staged_.emplace_back(std::string(key), std::string(text));
     return;
   }
@@ -62,6 +67,8 @@ void LocalStore::set(std::string_view key, std::string_view text) {
 void LocalStore::remove(std::string_view key) {
   MemoryStore::remove(key);
   if (inPass_) {
+    std::erase_if(staged_, [&](const auto& e) { return e.first == key; });
+    std::erase(stagedRemovals_, key);
     stagedRemovals_.emplace_back(key);
     return;
   }
@@ -75,13 +82,13 @@ void LocalStore::write(std::string_view key, const std::string* text) {
     sets.emplace_back(std::string(key), *text);
   else
     removals.emplace_back(key);
-  qh_store_write(batchText(sets, removals).c_str());
+  if (!qh_store_write(batchText(sets, removals).c_str())) writeFailed_ = true;
 }
 
 void LocalStore::commit() {
   inPass_ = false;
   if (staged_.empty() && stagedRemovals_.empty()) return;
-  qh_store_write(batchText(staged_, stagedRemovals_).c_str());
+  if (!qh_store_write(batchText(staged_, stagedRemovals_).c_str())) writeFailed_ = true;
   staged_.clear();
   stagedRemovals_.clear();
 }

@@ -2,6 +2,7 @@
 // test-mode advertising service drawn as an overlay, and the application's quit and links. The
 // page (host.js) does the browser work; these classes only decide what to ask of it.
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +24,23 @@ class LocalStore : public MemoryStore {
   void remove(std::string_view key) override;
   void commit() override;
   void beginPass() { inPass_ = true; }
+  // Whether a write since the last call was refused by the browser (and so undone there).
+  bool takeWriteFailure() {
+    const bool f = writeFailed_;
+    writeFailed_ = false;
+    return f;
+  }
+  // The session's copy of every entry, and putting it back without a write: after the browser
+  // refused a batch and undid it, the copy follows localStorage again.
+  std::map<std::string, std::string, std::less<>> copy() const { return entries_; }
+  void restoreCopy(std::map<std::string, std::string, std::less<>> entries) {
+    entries_ = std::move(entries);
+  }
 
  private:
   void write(std::string_view key, const std::string* text);
   bool inPass_ = false;
+  bool writeFailed_ = false;
   std::vector<std::pair<std::string, std::string>> staged_;
   std::vector<std::string> stagedRemovals_;
 };

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "browser_platform.hpp"
+#include "core/save_code.hpp"
 #include "core/world.hpp"
 #include "platform/scene_source.hpp"
 #include "platform/settings.hpp"
@@ -114,6 +116,39 @@ EMSCRIPTEN_KEEPALIVE void qw_pause() {
   session->world->pause();
 }
 
+// The save code. Export: every record as the game holds it now (one store pass) and the name.
+EMSCRIPTEN_KEEPALIVE const char* qw_exportSaveCode() {
+  if (!session) return "";
+  session->store.beginPass();
+  return scratch(exportSaveCode(*session->world));
+}
+
+// Checks a code without touching the save: 0 when it would be taken, else the reason it is
+// refused (1 not a save code, 2 damaged, 3 an entry this game does not know, 4 an unreadable
+// record).
+EMSCRIPTEN_KEEPALIVE int32_t qw_checkSaveCode(const char* code) {
+  if (!session) return 1;
+  MemoryStore trial;
+  return static_cast<int32_t>(importSaveCode(code ? code : "", *session->world, trial).result);
+}
+
+// Replaces the save with the code's, all or nothing: 0 done (the page then launches the game
+// again from the store, storing nothing more of the running one), 1 to 4 refused as above, 5 the
+// browser's storage refused the batch (nothing of it stays written).
+EMSCRIPTEN_KEEPALIVE int32_t qw_importSaveCode(const char* code) {
+  if (!session) return 1;
+  web::LocalStore& store = session->store;
+  auto before = store.copy();
+  store.beginPass();
+  store.takeWriteFailure();
+  const ImportOutcome out = importSaveCode(code ? code : "", *session->world, store);
+  store.commit();  // a refused code staged nothing; this only ends the pass
+  if (out.result != ImportResult::Ok) return static_cast<int32_t>(out.result);
+  if (!store.takeWriteFailure()) return 0;
+  store.restoreCopy(std::move(before));
+  return 5;
+}
+
 EMSCRIPTEN_KEEPALIVE int32_t qw_language() {
   return session && session->language ? *session->language : 0;
 }
@@ -183,6 +218,29 @@ EMSCRIPTEN_KEEPALIVE double qw_get(const char* component, const char* member) {
   const FieldAccess* f = c ? c->field(member) : nullptr;
   if (!f) return 0;
   return f->i ? *f->i : static_cast<double>(*f->f);
+}
+
+// Test hooks for the browser tests (tests/browser/harness.js): the page hands them out only when
+// it was opened with window.QUIR_TEST_HOOKS set to true before its scripts ran, which nothing a
+// player opens does. They give a journey a player's state that would take hours to play to.
+// Writes a member by name; returns 1 when the member exists.
+EMSCRIPTEN_KEEPALIVE int32_t qw_testSet(const char* component, const char* member, double value) {
+  if (!session) return 0;
+  const ComponentInfo* c = session->world->component(component);
+  const FieldAccess* f = c ? c->field(member) : nullptr;
+  if (!f) return 0;
+  if (f->i)
+    *f->i = value <= -2147483648.0 ? INT32_MIN
+            : value >= 2147483647.0 ? INT32_MAX
+                                    : static_cast<int32_t>(value);
+  else
+    *f->f = static_cast<float>(value);
+  return 1;
+}
+
+// The next random draw returns this value (as the runner's `rand`).
+EMSCRIPTEN_KEEPALIVE void qw_testForce(double value) {
+  if (session) session->random.force(static_cast<int64_t>(value));
 }
 
 }  // extern "C"

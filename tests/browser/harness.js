@@ -51,8 +51,12 @@ const PHONE = {
   locale: "ru-RU",
 };
 
+// A phone with a fresh profile. { testHooks: true } opens the page with the test hooks on (see
+// hooks below); any other option is playwright's own.
 async function phone(browser, options) {
-  const context = await browser.newContext(Object.assign({}, PHONE, options || {}));
+  const { testHooks, ...own } = options || {};
+  const context = await browser.newContext(Object.assign({}, PHONE, own));
+  if (testHooks) await context.addInitScript(() => { window.QUIR_TEST_HOOKS = true; });
   const page = await context.newPage();
   page.on("pageerror", (e) => { page.__errors = (page.__errors || []).concat(String(e)); });
   page.on("dialog", (d) => { page.__dialogs = (page.__dialogs || []).concat(d.message()); d.dismiss(); });
@@ -112,4 +116,149 @@ function frames(page, n) {
   }), n || 3);
 }
 
-module.exports = { openPoint, serve, launch, phone, open, screenshot, touch, textOf, frames, OUT, DIST };
+const obj = (name) => `[data-name="${name}"]`;
+
+// A fresh game past the first-run questions: language chosen, name panel closed.
+async function freshGame(browser, url, language, options) {
+  const { context, page } = await phone(browser, options);
+  await open(page, url);
+  await page.locator(obj(language === "en" ? "core_lang_en" : "core_lang_ru")).tap();
+  await frames(page, 3);
+  await closeNamePanel(page);
+  return { context, page };
+}
+
+async function closeNamePanel(page) {
+  const close = page.locator(`${obj("shell_name")} .q-close`);
+  if (await close.isVisible()) await close.tap();
+}
+
+// The tutorial as a player goes through it: the start button, the guide's speeches, five taps on
+// the practice enemy (2 vella), the first sword bought with them in the shop, and the end. The
+// game stands then with 0 vella and 2 damage. Afterwards the start button stands at every launch;
+// enter() presses it.
+async function finishTutorial(page) {
+  const tap = (name) => page.locator(obj(name)).tap();
+  await tap("buttonevent");
+  await tap("ui_tut_next1");
+  await tap("ui_tut_next2");
+  for (let i = 0; i < 5; i++) await tap("obuch_samslime");
+  await tap("ui_tut_next3");
+  await tap("ui_tut_next4");
+  await tap("ui_tut_next5");
+  await page.locator(obj("shop_screen")).waitFor({ state: "visible", timeout: 5000 });
+  await tap("shop_buy_1");
+  await frames(page, 3);
+  await closeScreen(page, "shop_screen");
+  await tap("ui_tut_next6");
+  await tap("obuch_prodolshenie");
+  await frames(page, 3);
+}
+
+async function enter(page) {
+  const start = page.locator(obj("buttonevent"));
+  if (await start.isVisible()) await start.tap();
+  await frames(page, 2);
+}
+
+// A screen opened the way a player does: the menu, then the screen's entry.
+async function openScreen(page, name) {
+  await page.locator("#nav-button").tap();
+  await page.locator(`.launcher-item[data-screen="${name}"]`).tap();
+  await page.locator(obj(name)).waitFor({ state: "visible", timeout: 5000 });
+}
+
+async function closeScreen(page, name) {
+  await page.locator(`${obj(name)} .q-close`).tap();
+  await page.locator(obj(name)).waitFor({ state: "hidden", timeout: 5000 });
+}
+
+// A reload as the player makes one, waiting for the game to stand again.
+async function reload(page) {
+  await page.reload();
+  await page.waitForSelector("html[data-ready='1']", { timeout: 20000 });
+  await frames(page, 3);
+  await closeNamePanel(page);
+  await enter(page);
+}
+
+// Stops the page's animations and transitions: taps need not wait for a sheet to settle, and a
+// screenshot shows the still picture.
+function still(page) {
+  return page.addStyleTag({
+    content: "*, *::before, *::after { animation: none !important; transition: none !important; }",
+  });
+}
+
+// The test hooks of a page opened with { testHooks: true }: a player's state given directly
+// ("Game.money", 500), the next random draws forced, game time run ahead, a member read.
+const hooks = {
+  set: (page, member, value) => page.evaluate(([m, v]) => {
+    const [c, f] = m.split(".");
+    window.__quir.test.set(c, f, v);
+  }, [member, value]),
+  force: (page, ...values) => page.evaluate((vs) => window.__quir.test.force(...vs), values),
+  advance: (page, seconds) => page.evaluate((s) => window.__quir.test.advance(s), seconds),
+  videoSeconds: (page, seconds) => page.evaluate((s) => window.__quir.test.videoSeconds(s), seconds),
+  get: (page, member) => page.evaluate((m) => {
+    const [c, f] = m.split(".");
+    return window.__quir.get(c, f);
+  }, member),
+};
+
+// What a player reads on an object: null while it is not visible.
+async function reads(page, name) {
+  const loc = page.locator(obj(name)).first();
+  if (!(await loc.isVisible())) return null;
+  return (await loc.innerText()).trim();
+}
+
+// Waits until the object shows the text (or, with null, until it is hidden), then asserts it.
+async function waitReads(page, name, want) {
+  await page.waitForFunction(([sel, w]) => {
+    const el = document.querySelector(sel);
+    const shown = !!el && el.offsetParent !== null;
+    return w === null ? !shown : shown && el.innerText.trim() === w;
+  }, [obj(name), want], { timeout: 5000 }).catch(() => {});
+  const got = await reads(page, name);
+  if (got !== want) throw new Error(`${name} reads ${JSON.stringify(got)}, not ${JSON.stringify(want)}`);
+}
+
+// A timer label: the first number it reads is within `slack` of `want` (the game's clock also
+// runs in real time while a test looks).
+async function readsAbout(page, name, want, slack) {
+  const near = (t) => {
+    const m = t && t.match(/-?\d+/);
+    return m && Math.abs(Number(m[0]) - want) <= (slack === undefined ? 3 : slack);
+  };
+  await page.waitForFunction(([sel, w, sl]) => {
+    const el = document.querySelector(sel);
+    const m = el && el.offsetParent !== null && el.innerText.match(/-?\d+/);
+    return m && Math.abs(Number(m[0]) - w) <= sl;
+  }, [obj(name), want, slack === undefined ? 3 : slack], { timeout: 5000 }).catch(() => {});
+  const got = await reads(page, name);
+  if (!near(got)) throw new Error(`${name} reads ${JSON.stringify(got)}, not about ${want}`);
+  return got;
+}
+
+async function visible(page, name) {
+  return page.locator(obj(name)).first().isVisible();
+}
+
+// Every entry the game keeps in the browser's store, by key (prefix taken off).
+function storeEntries(page) {
+  return page.evaluate(() => {
+    const out = {};
+    for (let i = 0; i < localStorage.length; i++) {
+      const k = localStorage.key(i);
+      if (k.startsWith("quirendal:")) out[k.slice(10)] = localStorage.getItem(k);
+    }
+    return out;
+  });
+}
+
+module.exports = {
+  openPoint, serve, launch, phone, open, screenshot, touch, textOf, frames, OUT, DIST, obj,
+  freshGame, closeNamePanel, finishTutorial, enter, openScreen, closeScreen, reload, still, hooks, reads, waitReads, readsAbout, visible,
+  storeEntries,
+};

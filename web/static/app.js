@@ -8,7 +8,7 @@
   const STORE_PREFIX = "quirendal:";
   const AUTOSAVE_SECONDS = 30;
   const MAX_CATCH_UP = 1 / 3;   // seconds of play a frame may catch up after a stall
-  const AD_SECONDS = 5;
+  let adSeconds = 5;            // the test-mode video's length
 
   Q.guessLanguage = () => (/^ru\b/i.test(navigator.language || "") ? "ru" : "en");
 
@@ -124,6 +124,11 @@
       warnings: () => Array.from({ length: M._qw_warningCount() }, (_, i) => str(M._qw_warning(i))),
       bindingProblems: () => Array.from({ length: M._qw_bindingProblemCount() }, (_, i) => str(M._qw_bindingProblem(i))),
       get: (c, m) => withText(c, (pc) => withText(m, (pm) => M._qw_get(pc, pm))),
+      exportSaveCode: () => str(M._qw_exportSaveCode()),
+      checkSaveCode: (code) => withText(code, (p) => M._qw_checkSaveCode(p)),
+      importSaveCode: (code) => withText(code, (p) => M._qw_importSaveCode(p)),
+      testSet: (c, m, v) => withText(c, (pc) => withText(m, (pm) => M._qw_testSet(pc, pm, v))),
+      testForce: (v) => M._qw_testForce(v),
     };
   }
 
@@ -276,7 +281,7 @@
     bar.className = "video-bar";
     const fill = document.createElement("div");
     fill.className = "video-fill";
-    fill.style.animationDuration = AD_SECONDS + "s";
+    fill.style.animationDuration = adSeconds + "s";
     bar.appendChild(fill);
     const count = document.createElement("p");
     count.className = "video-count";
@@ -290,7 +295,7 @@
     d.appendChild(screen);
     stage.appendChild(d);
     Q.sound.play("video");
-    let left = AD_SECONDS;
+    let left = adSeconds;
     const tick = () => {
       if (!d.isConnected) return;
       if (left <= 0) {
@@ -337,6 +342,7 @@
   // --- the page's navigation: every screen the rules allow, one open at a time ----------------
 
   let launcher = null;
+  let saveCode = null;
   let navButton = null;
   let muteButton = null;
 
@@ -434,6 +440,14 @@
     navButton.setAttribute("aria-expanded", "false");
   }
 
+  // An imported save code is in the store: the game launches again from it, and the running
+  // game stores nothing more (its pause notifications would write the old progress back).
+  function relaunch() {
+    quitted = true;
+    running = false;
+    setTimeout(() => location.reload(), 700);  // the player reads that the progress is restored
+  }
+
   // --- start ------------------------------------------------------------------------------------
 
   async function loadSettings() {
@@ -458,7 +472,7 @@
       renderer = new Q.Renderer(g, sceneRoot, {
         edit: (id, text) => afterPress(g.edit(id, text)),
         sound: (clip) => Q.sound.play(clip),
-        languageChanged: () => { if (navButton) paintChrome(); },
+        languageChanged: () => { if (navButton) paintChrome(); if (saveCode) saveCode.paint(); },
         openMenu: () => { if (launcher) openLauncher(); },
         screenChanged: (open) => {
           stage.classList.toggle("has-screen", open >= 0);
@@ -471,6 +485,7 @@
       });
       renderer.build();
       buildChrome();
+      saveCode = Q.SaveCode ? new Q.SaveCode(g, renderer, { lang: lang, relaunch: relaunch }) : null;
       for (const w of g.warnings()) toast("w:" + w, w, 10);
       for (const p of g.bindingProblems()) console.warn("scene:", p);
       document.getElementById("boot").remove();
@@ -496,6 +511,24 @@
     get: (c, m) => (g ? g.get(c, m) : NaN),
     renderer: () => renderer,
   };
+  // Test hooks, only for a page opened with window.QUIR_TEST_HOOKS = true set before its scripts
+  // ran (the browser tests do): a member written by name, the next random draws forced, game time
+  // run ahead, a shorter test-mode video. A player's page has none of them.
+  if (window.QUIR_TEST_HOOKS === true) {
+    window.__quir.test = {
+      set: (c, m, v) => {
+        if (!g || !g.testSet(c, m, v)) throw new Error("no member " + c + "." + m);
+        renderer.applyJournal();
+      },
+      force: (...values) => { for (const v of values) g.testForce(v); },
+      videoSeconds: (seconds) => { adSeconds = seconds; },
+      advance: (seconds) => {
+        let n = Math.round(seconds / step);
+        while (n > 0) { const k = Math.min(n, 5000); g.steps(k); n -= k; }
+        renderer.applyJournal();
+      },
+    };
+  }
 
   boot();
 })();
