@@ -11,4 +11,4 @@ for preset in native sanitize; do
   ctest --preset "$preset" -j"$jobs"
 done
 SECONDS_EACH=${FUZZ_SECONDS:-15} bash tools/fuzz-smoke.sh
-if [ -x tools/web-test.sh ]; then bash tools/web-test.sh; fi
+bash tools/web-test.sh
