@@ -81,10 +81,7 @@ struct Describe<FightTimer<N>> : DescribeBase<FightTimer<N>> {
     const std::array common{QR(timerbossText), QR(attackboss),    QR(attackbossfake),
                             QR(spelldelete),   QR(timerfakeboss), QR(proigrispanel)};
     if constexpr (N == 2) {
-      std::array<Ref<Self>, common.size() + 1> all{};
-      for (size_t i = 0; i < common.size(); ++i) all[i] = common[i];
-      all.back() = ref<Self>("bosslootik2hard", &Self::bosslootik2hard);
-      return all;
+      return withRef(common, ref<Self>("bosslootik2hard", &Self::bosslootik2hard));
     } else {
       return common;
     }
@@ -102,10 +99,7 @@ struct Describe<ExtraTimer<N>> : DescribeBase<ExtraTimer<N>> {
                             QR(spelldelete2),    QR(timerfakeboss2), QR(bossbattle2),
                             QR(wsesishlowremya), QR(bossbattle1)};
     if constexpr (N == 2) {
-      std::array<Ref<Self>, common.size() + 1> all{};
-      for (size_t i = 0; i < common.size(); ++i) all[i] = common[i];
-      all.back() = ref<Self>("bosslootik2hard", &Self::bosslootik2hard);
-      return all;
+      return withRef(common, ref<Self>("bosslootik2hard", &Self::bosslootik2hard));
     } else {
       return common;
     }

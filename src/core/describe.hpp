@@ -42,6 +42,15 @@ constexpr Ref<C> ref(std::string_view n, Obj C::*p) { return {n, p, nullptr}; }
 template <class C>
 constexpr Ref<C> ref(std::string_view n, ObjArray C::*p) { return {n, nullptr, p}; }
 
+// A family's shared references plus one that only some members have.
+template <class C, size_t N>
+constexpr std::array<Ref<C>, N + 1> withRef(const std::array<Ref<C>, N>& common, Ref<C> extra) {
+  std::array<Ref<C>, N + 1> all{};
+  for (size_t i = 0; i < N; ++i) all[i] = common[i];
+  all[N] = extra;
+  return all;
+}
+
 template <class C>
 struct Handler {
   std::string_view name;
