@@ -102,7 +102,10 @@ std::string exportSaveCode(World& world) {
     w.String(name->data(), static_cast<rapidjson::SizeType>(name->size()));
   }
   w.EndObject();
-  const std::string_view json(buf.GetString(), buf.GetSize());
+  return encodeSaveCode(std::string_view(buf.GetString(), buf.GetSize()));
+}
+
+std::string encodeSaveCode(std::string_view json) {
   return std::string(kPrefix) + base64url(json) + "." + hex8(fnv1a(json));
 }
 
