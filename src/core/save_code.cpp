@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/world.hpp"
+#include "platform/json_parse.hpp"
 #include "platform/json_record.hpp"
 #include "rapidjson/document.h"
 #include "rapidjson/stringbuffer.h"
@@ -122,8 +123,7 @@ ImportOutcome importSaveCode(std::string_view code, World& world, PrefStore& sto
       hex8(fnv1a(json)) != code.substr(dot + 1))
     return {ImportResult::Damaged, "The save code is damaged or incomplete."};
   rapidjson::Document doc;
-  doc.Parse(json.data(), json.size());
-  if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("v") || !doc["v"].IsInt() ||
+  if (!parseJson(doc, json) || !doc.IsObject() || !doc.HasMember("v") || !doc["v"].IsInt() ||
       doc["v"].GetInt() != 1 || !doc.HasMember("records") || !doc["records"].IsObject())
     return {ImportResult::Damaged, "The save code is damaged or incomplete."};
   const auto known = recordKeys(world);

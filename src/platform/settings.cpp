@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "rapidjson/document.h"
+#include "platform/json_parse.hpp"
 
 namespace quir {
 
@@ -23,8 +23,7 @@ bool readString(const Value& obj, const char* name, std::string& out, std::strin
 
 bool parseSettings(std::string_view text, Settings& out, std::string& problem) {
   rapidjson::Document doc;
-  doc.Parse(text.data(), text.size());
-  if (doc.HasParseError() || !doc.IsObject()) {
+  if (!parseJson(doc, text) || !doc.IsObject()) {
     problem = "settings: not a JSON object";
     return false;
   }

@@ -159,12 +159,18 @@
       this.say(ok ? "copied" : "copyFailed", ok ? "ok" : "error");
     }
 
+    // The game's answer on a code; a code that makes the game itself fail is a damaged code to the
+    // player, who gets the usual message rather than none.
+    ask(f) {
+      try { return f(); } catch (e) { return 2; }
+    }
+
     // A code the game would take asks before it replaces the progress; a refused one says why.
     checkCode() {
       this.confirmBox.hidden = true;
       const code = this.input.value.trim();
       if (!code) { this.say("empty", "error"); return; }
-      const r = this.g.checkSaveCode(code);
+      const r = this.ask(() => this.g.checkSaveCode(code));
       if (r !== 0) { this.say("refused" + Math.min(Math.max(r, 1), 5), "error"); return; }
       this.say(null);
       this.confirmBox.hidden = false;
@@ -172,7 +178,7 @@
 
     importCode() {
       this.confirmBox.hidden = true;
-      const r = this.g.importSaveCode(this.input.value.trim());
+      const r = this.ask(() => this.g.importSaveCode(this.input.value.trim()));
       if (r !== 0) { this.say("refused" + Math.min(Math.max(r, 1), 5), "error"); return; }
       this.say("done", "ok");
       this.importButton.disabled = true;
