@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view kPrefix = "QRD1.";
 constexpr std::string_view kNameKey = "Name";
+// A real code is about 10 KB; a text far longer is no code of this game, however it is made.
+constexpr size_t kMaxCodeSize = 256 * 1024;
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
 uint32_t fnv1a(std::string_view s) {
@@ -114,7 +116,7 @@ ImportOutcome importSaveCode(std::string_view code, World& world, PrefStore& sto
   while (!code.empty() && (code.back() == ' ' || code.back() == '\n' || code.back() == '\r'))
     code.remove_suffix(1);  // a pasted code often brings a line end
   while (!code.empty() && (code.front() == ' ' || code.front() == '\n')) code.remove_prefix(1);
-  if (code.substr(0, kPrefix.size()) != kPrefix)
+  if (code.size() > kMaxCodeSize || code.substr(0, kPrefix.size()) != kPrefix)
     return {ImportResult::NotASaveCode, "This is not a Quirendal save code."};
   code.remove_prefix(kPrefix.size());
   const size_t dot = code.rfind('.');
