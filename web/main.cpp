@@ -69,7 +69,7 @@ EMSCRIPTEN_KEEPALIVE int qw_start(const char* settingsText, double seed) {
   Settings settings;
   std::string problem;
   std::vector<std::string> warnings;
-  if (settingsText && *settingsText && !parseSettings(settingsText, settings, problem))
+  if (settingsText && *settingsText && !parseSettings(settingsText, settings, problem, &warnings))
     warnings.push_back(problem + " (the default settings are used)");
   delete session;
   session = new Session(settings.ads.supported);
