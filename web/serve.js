@@ -54,6 +54,9 @@ function serveFile(req, res, rel) {
             "Content-Length": st.size,
             "Cache-Control": "no-cache",
             "X-Content-Type-Options": "nosniff",
+            // No other site may frame the game to catch the player's taps (only a header can say so).
+            "X-Frame-Options": "DENY",
+            "Content-Security-Policy": "frame-ancestors 'none'",
           });
           if (req.method === "HEAD") { fs.close(fd, () => {}); res.end(); return; }
           const stream = fs.createReadStream(null, { fd, autoClose: true });

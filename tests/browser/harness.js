@@ -193,9 +193,12 @@ async function reload(page) {
 
 // Stops the page's animations and transitions: taps need not wait for a sheet to settle, and a
 // screenshot shows the still picture.
+// A constructed style sheet: the page's policy refuses <style> elements.
 function still(page) {
-  return page.addStyleTag({
-    content: "*, *::before, *::after { animation: none !important; transition: none !important; }",
+  return page.evaluate(() => {
+    const sheet = new CSSStyleSheet();
+    sheet.replaceSync("*, *::before, *::after { animation: none !important; transition: none !important; }");
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
   });
 }
 
