@@ -4,7 +4,6 @@
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
-const { spawn } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
@@ -29,21 +28,13 @@ before(async () => {
   dir = fs.mkdtempSync(path.join(os.tmpdir(), "quir-sw-"));
   fs.cpSync(DIST, dir, { recursive: true });
   original = fs.readFileSync(path.join(DIST, "sw.js"), "utf8");
-  server = spawn(process.execPath, [path.join(__dirname, "..", "..", "web", "serve.js"), dir, "0"],
-                 { stdio: ["ignore", "pipe", "inherit"] });
-  url = await new Promise((resolve) => {
-    let out = "";
-    server.stdout.on("data", (d) => {
-      out += d;
-      const m = out.match(/http:\/\/localhost:(\d+)\//);
-      if (m) resolve(m[0]);
-    });
-  });
+  server = await h.serve(dir);
+  url = server.url;
   browser = await h.launch();
 });
 after(async () => {
   if (browser) await browser.close();
-  if (server) server.kill();
+  if (server) server.stop();
   if (dir) fs.rmSync(dir, { recursive: true, force: true });
 });
 
