@@ -36,6 +36,9 @@
     shell_name_input: { ru: "Готово", en: "Done", closes: true },
   };
   const CASINO = { casinowin: true, casinolose: true };
+  // The tutorial: the practice enemy, its health counter, the flag of the tutorial's end.
+  const PRACTICE = { enemy: "obuch_samslime", component: "obuchclick", member: "hpslime",
+                     done: ["molitwaone", "greatobuchenuie"] };
 
   function plural(n, forms, ru) {
     const a = Math.abs(n);
@@ -56,6 +59,8 @@
       this.lastEdit = { id: -1, at: 0 };
       this.submits = [];
       this.buildSubmits();
+      this.buildPracticeHp();
+      this.tutorialEnded();
     }
 
     ru() { return this.r.language === 100 || (this.r.language !== 101 && Q.guessLanguage() === "ru"); }
@@ -85,9 +90,11 @@
       }
       const moved = changed || this.g.playCount() > p0;
       if (outcome) this.casinoOutcome(o, outcome, this.g.get("Game", "money") - before.pays[0]);
+      if (o.def.name === PRACTICE.enemy) this.paintPracticeHp();
       this.afterSteps(() => {
         const answered = this.answer(o, rect, before, moved);
         if (!answered && !o.def.opens && !o.def.next) this.refuse(el);
+        this.tutorialEnded();
       });
       return result;
     }
@@ -277,8 +284,46 @@
       }
     }
 
+    // The practice enemy's health, on the enemy: the rules keep it in a counter no label shows.
+    buildPracticeHp() {
+      const o = this.r.byName.get(PRACTICE.enemy);
+      if (!o) return;
+      const bar = document.createElement("span");
+      bar.className = "fb-hp";
+      bar.setAttribute("role", "meter");
+      const fill = document.createElement("span");
+      fill.className = "fb-hp-fill";
+      const text = document.createElement("span");
+      text.className = "fb-hp-text";
+      bar.append(fill, text);
+      o.el.appendChild(bar);
+      this.practice = { bar, fill, text, full: 0 };
+      this.paintPracticeHp();
+    }
+
+    paintPracticeHp() {
+      const p = this.practice;
+      if (!p) return;
+      const hp = Math.max(0, this.g.get(PRACTICE.component, PRACTICE.member));
+      p.full = Math.max(p.full, hp);
+      const full = p.full || 1;
+      p.fill.style.width = (100 * Math.min(hp, full) / full).toFixed(1) + "%";
+      p.text.textContent = hp + " / " + full;
+      p.bar.setAttribute("aria-valuenow", String(hp));
+      p.bar.setAttribute("aria-valuemax", String(full));
+      p.bar.setAttribute("aria-label", this.say(["Здоровье", "Health"]));
+    }
+
+    // Once the tutorial is over its banners leave the page (the rules leave the shop's hint up).
+    tutorialEnded() {
+      const done = this.g.get(PRACTICE.done[0], PRACTICE.done[1]) === 1;
+      const root = document.documentElement;
+      if (root.classList.contains("fb-tutorial-done") !== done) root.classList.toggle("fb-tutorial-done", done);
+    }
+
     // Captions of the page's own controls, in the player's language.
     paint() {
+      if (this.practice) this.paintPracticeHp();
       for (const { b, cap } of this.submits) {
         const t = this.ru() ? cap.ru : cap.en;
         if (b.textContent !== t) b.textContent = t;
