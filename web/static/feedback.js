@@ -36,6 +36,7 @@
     shell_name_input: { ru: "Готово", en: "Done", closes: true },
   };
   const CASINO = { casinowin: true, casinolose: true };
+  const LANGUAGES = [["shell_ruslang", 100, "ru"], ["shell_englang", 101, "en"]];
   // The tutorial: the practice enemy, its health counter, the flag of the tutorial's end.
   const PRACTICE = { enemy: "obuch_samslime", component: "obuchclick", member: "hpslime",
                      done: ["molitwaone", "greatobuchenuie"] };
@@ -238,7 +239,7 @@
 
     // A line under a field: the promo code's answer.
     note(o, pair, ok) {
-      let line = o.el.parentNode && o.el.parentNode.querySelector(":scope > .fb-note[data-for='" + o.def.name + "']");
+      let line = o.note;
       if (!line) {
         line = document.createElement("p");
         line.className = "fb-note";
@@ -246,6 +247,7 @@
         line.setAttribute("role", "status");
         const after = o.submit || o.el;
         after.after(line);
+        o.note = line;
       }
       line.textContent = this.say(pair);
       line.dataset.kind = ok ? "ok" : "error";
@@ -324,6 +326,14 @@
     // Captions of the page's own controls, in the player's language.
     paint() {
       if (this.practice) this.paintPracticeHp();
+      // Each language is named in itself, and the one in use shows as pressed.
+      for (const [name, code, lang] of LANGUAGES) {
+        const o = this.r.byName.get(name);
+        if (!o) continue;
+        if (o.el.lang !== lang) o.el.lang = lang;
+        const pressed = this.r.language === code ? "true" : "false";
+        if (o.el.getAttribute("aria-pressed") !== pressed) o.el.setAttribute("aria-pressed", pressed);
+      }
       for (const { b, cap } of this.submits) {
         const t = this.ru() ? cap.ru : cap.en;
         if (b.textContent !== t) b.textContent = t;
