@@ -13,7 +13,7 @@
     ["Game", "money", "vella", ["велла", "веллы", "велл"], ["vella", "vella"], "moneyText"],
     ["Game", "crystall", "crystal", ["кристалл", "кристалла", "кристаллов"], ["crystal", "crystals"], "crystallText"],
     ["molitwaone", "almas", "gem", ["самоцвет", "самоцвета", "самоцветов"], ["gem", "gems"], "shop_gems"],
-    ["Game", "damage", "sword", ["урон", "урона", "урона"], ["damage", "damage"], "damageText"],
+    ["Game", "damage", "sword", ["к урону", "к урону", "к урону"], ["damage", "damage"], "damageText"],
     ["Game", "chest_ob", "chest-common", ["обычный сундук", "обычных сундука", "обычных сундуков"], ["common chest", "common chests"], ""],
     ["Game", "chest_elite", "chest-elite", ["элитный сундук", "элитных сундука", "элитных сундуков"], ["elite chest", "elite chests"], ""],
     ["kolotitbossa", "energy", "energy", ["энергия босса", "энергии босса", "энергии босса"], ["boss energy", "boss energy"], ""],
@@ -49,7 +49,7 @@
     if (d >= 2 && d <= 4 && (h < 12 || h > 14)) return forms[1];
     return forms[2];
   }
-  const amount = (n) => Math.abs(n).toLocaleString("en-US").replace(/,/g, "\u202f");
+  const amount = (n) => String(Math.abs(n));  // as the game's own counters write it
 
   class Feedback {
     // game: the wasm wrapper; renderer: the page; opts: { steps() — physics steps run so far }
@@ -141,7 +141,8 @@
     answer(o, rect, before, moved) {
       const after = this.snapshot();
       let answered = moved || after.video !== before.video;
-      for (let i = 0; !answered && i < after.shown.length; i++) answered = after.shown[i] !== before.shown[i];
+      for (let i = 0; !answered && i < after.shown.length; i++)
+        answered = after.shown[i] !== before.shown[i] && this.near(o, this.r.objs[i]);
       for (let i = 0; !answered && i < EFFECTS.length; i++) answered = after.effects[i] !== before.effects[i];
       const ru = this.ru();
       const gains = [];
@@ -155,6 +156,27 @@
       if (answered && SAYS[o.def.name]) gains.push({ art: "", text: this.say(SAYS[o.def.name]) });
       if (!CASINO_CONTROL(o)) gains.slice(0, 3).forEach((gn, k) => this.float(rect, gn, k));
       return answered;
+    }
+
+    // Whether an object the next step showed or hid can be the press's doing: one on the control's
+    // own screen, a screen, or the heads-up display (the battle goes on meanwhile behind them).
+    near(o, t) {
+      const home = this.screenOf(o);
+      if (!home || t.screen) return true;
+      const there = this.screenOf(t);
+      return there === home || (!there && this.under(t, "hud"));
+    }
+
+    screenOf(o) {
+      for (let p = o, guard = 0; p && guard < 64; p = this.r.byName.get(p.def.parent), guard++)
+        if (p.screen) return p;
+      return null;
+    }
+
+    under(o, name) {
+      for (let p = o, guard = 0; p && guard < 64; p = this.r.byName.get(p.def.parent), guard++)
+        if (p.def.name === name) return true;
+      return false;
     }
 
     refuse(el) {
