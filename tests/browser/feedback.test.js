@@ -21,12 +21,20 @@ after(async () => {
   if (server) server.stop();
 });
 
-// A game past the tutorial in the given language, every vibration the page asks for recorded.
+// A game past the tutorial in the given language, every vibration the page asks for and every
+// control that shook recorded.
 async function game(lang) {
   const { context, page } = await h.phone(browser, { testHooks: true });
   await context.addInitScript(() => {
     window.__buzz = [];
+    window.__shook = [];
+    window.__flashed = [];
     navigator.vibrate = (ms) => { window.__buzz.push(ms); return true; };
+    new MutationObserver((changes) => {
+      for (const c of changes)
+        for (const [cls, list] of [["fb-refused", window.__shook], ["fb-flash", window.__flashed]])
+          if (c.target.classList.contains(cls) && !(c.oldValue || "").includes(cls)) list.push(c.target.dataset.name);
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ["class"], attributeOldValue: true });
   });
   await h.open(page, server.url);
   await h.touch(page, obj(lang === "en" ? "core_lang_en" : "core_lang_ru"));
@@ -37,8 +45,8 @@ async function game(lang) {
 }
 
 const buzzes = (page) => page.evaluate(() => window.__buzz.slice());
-const hasClass = (page, name, cls) =>
-  page.locator(obj(name)).first().evaluate((el, c) => el.classList.contains(c), cls);
+const shook = (page) => page.evaluate(() => window.__shook.slice());
+const shakes = (page, n) => page.waitForFunction((k) => window.__shook.length >= k, n, { timeout: 5000 }).catch(() => {});
 const gains = (page) => page.locator(".fb-gain").allInnerTexts();
 
 // The answer of a press may wait for the next physics step.
@@ -52,9 +60,9 @@ test("a purchase without the money shakes its button and buzzes once; with the m
     await h.openScreen(page, "shop_screen");
     const before = await hooks.get(page, "Game.money");
     await h.touch(page, obj("shop_buy_1"));
-    await waitFor(page, (sel) => document.querySelector(sel).classList.contains("fb-refused"), obj("shop_buy_1"));
+    await shakes(page, 1);
     await h.screenshot(page, "feedback-refused-en");
-    assert.ok(await hasClass(page, "shop_buy_1", "fb-refused"), "the refused button shakes");
+    assert.deepEqual(await shook(page), ["shop_buy_1"], "the refused button shakes");
     assert.deepEqual(await buzzes(page), [10]);
     assert.equal(await hooks.get(page, "Game.money"), before, "a refusal changes nothing");
     assert.deepEqual(await gains(page), []);
@@ -62,7 +70,8 @@ test("a purchase without the money shakes its button and buzzes once; with the m
     // The sound off: the shake without the buzz.
     await page.locator("#mute-button").tap();
     await h.touch(page, obj("shop_buy_1"));
-    await waitFor(page, (sel) => document.querySelector(sel).classList.contains("fb-refused"), obj("shop_buy_1"));
+    await shakes(page, 2);
+    assert.deepEqual(await shook(page), ["shop_buy_1", "shop_buy_1"]);
     assert.deepEqual(await buzzes(page), [10]);
     await page.locator("#mute-button").tap();
 
@@ -72,9 +81,9 @@ test("a purchase without the money shakes its button and buzzes once; with the m
     await waitFor(page, () => document.querySelector(".fb-gain"));
     await h.screenshot(page, "feedback-paid-en");
     assert.deepEqual(await gains(page), ["+1 damage"]);
-    assert.ok(!(await hasClass(page, "shop_buy_1", "fb-refused")), "a paying press does not shake");
-    assert.ok(await hasClass(page, "moneyText", "fb-flash"), "the vella counter that changed flashes");
-    assert.ok(await hasClass(page, "damageText", "fb-flash"), "so does the damage counter");
+    assert.equal((await shook(page)).length, 2, "a paying press does not shake");
+    assert.deepEqual((await page.evaluate(() => window.__flashed)).sort(), ["damageText", "moneyText"],
+                     "the counters that changed flash");
     assert.deepEqual(await buzzes(page), [10]);
   } finally {
     await context.close();
@@ -98,8 +107,8 @@ test("a casino game says whether it was won or lost and by how much, in the play
       // Out of money the table refuses, and the last outcome stays as it was.
       await hooks.set(page, "Game.money", 0);
       await h.touch(page, obj("casino_table_500_bet"));
-      await waitFor(page, (sel) => document.querySelector(sel).classList.contains("fb-refused"), obj("casino_table_500_bet"));
-      assert.ok(await hasClass(page, "casino_table_500_bet", "fb-refused"));
+      await shakes(page, 1);
+      assert.deepEqual(await shook(page), ["casino_table_500_bet"]);
       assert.equal((await line.innerText()).trim(), want);
     } finally {
       await context.close();

@@ -154,7 +154,7 @@
         if (d > 0) gains.push({ art: p[2], text: "+" + amount(d) + " " + plural(d, ru ? p[3] : p[4], ru) });
       });
       if (answered && SAYS[o.def.name]) gains.push({ art: "", text: this.say(SAYS[o.def.name]) });
-      if (!CASINO_CONTROL(o)) gains.slice(0, 3).forEach((gn, k) => this.float(rect, gn, k));
+      if (!CASINO_CONTROL(o)) gains.slice(0, 5).forEach((gn, k) => this.float(rect, gn, k));
       return answered;
     }
 
@@ -181,8 +181,10 @@
 
     refuse(el) {
       if (!el.isConnected) return;
-      el.classList.remove("fb-refused");
-      void el.offsetWidth;  // the shake starts again on every refused press
+      if (el.classList.contains("fb-refused")) {
+        el.classList.remove("fb-refused");
+        void el.offsetWidth;  // the shake starts again on every refused press
+      }
       el.classList.add("fb-refused");
       clearTimeout(el.__fbRefused);
       el.__fbRefused = setTimeout(() => el.classList.remove("fb-refused"), 450);
@@ -195,8 +197,10 @@
       const t = this.r.byName.get(name);
       if (!t || !t.el.isConnected) return;
       const el = t.el;
-      el.classList.remove("fb-flash");
-      void el.offsetWidth;
+      if (el.classList.contains("fb-flash")) {
+        el.classList.remove("fb-flash");
+        void el.offsetWidth;
+      }
       el.classList.add("fb-flash");
       clearTimeout(el.__fbFlash);
       el.__fbFlash = setTimeout(() => el.classList.remove("fb-flash"), 900);
@@ -253,8 +257,10 @@
       line.textContent = won ? (ru ? "Выигрыш! +" + n + " " + what : "You won! +" + n + " " + what)
                              : (ru ? "Проигрыш: −" + n + " " + what : "You lost: −" + n + " " + what);
       line.dataset.kind = won ? "won" : "lost";
-      line.classList.remove("fb-pop");
-      void line.offsetWidth;
+      if (line.classList.contains("fb-pop")) {
+        line.classList.remove("fb-pop");
+        void line.offsetWidth;
+      }
       line.classList.add("fb-pop");
       this.flash("moneyText");
     }
