@@ -25,10 +25,11 @@
   // Effects with no counter to float: the dragon's promo code, the double-gold flag.
   const EFFECTS = [["Game", "premium8"], ["skorrathregen", "timeStart"], ["Game", "goldschet123"]];
 
-  // Controls whose effect is no counter: what they do floats up instead.
+  // Controls whose effect is no counter: what they do floats up instead, and the badge that
+  // counts it down flashes.
   const SAYS = {
-    boosts_gold_free: ["Двойное золото на минуту", "Double gold for a minute"],
-    boosts_gold_video: ["Двойное золото на минуту", "Double gold for a minute"],
+    boosts_gold_free: ["Двойное золото на минуту", "Double gold for a minute", "boosts_gold_timer"],
+    boosts_gold_video: ["Двойное золото на минуту", "Double gold for a minute", "boosts_gold_timer"],
   };
   // The fields' submit buttons; the name's closes its panel.
   const SUBMITS = {
@@ -153,7 +154,11 @@
         if (p[5]) this.flash(p[5]);
         if (d > 0) gains.push({ art: p[2], text: "+" + amount(d) + " " + plural(d, ru ? p[3] : p[4], ru) });
       });
-      if (answered && SAYS[o.def.name]) gains.push({ art: "", text: this.say(SAYS[o.def.name]) });
+      const says = SAYS[o.def.name];
+      if (answered && says) {
+        gains.push({ art: "", text: this.say(says) });
+        this.flash(says[2]);
+      }
       if (!CASINO_CONTROL(o)) gains.slice(0, 5).forEach((gn, k) => this.float(rect, gn, k));
       return answered;
     }
