@@ -188,49 +188,52 @@ test("the settings switch the language and back, both languages always offered; 
 });
 
 test("the tutorial: the practice enemy shows its health, Next comes up clear of it, the shop's hint leaves at the end", async () => {
-  const { context, page } = await h.phone(browser, { viewport: { width: 390, height: 844 } });
-  try {
-    await h.open(page, server.url);
-    await h.touch(page, obj("core_lang_en"));
-    await h.frames(page, 3);
-    await h.closeNamePanel(page);
-    const tap = (name) => page.locator(obj(name)).tap();
-    await tap("buttonevent");
-    await tap("ui_tut_next1");
-    await tap("ui_tut_next2");
-    const hp = page.locator(`${obj("obuch_samslime")} .fb-hp-text`);
-    assert.equal(await hp.innerText(), "5 / 5");
-    await tap("obuch_samslime");
-    assert.equal(await hp.innerText(), "4 / 5");
-    const enemy = await page.locator(obj("obuch_samslime")).boundingBox();
-    for (let i = 0; i < 4; i++) await tap("obuch_samslime");
-    const next = page.locator(obj("ui_tut_next3"));
-    await next.waitFor({ state: "visible", timeout: 5000 });
-    const n = await next.boundingBox();
-    assert.ok(n.y >= enemy.y + enemy.height || n.y + n.height <= enemy.y,
-              `Next (${n.y}..${n.y + n.height}) is clear of where the enemy stood (${enemy.y}..${enemy.y + enemy.height})`);
-    // A tap landing just as a speech comes up does not press the speech's own button.
-    const swallowed = await page.evaluate(() => new Promise((resolve) => {
-      document.querySelector('[data-name="ui_tut_next3"]').click();
-      const b = document.querySelector('[data-name="ui_tut_next4"]').getBoundingClientRect();
-      const at = document.elementFromPoint(b.x + b.width / 2, b.y + b.height / 2);
-      resolve(!at.closest('[data-name="ui_tut_next4"]'));
-    }));
-    assert.ok(swallowed, "the new Next takes no tap at once");
-    await tap("ui_tut_next4");
-    await tap("ui_tut_next5");
-    await page.locator(obj("shop_screen")).waitFor({ state: "visible", timeout: 5000 });
-    await tap("shop_buy_1");
-    await h.frames(page, 3);
-    assert.equal(await h.reads(page, "shop_hint_on"), "Well done! Go back to Tavik");
-    await h.closeScreen(page, "shop_screen");
-    await tap("ui_tut_next6");
-    await tap("obuch_prodolshenie");
-    await h.frames(page, 3);
-    await h.openScreen(page, "shop_screen");
-    assert.equal(await h.reads(page, "shop_hint_on"), null);
-    assert.equal(await h.reads(page, "shop_hint_off"), null);
-  } finally {
-    await context.close();
+  for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }]) {
+    const { context, page } = await h.phone(browser, { viewport });
+    try {
+      await h.open(page, server.url);
+      await h.touch(page, obj("core_lang_en"));
+      await h.frames(page, 3);
+      await h.closeNamePanel(page);
+      const tap = (name) => page.locator(obj(name)).tap();
+      await tap("buttonevent");
+      await tap("ui_tut_next1");
+      await tap("ui_tut_next2");
+      const hp = page.locator(`${obj("obuch_samslime")} .fb-hp-text`);
+      assert.equal(await hp.innerText(), "5 / 5");
+      await tap("obuch_samslime");
+      assert.equal(await hp.innerText(), "4 / 5");
+      const enemy = await page.locator(obj("obuch_samslime")).boundingBox();
+      for (let i = 0; i < 4; i++) await tap("obuch_samslime");
+      const next = page.locator(obj("ui_tut_next3"));
+      await next.waitFor({ state: "visible", timeout: 5000 });
+      const n = await next.boundingBox();
+      const apart = (a, b) => a.x >= b.x + b.width || a.x + a.width <= b.x || a.y >= b.y + b.height || a.y + a.height <= b.y;
+      assert.ok(apart(n, enemy), `Next ${JSON.stringify(n)} is clear of where the enemy stood ${JSON.stringify(enemy)}`);
+      assert.ok(n.y + n.height <= viewport.height, "and on the screen");
+      // A tap landing just as a speech comes up does not press the speech's own button.
+      const swallowed = await page.evaluate(() => new Promise((resolve) => {
+        document.querySelector('[data-name="ui_tut_next3"]').click();
+        const b = document.querySelector('[data-name="ui_tut_next4"]').getBoundingClientRect();
+        const at = document.elementFromPoint(b.x + b.width / 2, b.y + b.height / 2);
+        resolve(!at.closest('[data-name="ui_tut_next4"]'));
+      }));
+      assert.ok(swallowed, "the new Next takes no tap at once");
+      await tap("ui_tut_next4");
+      await tap("ui_tut_next5");
+      await page.locator(obj("shop_screen")).waitFor({ state: "visible", timeout: 5000 });
+      await tap("shop_buy_1");
+      await h.frames(page, 3);
+      assert.equal(await h.reads(page, "shop_hint_on"), "Well done! Go back to Tavik");
+      await h.closeScreen(page, "shop_screen");
+      await tap("ui_tut_next6");
+      await tap("obuch_prodolshenie");
+      await h.frames(page, 3);
+      await h.openScreen(page, "shop_screen");
+      assert.equal(await h.reads(page, "shop_hint_on"), null);
+      assert.equal(await h.reads(page, "shop_hint_off"), null);
+    } finally {
+      await context.close();
+  }
   }
 });

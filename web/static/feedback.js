@@ -84,6 +84,7 @@
       const before = this.snapshot();
       const c0 = this.g.changedCount(), p0 = this.g.playCount();
       const result = run();
+      if (result) return result;  // the game quit: the goodbye screen is the answer
       const changed = this.changedSince(c0, -1);
       let outcome = null;
       for (let i = p0; i < this.g.playCount(); i++) {
