@@ -156,6 +156,16 @@ EMSCRIPTEN_KEEPALIVE int32_t qw_importSaveCode(const char* code) {
   return 5;
 }
 
+// The settings' language buttons hide their panel when pressed, which would leave the player no
+// way back to the other language until the next launch; the page shows that panel again each
+// time the settings open. Nothing else can be shown from the page.
+EMSCRIPTEN_KEEPALIVE void qw_reopenLanguagePanel() {
+  if (!session) return;
+  for (const char* c : {"ruslang", "englang"})
+    if (const ComponentInfo* info = session->world->component(c))
+      if (const RefAccess* r = info->ref("languagepanel"); r && r->one) r->one->show();
+}
+
 EMSCRIPTEN_KEEPALIVE int32_t qw_language() {
   return session && session->language ? *session->language : 0;
 }

@@ -125,6 +125,7 @@
       edit: (id, text) => withText(field(text), (p) => M._qw_edit(id, p)),
       pause: () => M._qw_pause(),
       language: () => M._qw_language(),
+      reopenLanguagePanel: () => M._qw_reopenLanguagePanel(),
       fileCount: () => M._qw_fileCount(),
       fileText: (i) => str(M._qw_fileText(i)),
       objectCount: () => M._qw_objectCount(),
@@ -206,6 +207,15 @@
   const activePointers = new Set();
   let pendingTaps = [];
 
+  // The settings always offer both languages: the panel its buttons hide comes back while the
+  // settings stand open.
+  function keepLanguageChoice() {
+    const open = renderer && renderer.openScreen >= 0 ? renderer.objs[renderer.openScreen] : null;
+    if (!g || !open || open.def.name !== "shell_settings") return false;
+    g.reopenLanguagePanel();
+    return true;
+  }
+
   function afterPress(quit) {
     if (quit) quitGame();
   }
@@ -267,7 +277,9 @@
       return;
     }
     Q.sound.play("click");
-    afterPress(g.press(o.id, Math.max(1, activePointers.size)));
+    const touches = Math.max(1, activePointers.size);
+    afterPress(feedback ? feedback.press(o, () => g.press(o.id, touches)) : g.press(o.id, touches));
+    keepLanguageChoice();
   });
 
   document.addEventListener("keydown", (e) => {
@@ -361,6 +373,7 @@
 
   let launcher = null;
   let saveCode = null;
+  let feedback = null;   // the page's answer to every press (feedback.js)
   let navButton = null;
   let muteButton = null;
 
@@ -488,14 +501,16 @@
       g.start(settings, seed[0] * 4294967296 + seed[1]);
       step = g.physicsStep();
       renderer = new Q.Renderer(g, sceneRoot, {
-        edit: (id, text) => afterPress(g.edit(id, text)),
+        edit: (id, text) => afterPress(feedback ? feedback.edit(renderer.objs[id], text, () => g.edit(id, text))
+                                                : g.edit(id, text)),
         sound: (clip) => Q.sound.play(clip),
-        languageChanged: () => { if (navButton) paintChrome(); if (saveCode) saveCode.paint(); },
+        languageChanged: () => { if (navButton) paintChrome(); if (saveCode) saveCode.paint(); if (feedback) feedback.paint(); },
         openMenu: () => { if (launcher) openLauncher(); },
         screenChanged: (open) => {
           stage.classList.toggle("has-screen", open >= 0);
           if (open >= 0) {
             const o = renderer.objs[open];
+            if (keepLanguageChoice()) renderer.applyJournal();
             const c = o.el.querySelector("input, button:not([hidden])");
             if (o.closeEl) o.closeEl.focus({ preventScroll: true }); else if (c) c.focus();
           }
@@ -503,6 +518,7 @@
       });
       renderer.build();
       for (const o of renderer.objs) if (o.kind === "input") o.body.maxLength = MAX_INPUT;
+      feedback = Q.Feedback ? new Q.Feedback(g, renderer, { steps: () => stats.steps }) : null;
       buildChrome();
       saveCode = Q.SaveCode ? new Q.SaveCode(g, renderer, { lang: lang, relaunch: relaunch }) : null;
       for (const w of g.warnings()) toast("w:" + w, w, 10);

@@ -56,6 +56,7 @@
       }
       this.wireSteps();
       this.language = this.g.language();
+      this.documentLanguage();
       for (const o of this.objs) {
         o.shown = this.g.shown(o.id) === 1;
         o.text = this.g.text(o.id);
@@ -269,6 +270,13 @@
       return typeof def.ru === "string" ? def.ru : typeof def.en === "string" ? def.en : "";
     }
 
+    // The page's own captions (the stylesheet's among them) follow the language from the first
+    // frame; a game that has not chosen one reads in the browser's.
+    documentLanguage() {
+      const l = this.language === RU ? "ru" : this.language === EN ? "en" : Q.guessLanguage();
+      if (document.documentElement.lang !== l) document.documentElement.lang = l;
+    }
+
     // What an object reads: the rules' text once they wrote one, else its caption, else the
     // scene's text.
     shownText(o) {
@@ -319,7 +327,7 @@
     setLanguage(lang) {
       if (lang === this.language) return false;
       this.language = lang;
-      document.documentElement.lang = lang === EN ? "en" : lang === RU ? "ru" : document.documentElement.lang;
+      this.documentLanguage();
       for (const o of this.objs) if (o.caption || o.screen || o.kind === "button" || o.kind === "input") this.paint(o);
       if (this.hooks.languageChanged) this.hooks.languageChanged();
       return true;
