@@ -1,19 +1,35 @@
 #!/usr/bin/env bash
-# Installs what building, playing and testing Quirendal needs: Debian packages, then the npm
-# packages of the lock file.
+# Installs what Quirendal needs on a Debian machine, and says what before it does.
+#   bash tools/setup.sh play   building the web app and serving it (tools/play.sh)
+#   bash tools/setup.sh        all of that and what the tests need: both native builds, the
+#                              browser tests' Chromium, and the npm packages of the lock file
 set -euo pipefail
 cd "$(dirname "$0")/.."
-pkgs=(g++ cmake make googletest libgtest-dev libbenchmark-dev rapidjson-dev emscripten chromium
-      clang libclang-rt-14-dev python3)
+purpose=${1:-test}
+pkgs=(cmake make rapidjson-dev emscripten)
+if [ "$purpose" != play ]; then
+  pkgs+=(g++ googletest libgtest-dev libbenchmark-dev chromium python3)
+  # The sanitizer build needs the clang runtime of the very clang that compiles it.
+  if command -v clang >/dev/null 2>&1; then
+    pkgs+=("libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev")
+  else
+    pkgs+=(clang libclang-rt-dev)  # Debian's default clang and its runtime, one version
+  fi
+fi
 missing=()
 for p in "${pkgs[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
 # Node.js may come from elsewhere than Debian (bringing its own npm); only a machine without it
 # gets Debian's.
 command -v node >/dev/null 2>&1 || missing+=(nodejs)
-command -v npm >/dev/null 2>&1 || missing+=(npm)
+[ "$purpose" = play ] || command -v npm >/dev/null 2>&1 || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   sudo_=""; [ "$(id -u)" -ne 0 ] && sudo_="sudo"
+  echo "Installing Debian packages${sudo_:+ (with sudo)}: ${missing[*]}"
   $sudo_ apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq "${missing[@]}"
 fi
-if [ -f package-lock.json ]; then npm ci --no-audit --no-fund; fi
+# The packages' own install scripts are not run: playwright-core needs none (the browser is
+# Debian's Chromium).
+if [ "$purpose" != play ] && [ -f package-lock.json ]; then
+  npm ci --ignore-scripts --no-audit --no-fund
+fi

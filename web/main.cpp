@@ -48,6 +48,13 @@ bool reachable(int32_t id) {
   return true;
 }
 
+// An index into one of the session's lists; the page asks only below the count it was given, but
+// a stale count (the page still running after the game launched again) must read nothing.
+template <class List>
+bool within(const List& list, int32_t i) {
+  return i >= 0 && static_cast<size_t>(i) < list.size();
+}
+
 const char* scratch(std::string_view s) {
   session->scratch.assign(s);
   return session->scratch.c_str();
@@ -62,7 +69,7 @@ EMSCRIPTEN_KEEPALIVE int qw_start(const char* settingsText, double seed) {
   Settings settings;
   std::string problem;
   std::vector<std::string> warnings;
-  if (settingsText && *settingsText && !parseSettings(settingsText, settings, problem))
+  if (settingsText && *settingsText && !parseSettings(settingsText, settings, problem, &warnings))
     warnings.push_back(problem + " (the default settings are used)");
   delete session;
   session = new Session(settings.ads.supported);
@@ -188,20 +195,26 @@ EMSCRIPTEN_KEEPALIVE const char* qw_text(int32_t id) {
 EMSCRIPTEN_KEEPALIVE int32_t qw_changedCount() {
   return session ? static_cast<int32_t>(session->world->scene().changed().size()) : 0;
 }
-EMSCRIPTEN_KEEPALIVE int32_t qw_changedId(int32_t i) { return session->world->scene().changed()[i]; }
+EMSCRIPTEN_KEEPALIVE int32_t qw_changedId(int32_t i) {
+  if (!session || !within(session->world->scene().changed(), i)) return -1;
+  return session->world->scene().changed()[i];
+}
 EMSCRIPTEN_KEEPALIVE int32_t qw_playCount() {
   return session ? static_cast<int32_t>(session->world->scene().plays().size()) : 0;
 }
 EMSCRIPTEN_KEEPALIVE int32_t qw_playObject(int32_t i) {
+  if (!session || !within(session->world->scene().plays(), i)) return -1;
   return session->world->scene().plays()[i].object;
 }
 EMSCRIPTEN_KEEPALIVE const char* qw_playName(int32_t i) {
+  if (!session || !within(session->world->scene().plays(), i)) return "";
   return scratch(session->world->scene().plays()[i].animation);
 }
 EMSCRIPTEN_KEEPALIVE int32_t qw_soundCount() {
   return session ? static_cast<int32_t>(session->world->scene().sounds().size()) : 0;
 }
 EMSCRIPTEN_KEEPALIVE const char* qw_soundClip(int32_t i) {
+  if (!session || !within(session->world->scene().sounds(), i)) return "";
   return session->world->scene().sounds()[i].clip.c_str();
 }
 EMSCRIPTEN_KEEPALIVE void qw_clearJournal() {
@@ -212,12 +225,15 @@ EMSCRIPTEN_KEEPALIVE void qw_clearJournal() {
 EMSCRIPTEN_KEEPALIVE int32_t qw_warningCount() {
   return session ? static_cast<int32_t>(session->warnings.size()) : 0;
 }
-EMSCRIPTEN_KEEPALIVE const char* qw_warning(int32_t i) { return session->warnings[i].c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* qw_warning(int32_t i) {
+  return session && within(session->warnings, i) ? session->warnings[i].c_str() : "";
+}
 // Problems of the scene's wiring, for the developer console.
 EMSCRIPTEN_KEEPALIVE int32_t qw_bindingProblemCount() {
   return session ? static_cast<int32_t>(session->world->bindingProblems().size()) : 0;
 }
 EMSCRIPTEN_KEEPALIVE const char* qw_bindingProblem(int32_t i) {
+  if (!session || !within(session->world->bindingProblems(), i)) return "";
   return session->world->bindingProblems()[i].c_str();
 }
 

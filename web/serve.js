@@ -1,7 +1,10 @@
 #!/usr/bin/env node
 // A tiny static file server for dist/ on localhost (no dependencies): node web/serve.js [DIR] [PORT]
+// Any web page the player visits can send requests to this port, so a request it does not like
+// gets an answer, never a crash; only files really inside DIR are served, only to localhost names.
 "use strict";
 const http = require("http");
+const net = require("net");
 const fs = require("fs");
 const path = require("path");
 
@@ -13,28 +16,97 @@ const types = {
   ".webmanifest": "application/manifest+json", ".wasm": "application/wasm",
   ".svg": "image/svg+xml", ".png": "image/png", ".ico": "image/x-icon",
 };
+// A page of another site reaching this port through a name that resolves to 127.0.0.1 (DNS
+// rebinding) still names its own host.
+const HOSTS = new Set(["localhost", "127.0.0.1", "[::1]"]);
+
+function hostAllowed(host) {
+  if (typeof host !== "string") return false;
+  const m = host.toLowerCase().match(/^(\[[0-9a-f:.]+\]|[^:]+)(?::\d+)?$/);
+  return !!m && HOSTS.has(m[1]);
+}
+
+function answer(res, code, text) {
+  if (res.headersSent) { res.destroy(); return; }
+  res.writeHead(code, { "Content-Type": "text/plain; charset=utf-8" });
+  res.end(text || "");
+}
+
+// The folder itself may be a link (a build tree elsewhere); what counts is where it really is.
+function realRoot(done) {
+  fs.realpath(root, (err, real) => done(err ? root : real));
+}
+
+function serveFile(req, res, rel) {
+  realRoot((base) => {
+    fs.realpath(path.resolve(base, "." + rel), (err, file) => {
+      if (err) { answer(res, 404, "not found"); return; }
+      // Only files inside the served folder, after every link is followed.
+      if (!file.startsWith(base + path.sep)) { answer(res, 403, "forbidden"); return; }
+      // Opened first and measured through the open file: a file replaced or deleted meanwhile (a
+      // rebuild copying dist/ again) is either the old one whole or a 404.
+      fs.open(file, "r", (err2, fd) => {
+        if (err2) { answer(res, 404, "not found"); return; }
+        fs.fstat(fd, (err3, st) => {
+          if (err3 || !st.isFile()) { fs.close(fd, () => {}); answer(res, 404, "not found"); return; }
+          res.writeHead(200, {
+            "Content-Type": types[path.extname(file)] || "application/octet-stream",
+            "Content-Length": st.size,
+            "Cache-Control": "no-cache",
+            "X-Content-Type-Options": "nosniff",
+            // No other site may frame the game to catch the player's taps (only a header can say so).
+            "X-Frame-Options": "DENY",
+            "Content-Security-Policy": "frame-ancestors 'none'",
+          });
+          if (req.method === "HEAD") { fs.close(fd, () => {}); res.end(); return; }
+          const stream = fs.createReadStream(null, { fd, autoClose: true });
+          stream.on("error", () => res.destroy());
+          res.on("close", () => stream.destroy());
+          stream.pipe(res);
+        });
+      });
+    });
+  });
+}
 
 const server = http.createServer((req, res) => {
-  let rel;
-  try { rel = decodeURIComponent(new URL(req.url, "http://localhost").pathname); } catch (e) { rel = null; }
-  if (rel === null || (req.method !== "GET" && req.method !== "HEAD")) {
-    res.writeHead(400); res.end(); return;
+  res.on("error", () => {});
+  try {
+    if (req.method !== "GET" && req.method !== "HEAD") { answer(res, 405); return; }
+    if (!hostAllowed(req.headers.host)) { answer(res, 421, "this server answers localhost only"); return; }
+    let rel;
+    try { rel = decodeURIComponent(new URL(req.url, "http://localhost").pathname); } catch (e) { rel = null; }
+    if (rel === null || rel.includes("\0")) { answer(res, 400); return; }
+    if (rel.endsWith("/")) rel += "index.html";
+    serveFile(req, res, rel);
+  } catch (e) {
+    answer(res, 500);
   }
-  if (rel.endsWith("/")) rel += "index.html";
-  const file = path.resolve(root, "." + rel);
-  // Only files inside the served folder.
-  if (file !== root && !file.startsWith(root + path.sep)) { res.writeHead(403); res.end(); return; }
-  fs.stat(file, (err, st) => {
-    if (err || !st.isFile()) { res.writeHead(404, { "Content-Type": "text/plain" }); res.end("not found"); return; }
-    res.writeHead(200, {
-      "Content-Type": types[path.extname(file)] || "application/octet-stream",
-      "Content-Length": st.size,
-      "Cache-Control": "no-cache",
-      "X-Content-Type-Options": "nosniff",
+});
+server.on("clientError", (err, socket) => {
+  if (socket.writable) socket.end("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n");
+  else socket.destroy();
+});
+
+// A busy port gets one line with the next free one, not a stack trace.
+function nextFreePort(from, done) {
+  if (from > 65535) { done(0); return; }
+  const probe = net.createServer();
+  probe.once("error", () => nextFreePort(from + 1, done));
+  probe.listen(from, "127.0.0.1", () => probe.close(() => done(from)));
+}
+
+server.on("error", (err) => {
+  if (err.code === "EADDRINUSE") {
+    nextFreePort(port + 1, (free) => {
+      process.stderr.write(`Port ${port} is already in use` +
+        (free ? `; port ${free} is free: start with PORT=${free}\n` : "; start with another PORT\n"));
+      process.exit(1);
     });
-    if (req.method === "HEAD") { res.end(); return; }
-    fs.createReadStream(file).pipe(res);
-  });
+    return;
+  }
+  process.stderr.write(`Cannot serve on port ${port}: ${err.message}\n`);
+  process.exit(1);
 });
 
 server.listen(port, "127.0.0.1", () => {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/world.hpp"
+#include "platform/json_parse.hpp"
 #include "platform/json_record.hpp"
 #include "rapidjson/document.h"
 #include "rapidjson/stringbuffer.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::string_view kPrefix = "QRD1.";
 constexpr std::string_view kNameKey = "Name";
+// A real code is about 10 KB; a text far longer is no code of this game, however it is made.
+constexpr size_t kMaxCodeSize = 256 * 1024;
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
 uint32_t fnv1a(std::string_view s) {
@@ -102,7 +105,10 @@ std::string exportSaveCode(World& world) {
     w.String(name->data(), static_cast<rapidjson::SizeType>(name->size()));
   }
   w.EndObject();
-  const std::string_view json(buf.GetString(), buf.GetSize());
+  return encodeSaveCode(std::string_view(buf.GetString(), buf.GetSize()));
+}
+
+std::string encodeSaveCode(std::string_view json) {
   return std::string(kPrefix) + base64url(json) + "." + hex8(fnv1a(json));
 }
 
@@ -110,7 +116,7 @@ ImportOutcome importSaveCode(std::string_view code, World& world, PrefStore& sto
   while (!code.empty() && (code.back() == ' ' || code.back() == '\n' || code.back() == '\r'))
     code.remove_suffix(1);  // a pasted code often brings a line end
   while (!code.empty() && (code.front() == ' ' || code.front() == '\n')) code.remove_prefix(1);
-  if (code.substr(0, kPrefix.size()) != kPrefix)
+  if (code.size() > kMaxCodeSize || code.substr(0, kPrefix.size()) != kPrefix)
     return {ImportResult::NotASaveCode, "This is not a Quirendal save code."};
   code.remove_prefix(kPrefix.size());
   const size_t dot = code.rfind('.');
@@ -119,8 +125,7 @@ ImportOutcome importSaveCode(std::string_view code, World& world, PrefStore& sto
       hex8(fnv1a(json)) != code.substr(dot + 1))
     return {ImportResult::Damaged, "The save code is damaged or incomplete."};
   rapidjson::Document doc;
-  doc.Parse(json.data(), json.size());
-  if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("v") || !doc["v"].IsInt() ||
+  if (!parseJson(doc, json) || !doc.IsObject() || !doc.HasMember("v") || !doc["v"].IsInt() ||
       doc["v"].GetInt() != 1 || !doc.HasMember("records") || !doc["records"].IsObject())
     return {ImportResult::Damaged, "The save code is damaged or incomplete."};
   const auto known = recordKeys(world);

@@ -11,6 +11,8 @@ class World;
 class PrefStore;
 
 std::string exportSaveCode(World& world);
+// The code of a save's JSON text: the prefix, the text in base64url and its checksum.
+std::string encodeSaveCode(std::string_view json);
 
 enum class ImportResult { Ok, NotASaveCode, Damaged, UnknownEntry, BadRecord };
 struct ImportOutcome {

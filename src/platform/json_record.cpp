@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/json_parse.hpp"
 #include "platform/text.hpp"
-#include "rapidjson/document.h"
 #include "rapidjson/stringbuffer.h"
 #include "rapidjson/writer.h"
 
@@ -54,8 +54,7 @@ RecordReader::RecordReader() : impl_(std::make_unique<Impl>()) {}
 RecordReader::~RecordReader() = default;
 
 bool RecordReader::parse(std::string_view text) {
-  impl_->doc.Parse(text.data(), text.size());
-  return !impl_->doc.HasParseError() && impl_->doc.IsObject();
+  return parseJson(impl_->doc, text) && impl_->doc.IsObject();
 }
 
 std::optional<int32_t> RecordReader::integer(std::string_view name) const {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "rapidjson/document.h"
+#include "platform/json_parse.hpp"
 
 namespace quir {
 
@@ -43,8 +43,7 @@ SceneSource loadSceneSource(const std::vector<SceneFile>& files) {
   std::set<std::string, std::less<>> names;
   for (const SceneFile& f : files) {
     rapidjson::Document doc;
-    doc.Parse(f.text);
-    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("objects") ||
+    if (!parseJson(doc, f.text) || !doc.IsObject() || !doc.HasMember("objects") ||
         !doc["objects"].IsArray()) {
       out.problems.push_back(std::string(f.name) + ": not an object with an array \"objects\"");
       continue;

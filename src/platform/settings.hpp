@@ -1,7 +1,9 @@
 // Deployment settings: what differs between a test run, a store build and a private build.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quir {
 
@@ -22,7 +24,13 @@ struct Settings {
 };
 
 // Reads a settings JSON object over the defaults; members absent keep their defaults. Returns
-// false with a reason when the text is not a JSON object or a member has the wrong type.
-bool parseSettings(std::string_view text, Settings& out, std::string& problem);
+// false with a reason when the text is not a JSON object or a member has the wrong type. A member
+// of the right type outside its sane range keeps its default, with one line in warnings (when
+// given) naming it: physicsStep 0.005 to 0.1 s, hiddenGrantAmount at least 1, promo codes up to
+// kMaxPromoCode characters (an input field holds no more), game ids of seven digits, communityUrl
+// empty (no link) or http/https.
+inline constexpr size_t kMaxPromoCode = 64;
+bool parseSettings(std::string_view text, Settings& out, std::string& problem,
+                   std::vector<std::string>* warnings = nullptr);
 
 }  // namespace quir

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "rapidjson/document.h"
+#include "platform/json_parse.hpp"
 #include "rapidjson/stringbuffer.h"
 #include "rapidjson/writer.h"
 
@@ -47,8 +47,7 @@ FileStore::FileStore(std::string path) : path_(std::move(path)) {
   ss << in.rdbuf();
   const std::string text = ss.str();
   rapidjson::Document doc;
-  doc.Parse(text.c_str(), text.size());
-  if (doc.HasParseError() || !doc.IsObject()) {
+  if (!parseJson(doc, text) || !doc.IsObject()) {
     problem_ = "the store file is not a JSON object; starting empty";
     return;
   }

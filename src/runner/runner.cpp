@@ -113,7 +113,9 @@ Runner::Runner(const RunnerOptions& options, std::ostream& out, std::ostream& er
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    if (!parseSettings(ss.str(), settings, startProblem_)) return;
+    std::vector<std::string> warnings;
+    if (!parseSettings(ss.str(), settings, startProblem_, &warnings)) return;
+    for (const std::string& w : warnings) err_ << "warning: " << w << "\n";
   }
   if (options.storePath.empty()) {
     store_ = std::make_unique<MemoryStore>();

@@ -20,10 +20,10 @@ function findChromium() {
   throw new Error("no Chromium found on PATH; set QUIR_CHROMIUM to its path");
 }
 
-// Serves dist/ on a free port of 127.0.0.1.
-function serve() {
+// Serves dist/ (or another folder) on a free port of 127.0.0.1.
+function serve(root) {
   return new Promise((resolve, reject) => {
-    const p = spawn(process.execPath, [path.join(ROOT, "web", "serve.js"), DIST, "0"],
+    const p = spawn(process.execPath, [path.join(ROOT, "web", "serve.js"), root || DIST, "0"],
                     { stdio: ["ignore", "pipe", "inherit"] });
     let out = "";
     p.stdout.on("data", (d) => {
@@ -193,9 +193,12 @@ async function reload(page) {
 
 // Stops the page's animations and transitions: taps need not wait for a sheet to settle, and a
 // screenshot shows the still picture.
+// A constructed style sheet: the page's policy refuses <style> elements.
 function still(page) {
-  return page.addStyleTag({
-    content: "*, *::before, *::after { animation: none !important; transition: none !important; }",
+  return page.evaluate(() => {
+    const sheet = new CSSStyleSheet();
+    sheet.replaceSync("*, *::before, *::after { animation: none !important; transition: none !important; }");
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
   });
 }
 

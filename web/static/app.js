@@ -91,20 +91,38 @@
 
   // --- the wasm exports, with strings ----------------------------------------------------------
 
+  // No text the game takes comes near these (a save code is about 10 KB, a name a few words); a
+  // longer one never reaches the game, whose memory grows for it and never shrinks again.
+  const MAX_TEXT = 256 * 1024;
+  const MAX_INPUT = 64;  // characters of an input field: a name, a promo code, an answer
+
+  // A text crosses into the game as the C string it becomes: a NUL would end it early (a name
+  // "ab\0cd" stored as "ab", a good code with "\0junk" after it taken), and a lone surrogate would
+  // swallow the character after it. NULs go, lone surrogates become U+FFFD.
+  function wellFormed(s) {
+    return String(s).replace(/\0/g, "")
+      .replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD");
+  }
+
   function wrap(M) {
     const str = (p) => M.UTF8ToString(p);
-    const withText = (s, f) => {
+    const withText = (text, f) => {
+      if (String(text).length > MAX_TEXT) throw new RangeError("a text too long for the game");
+      const s = wellFormed(text);
       const n = M.lengthBytesUTF8(s) + 1;
       const p = M._malloc(n);
+      if (!p) throw new RangeError("no memory left for a text");
       M.stringToUTF8(s, p, n);
       try { return f(p); } finally { M._free(p); }
     };
+    const field = (text) => Array.from(wellFormed(text)).slice(0, MAX_INPUT).join("");
     return {
-      start: (settings, seed) => withText(settings, (p) => M._qw_start(p, seed)),
+      // Settings that long are no settings: the game refuses them as it does any broken file.
+      start: (settings, seed) => withText(settings.length <= MAX_TEXT ? settings : "-", (p) => M._qw_start(p, seed)),
       physicsStep: () => M._qw_physicsStep(),
       steps: (n) => M._qw_steps(n),
       press: (id, touches) => M._qw_press(id, touches),
-      edit: (id, text) => withText(text, (p) => M._qw_edit(id, p)),
+      edit: (id, text) => withText(field(text), (p) => M._qw_edit(id, p)),
       pause: () => M._qw_pause(),
       language: () => M._qw_language(),
       reopenLanguagePanel: () => M._qw_reopenLanguagePanel(),
@@ -499,6 +517,7 @@
         },
       });
       renderer.build();
+      for (const o of renderer.objs) if (o.kind === "input") o.body.maxLength = MAX_INPUT;
       feedback = Q.Feedback ? new Q.Feedback(g, renderer, { steps: () => stats.steps }) : null;
       buildChrome();
       saveCode = Q.SaveCode ? new Q.SaveCode(g, renderer, { lang: lang, relaunch: relaunch }) : null;

@@ -37,6 +37,8 @@
                "The progress could not be written: the browser's storage is full or unavailable. Nothing has changed."],
   };
 
+  const MAX_CODE = 256 * 1024;
+
   class SaveCode {
     // game: the wasm exports wrapper; renderer: the page's scene; opts: { lang(), relaunch() }.
     constructor(game, renderer, opts) {
@@ -159,12 +161,20 @@
       this.say(ok ? "copied" : "copyFailed", ok ? "ok" : "error");
     }
 
+    // The game's answer on a code; a code that makes the game itself fail is a damaged code to the
+    // player, who gets the usual message rather than none.
+    ask(f) {
+      try { return f(); } catch (e) { return 2; }
+    }
+
     // A code the game would take asks before it replaces the progress; a refused one says why.
     checkCode() {
       this.confirmBox.hidden = true;
       const code = this.input.value.trim();
       if (!code) { this.say("empty", "error"); return; }
-      const r = this.g.checkSaveCode(code);
+      // A real code is about 10 KB: a far longer text is no code and never reaches the game.
+      if (code.length > MAX_CODE) { this.say("refused1", "error"); return; }
+      const r = this.ask(() => this.g.checkSaveCode(code));
       if (r !== 0) { this.say("refused" + Math.min(Math.max(r, 1), 5), "error"); return; }
       this.say(null);
       this.confirmBox.hidden = false;
@@ -172,7 +182,9 @@
 
     importCode() {
       this.confirmBox.hidden = true;
-      const r = this.g.importSaveCode(this.input.value.trim());
+      const code = this.input.value.trim();
+      if (code.length > MAX_CODE) { this.say("refused1", "error"); return; }
+      const r = this.ask(() => this.g.importSaveCode(code));
       if (r !== 0) { this.say("refused" + Math.min(Math.max(r, 1), 5), "error"); return; }
       this.say("done", "ok");
       this.importButton.disabled = true;

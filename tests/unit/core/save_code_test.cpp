@@ -58,5 +58,18 @@ TEST(SaveCode, BrokenOrForeignCodesAreRefusedAndChangeNothing) {
   }
 }
 
+// A real code is about 10 KB; a pasted text past 256 KB is no code, even one well made (a
+// name of 150 KB makes a code of 200 KB, one of 200 KB a code of 267 KB).
+TEST(SaveCode, ACodeFarLongerThanAnySaveIsNoCode) {
+  const auto withName = [](size_t n) {
+    return encodeSaveCode("{\"v\":1,\"records\":{},\"Name\":\"" + std::string(n, 'x') + "\"}");
+  };
+  for (const auto& [code, want] : {std::pair{withName(150 * 1024), ImportResult::Ok},
+                                   std::pair{withName(200 * 1024), ImportResult::NotASaveCode}}) {
+    WorldFixture to;
+    EXPECT_EQ(importSaveCode(code, to.world(), to.store).result, want) << code.size();
+  }
+}
+
 }  // namespace
 }  // namespace quir
