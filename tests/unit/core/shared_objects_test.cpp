@@ -1,8 +1,9 @@
 // A scene object that carries several display references is one object only if the rules always
-// move those references together. Here every such reference gets an object of its own in a shadow
-// scene (same kind, same starting state), the game plays from a few states (its steps, every
-// handler, one after another), and at the end of each frame the references of one object must be
-// in the same state: the same shown flag, the same text.
+// move those references together. Here every name of a shared object gets an object of its own in
+// a shadow scene (same kind, same starting state; the components of a family holding one name, and
+// the names of the table below, count as one), the game plays from a few states (its steps, every
+// handler, one after another), and at the end of each frame the names of one object must be in
+// the same state: the same shown flag, the same text.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -98,8 +99,8 @@ class ShadowScene {
   }
 
   // Every shared object whose references are not in one state, with what each one is.
-  std::vector<std::string> splits() const {
-    std::vector<std::string> out;
+  std::vector<std::pair<std::string, std::string>> splits() const {
+    std::vector<std::pair<std::string, std::string>> out;
     for (const Shared& s : shared_) {
       const int32_t first = s.refs.front().second;
       bool same = true;
@@ -107,10 +108,10 @@ class ShadowScene {
         same = same && scene_->shown(id) == scene_->shown(first) &&
                scene_->text(id) == scene_->text(first);
       if (same) continue;
-      std::string m = s.name + ":";
+      std::string m;
       for (const auto& [ref, id] : s.refs)
         m += " " + ref + (scene_->shown(id) ? " shown \"" : " hidden \"") + scene_->text(id) + "\"";
-      out.push_back(std::move(m));
+      out.emplace_back(s.name, std::move(m));
     }
     return out;
   }
@@ -150,15 +151,16 @@ using StartState = void (*)(World&);
 
 // Every handler in turn, a frame after each, then a stretch of game time; the world's draws come
 // from the seed.
-std::vector<std::string> play(StartState setup, uint64_t seed) {
+// Every object that parted, with the first frame it did so.
+std::map<std::string, std::string> play(StartState setup, uint64_t seed) {
   WorldFixture f;
   f.random = Random(seed);
   World& w = f.world();
   ShadowScene shadow(w);
-  std::vector<std::string> found;
+  std::map<std::string, std::string> found;
   auto frame = [&](const std::string& after) {
     f.step();
-    for (std::string& s : shadow.splits()) found.push_back(after + ": " + s);
+    for (auto& [object, states] : shadow.splits()) found.emplace(object, after + ":" + states);
   };
   if (setup) setup(w);
   frame("the first step");
@@ -184,15 +186,10 @@ std::vector<std::string> play(StartState setup, uint64_t seed) {
 
 TEST(SharedObjects, ReferencesOfOneObjectEndEveryFrameAlike) {
   const StartState setups[] = {nullptr, plenty, farIn};
-  std::map<std::string, std::string> first;  // one report per object, the first frame found
+  std::map<std::string, std::string> parted;  // one report per object
   for (const StartState setup : setups)
-    for (const uint64_t seed : {1u, 7u})
-      for (const std::string& s : play(setup, seed)) {
-        const size_t colon = s.find(": ");
-        const std::string object = s.substr(colon + 2, s.find(':', colon + 2) - colon - 2);
-        first.emplace(object, s);
-      }
-  for (const auto& [object, report] : first) ADD_FAILURE() << report;
+    for (const uint64_t seed : {1u, 7u}) parted.merge(play(setup, seed));
+  for (const auto& [object, report] : parted) ADD_FAILURE() << object << " after " << report;
 }
 
 }  // namespace
