@@ -1,5 +1,6 @@
 #include "casino/casino.hpp"
 
+#include "boosts/ad_calls.hpp"
 #include "core/world.hpp"
 
 namespace quir {
@@ -71,15 +72,10 @@ template class CasinoTable<1>;
 template class CasinoTable<2>;
 template class CasinoTable<3>;
 
-void casinoad::setup() {
-  AdService& ads = hub.ads();
-  if (ads.supported()) ads.initialize(hub.settings().ads.firstGameId, false);
-}
+void casinoad::setup() { initAds(hub, AdId::First); }
 
 void casinoad::OnClick() {
-  AdService& ads = hub.ads();
-  if (!ads.supported() || !ads.ready("rewardedVideo")) return;
-  ads.show("rewardedVideo");
+  if (!showVideo(hub)) return;
   hub.get<casinoone>().casinoad = 1;  // several videos before a game still give one better game
 }
 

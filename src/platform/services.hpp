@@ -22,21 +22,29 @@ class AdService {
   virtual void show(std::string_view placement) = 0;
 };
 
+// The headless service: it answers as the script says, and like a real one it has no video
+// ready until some offer initialised it in this launch of the application.
 class ScriptedAds : public AdService {
  public:
   bool supported() const override { return supported_; }
   void initialize(std::string_view gameId, bool testMode) override {
     initializedWith = std::string(gameId);
     testMode_ = testMode;
+    initialized_ = supported_;
   }
-  bool ready(std::string_view) const override { return ready_; }
+  bool ready(std::string_view) const override { return initialized_ && ready_; }
   void show(std::string_view) override { ++shows; }
+  // A new launch of the application starts with a service nobody has initialised.
+  void launch() { initialized_ = false; }
 
   bool supported_ = true;
   bool ready_ = true;
   int32_t shows = 0;
   std::string initializedWith;
   bool testMode_ = false;
+
+ private:
+  bool initialized_ = false;
 };
 
 class Application {

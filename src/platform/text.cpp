@@ -55,12 +55,34 @@ TextBuf floatText(float f) {
   if (std::isnan(f)) return TextBuf("NaN");
   if (std::isinf(f)) return TextBuf(f > 0 ? "Infinity" : "-Infinity");
   if (f == 0.0f) return TextBuf("0");
-  char out[40];
-  for (int precision = 1; precision <= 9; ++precision) {
-    std::snprintf(out, sizeof out, "%.*g", precision, static_cast<double>(f));
-    if (std::strtof(out, nullptr) == f) break;
+  // The fewest significant digits that read back to the same float, in exponent form first.
+  char sci[40];
+  int digits = 1;
+  for (; digits <= 9; ++digits) {
+    std::snprintf(sci, sizeof sci, "%.*e", digits - 1, static_cast<double>(f));
+    if (std::strtof(sci, nullptr) == f) break;
   }
-  return TextBuf(out);
+  // The same digits written out plainly (1500, 0.02); the shorter form wins, a tie goes plain.
+  const char* p = sci;
+  TextBuf plain;
+  if (*p == '-') plain.add("-"), ++p;
+  char mantissa[12];
+  size_t n = 0;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') mantissa[n++] = *p;
+  const int exp = std::atoi(p + 1);
+  const std::string_view m(mantissa, n);
+  if (exp < 0) {
+    plain.add("0.");
+    for (int i = -1; i > exp; --i) plain.add("0");
+    plain.add(m);
+  } else if (static_cast<size_t>(exp) + 1 >= n) {
+    plain.add(m);
+    for (size_t i = n; i < static_cast<size_t>(exp) + 1; ++i) plain.add("0");
+  } else {
+    plain.add(m.substr(0, exp + 1)).add(".").add(m.substr(exp + 1));
+  }
+  return plain.view().size() <= std::strlen(sci) ? plain : TextBuf(sci);
 }
 
 TextBuf wholeSeconds(float t) {

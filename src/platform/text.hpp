@@ -35,7 +35,8 @@ TextBuf hpForm(int32_t v);
 // Whole-second text of a timer: rounded half to even, an integral value without a decimal point
 // (7, not 7.0), a negative zero as 0.
 TextBuf wholeSeconds(float t);
-// Shortest text of a float that reads back to the same float ("0.02", "1.5", "1e+30").
+// Shortest text of a float that reads back to the same float, written plainly unless the
+// exponent form is shorter ("0.02", "1500", "10", "1e+30").
 TextBuf floatText(float f);
 
 }  // namespace quir

@@ -134,6 +134,7 @@ Runner::~Runner() = default;
 void Runner::launch() {
   world_.reset();
   app_.quitRequested = false;
+  ads_.launch();
   world_ = std::make_unique<World>(*platform_);
   for (const auto& w : world_->loadWarnings()) err_ << w << "\n";
 }

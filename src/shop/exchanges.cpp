@@ -1,12 +1,11 @@
 #include "shop/exchanges.hpp"
 
+#include "boosts/ad_calls.hpp"
 #include "core/world.hpp"
 
 namespace quir {
 
 namespace {
-
-constexpr std::string_view kPlacement = "rewardedVideo";
 
 // An egg is brought down no lower than 1 hit point; an egg not placed (0) stays so.
 void hurry(int32_t& hp, int32_t amount) {
@@ -17,10 +16,7 @@ void hurry(int32_t& hp, int32_t amount) {
 }  // namespace
 
 template <int N>
-void Exchange<N>::readyAds() {
-  AdService& ads = hub.ads();
-  if (ads.supported()) ads.initialize(hub.settings().ads.firstGameId, false);
-}
+void Exchange<N>::readyAds() { initAds(hub, AdId::First); }
 
 template <int N>
 void Exchange<N>::OnClick() {
@@ -32,10 +28,7 @@ void Exchange<N>::OnClick() {
 template <int N>
 bool Exchange<N>::pay() {
   if constexpr (row.payment == Payment::RewardedVideo) {
-    AdService& ads = hub.ads();
-    if (!ads.ready(kPlacement)) return false;
-    ads.show(kPlacement);
-    return true;
+    return showVideo(hub);
   } else {
     int32_t& stock = stockOf(hub, row.currency);
     if (!covers(stock, row.cost)) return false;

@@ -33,6 +33,7 @@ class WorldFixture {
  private:
   void launch() {
     world_.reset();
+    ads.launch();
     platform_ = std::make_unique<Platform>(Platform{store, random, input, ads, app, settings_});
     world_ = std::make_unique<World>(*platform_);
   }

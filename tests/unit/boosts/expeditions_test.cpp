@@ -13,13 +13,15 @@ bool played(World& w, const std::string& ref, std::string_view animation) {
   return false;
 }
 
-// Both expeditions behave alike; each test runs over both.
+// Both expeditions behave alike; each test runs over both. Expedition one brings mushrooms and is
+// collected by expgetloot, expedition two masks by expgetloottw.
 template <int N>
 struct Side {
   static constexpr int kN = N;
   using Run = Expedition<N>;
   using Collect = ExpeditionCollect<N>;
-  static int32_t& goods(Game& g) { return g.*kExpeditions[N].goods; }
+  static int32_t& goods(Game& g) { return N == 0 ? g.bolt : g.bones; }
+  static constexpr const char* kCollector = N == 0 ? "expgetloot" : "expgetloottw";
 };
 
 template <class S>
@@ -107,7 +109,7 @@ TYPED_TEST(ExpeditionTest, ARunLastsSixHundredSecondsAndItsResultIsCollectedOnce
   EXPECT_EQ(e.ready, 0);
   EXPECT_EQ(this->tiers(), (std::array<int32_t, 4>{0, 0, 0, 0}));
   EXPECT_FALSE(this->collect().clkickbut.shown());
-  EXPECT_TRUE(played(this->f.world(), std::string(kExpeditions[TypeParam::kN].collector) + ".gribokanim",
+  EXPECT_TRUE(played(this->f.world(), std::string(TypeParam::kCollector) + ".gribokanim",
                      "gribokanim"));
 
   this->collect().OnClick();  // nothing waits any more

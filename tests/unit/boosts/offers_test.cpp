@@ -201,4 +201,58 @@ TEST(AdService, EachOfferInitialisesWithItsIdentifier) {
   }
 }
 
+// A service no offer initialised has no video ready, whatever it would answer: on a device
+// without it every video offer of the game does nothing at all, compared with the same game left
+// alone.
+TEST(AdService, NeverInitialisedHasNoVideoForAnyOffer) {
+  const char* const offers[] = {"adthree",  "butda2",    "butda2ha",  "butda3",    "butda3ha",
+                                "yesenergy", "yesshemchug", "buttonda", "buttonda2", "button3da",
+                                "doublegold", "but1kk",   "adsarena",  "casinoad"};
+  Settings s;
+  s.ads.supported = false;
+  for (const char* offer : offers) {
+    Timed pressed(s), left(s);
+    for (Timed* f : {&pressed, &left}) {
+      f->ads.supported_ = false;
+      f->ads.ready_ = true;
+      f->restart();  // a launch on a device without the service
+      f->get<eggb1>().hpeggone = 5000000;  // an egg for the speed-up to hurry
+    }
+    const ComponentInfo* ci = pressed.world().component(offer);
+    ASSERT_NE(ci, nullptr) << offer;
+    ci->handler("OnClick")->call(ci->self, "");
+    pressed.play(3.0f);
+    left.play(3.0f);
+    EXPECT_EQ(pressed.ads.shows, 0) << offer;
+    const auto& a = pressed.world().components();
+    const auto& b = left.world().components();
+    for (size_t c = 0; c < a.size(); ++c)
+      for (size_t i = 0; i < a[c].fields.size(); ++i) {
+        const auto value = [](const FieldAccess& f) { return f.i ? double(*f.i) : double(*f.f); };
+        EXPECT_EQ(value(a[c].fields[i]), value(b[c].fields[i]))
+            << offer << ": " << a[c].name << "." << a[c].fields[i].name;
+      }
+    Scene& sa = pressed.world().scene();
+    Scene& sb = left.world().scene();
+    for (int32_t id = 0; id < static_cast<int32_t>(sa.source().objects.size()); ++id)
+      EXPECT_EQ(sa.shown(id), sb.shown(id)) << offer << ": " << sa.source().objects[id].name;
+  }
+}
+
+// Once some offer initialised it, the service's own answer counts again.
+TEST(AdService, ReadyOnceInitialisedInThisLaunch) {
+  Timed f;
+  f.ads.ready_ = true;
+  f.press("boss2_loot_double");
+  EXPECT_EQ(f.g().crystall, 3);
+  f.ads.supported_ = false;
+  f.restart();
+  f.get<butda3>().OnClick();
+  EXPECT_EQ(f.g().crystall, 0) << "a new launch, nobody initialised the service";
+  f.ads.supported_ = true;
+  f.restart();
+  f.get<butda3>().OnClick();
+  EXPECT_EQ(f.g().crystall, 3);
+}
+
 }  // namespace quir

@@ -33,6 +33,18 @@ TEST(TextForms, WholeSecondsRoundHalfToEven) {
   for (const Case& c : cases) EXPECT_EQ(wholeSeconds(c.t).view(), c.text) << c.t;
 }
 
+TEST(TextForms, FloatShortestRoundTrip) {
+  struct Case {
+    float f;
+    const char* text;
+  } cases[] = {{1500.0f, "1500"},  {10.0f, "10"},       {0.02f, "0.02"},
+               {1.5f, "1.5"},     {300.0f, "300"},     {-0.4f, "-0.4"},
+               {123.456f, "123.456"}, {0.001f, "0.001"}, {0.0001f, "1e-04"},
+               {1e-5f, "1e-05"},  {1e30f, "1e+30"},    {16777216.0f, "16777216"},
+               {3.4028235e38f, "3.4028235e+38"},       {-0.0f, "0"}};
+  for (const Case& c : cases) EXPECT_EQ(floatText(c.f).view(), c.text) << c.text;
+}
+
 TEST(Display, MoneyLabelsUseTheMoneyForm) {
   Battle f;
   Game& g = f.g();

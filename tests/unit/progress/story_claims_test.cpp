@@ -51,11 +51,48 @@ const ClaimCase kClaims[] = {
     {27, 25, 11111, {"molitwaone", "skorrathdead", 0}, {"molitwaone", "skorrathdead", 1}},
 };
 
+// Each step's claim component with its own panel and the next step's panel, as the game names
+// them.
+struct StepNames {
+  const char* component;
+  const char* ownPanel;
+  const char* nextPanel;
+};
+const StepNames kStepNames[27] = {
+    {"aquestone", "questperwi", "questwtoroi"},  // 1
+    {"aquesttwo", "questwtoroi", "questtreti"},  // 2
+    {"aquestthree", "questtreti", "questchetwerti"},  // 3
+    {"aquestfo", "questchetwerti", "questpuati"},  // 4
+    {"aquestfive", "questpyati", "questsestoi"},  // 5
+    {"aquestsix", "questsix", "questseven"},  // 6
+    {"aquestseven", "questseven", "questate"},  // 7
+    {"aquestate", "questate", "questnine"},  // 8
+    {"aquestnine", "questnine", "questten"},  // 9
+    {"aquestten", "questten", "quest11"},  // 10
+    {"aquest11", "quest11", "quest12"},  // 11
+    {"aquest12", "quest12", "quest13"},  // 12
+    {"aquest13", "quest13", "quest14"},  // 13
+    {"aquest14", "quest14", "quest15"},  // 14
+    {"aquest15", "quest15", "quest16"},  // 15
+    {"aquest16", "quest16", "quest17"},  // 16
+    {"aquest17", "quest17", "quest18"},  // 17
+    {"aquest18", "quest18", "quest19"},  // 18
+    {"aquest19", "quest19", "quest20"},  // 19
+    {"aquest20", "quest20", "quest21"},  // 20
+    {"aquest21", "quest21", "quest22"},  // 21
+    {"aquest22", "quest22", "quest23"},  // 22
+    {"aquest23", "quest23", "quest24"},  // 23
+    {"aquest24", "quest24", "quest25"},  // 24
+    {"aquest25", "quest25", "quest26"},  // 25
+    {"aquest26", "quest26", "quest27"},  // 26
+    {"aquest27", "quest27", "quest28"},  // 27
+};
+
 // A step's goal checked once against the story being elsewhere, once below it, once met.
 TEST(StoryClaims, EachStepPaysOnlyAtItsStepWithItsGoalMet) {
   for (const ClaimCase& c : kClaims) {
     SCOPED_TRACE("step " + std::to_string(c.step));
-    const StoryStep& row = story::kSteps[c.step - 1];
+    const StepNames& row = kStepNames[c.step - 1];
     WorldFixture f;
     Game& g = f.get<Game>();
     molitwaone& m = f.get<molitwaone>();
@@ -63,7 +100,7 @@ TEST(StoryClaims, EachStepPaysOnlyAtItsStepWithItsGoalMet) {
     const Obj& own = object(f, row.component, row.ownPanel);
     const Obj& next = object(f, row.component, row.nextPanel);
     if (c.step < 27) {
-      const StoryStep& following = story::kSteps[c.step];
+      const StepNames& following = kStepNames[c.step];
       EXPECT_EQ(next.id(), object(f, following.component, following.ownPanel).id())
           << "the panel shown next is the next step's own";
     }
@@ -123,8 +160,8 @@ TEST(StoryClaims, TheLastClaimOpensTheEndAndNothingMovesPastIt) {
   press(f, "aquest27");
   EXPECT_EQ(m.questseychas, 28);
   EXPECT_TRUE(object(f, "aquest27", "quest28").shown());
-  for (const StoryStep& s : story::kSteps)
-    if (s.step != 25) press(f, s.component);
+  for (const StepNames& s : kStepNames)
+    if (std::string_view(s.component) != "aquest25") press(f, s.component);
   press(f, "aquest25", "LockInput", "42");
   EXPECT_EQ(m.questseychas, 28);
 }
