@@ -790,6 +790,28 @@ def skin_locked(n):
             f'<rect x="10" y="21" width="28" height="22" rx="5" fill="#ffd36b" stroke="{INK}" stroke-width="3"/><circle cx="24" cy="31" r="3.5" fill="{INK}"/></g></svg>\n')
 
 
+def boss_icons():
+    """The menu's badges of the boss screens and the boosts, and the dragon's fire eye."""
+    dragon = (f'<path d="M14 40 C12 24 22 14 34 14 C46 14 54 24 52 38 L46 48 H20 Z" fill="#d6303a" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+              f'<path d="M20 20 L14 6 L28 16 Z M44 20 L50 6 L36 16 Z" fill="#f6e7c8" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+              f'<path d="M22 28 L30 31 M42 28 L34 31" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
+              f'<circle cx="26" cy="32" r="3" fill="#ffd36b" stroke="{INK}" stroke-width="1.5"/><circle cx="38" cy="32" r="3" fill="#ffd36b" stroke="{INK}" stroke-width="1.5"/>'
+              f'<path d="M24 42 l3 5 l3 -5 M34 42 l3 5 l3 -5" fill="#fff" stroke="{INK}" stroke-width="1.5"/>')
+    swords = (f'<path d="M14 14 L20 14 L44 40 L40 44 Z" fill="#dfe8ff" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+              f'<path d="M50 14 L44 14 L20 40 L24 44 Z" fill="#dfe8ff" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+              f'<path d="M36 42 L46 32 M28 42 L18 32" stroke="#c89b3c" stroke-width="5" stroke-linecap="round"/>'
+              f'<path d="M44 46 L50 52 M20 46 L14 52" stroke="#7a4a24" stroke-width="5" stroke-linecap="round"/>')
+    save("tab-dragon", circle_icon("#5a1a3a", dragon))
+    save("tab-arena", circle_icon("#b0642a", swords))
+    save("tab-boosts", circle_icon("#2d69b8", G["bolt"]))
+    glow = ('<radialGradient id="f"><stop offset="0" stop-color="#ffd36b"/><stop offset=".55" stop-color="#ff6a3a" stop-opacity=".8"/>'
+            '<stop offset="1" stop-color="#ff3a3a" stop-opacity="0"/></radialGradient>')
+    save("fire-eye", svg(100, 100,
+                         '<circle cx="50" cy="50" r="48" fill="url(#f)"/>'
+                         f'<path d="M10 50 Q50 14 90 50 Q50 86 10 50 Z" fill="#ffe9a8" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+                         f'<ellipse cx="50" cy="50" rx="8" ry="20" fill="{INK}"/><ellipse cx="47" cy="42" rx="2.5" ry="5" fill="#fff"/>', glow))
+
+
 def all_items():
     for name in HEROES:
         save(f"hero-{name}", person(name))
@@ -798,6 +820,7 @@ def all_items():
     save("skin4-locked", skin_locked(4))
     for kind in ("boss-1", "boss-2", "dragon", "world-dragon", "arena"):
         save(kind, boss(kind))
+    boss_icons()
     for k, kind in enumerate(HAT_KINDS):
         save(f"hat{k + 1}", hat(kind, TIER[k]))
         variants = 7 if kind in ("mexican", "wolf", "crown") else 6
