@@ -142,7 +142,10 @@
 
     paint() {
       for (const c of this.cards) {
-        c.back.textContent = this.T("К боссам", "All bosses");
+        const back = this.T("К боссам", "All bosses");
+        if (!c.backText) c.back.appendChild((c.backText = document.createElement("span")));
+        c.backText.textContent = back;
+        c.back.setAttribute("aria-label", back);
         c.resume.textContent = this.T("Вернуться в бой", "Back to the fight");
       }
       this.chipsDirty = true;
