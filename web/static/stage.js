@@ -95,6 +95,10 @@
         o.body.insertBefore(frame, o.body.firstChild);
         this.screens.add(o.id);
       }
+      // The difficulty switch shows which of its two buttons is in force.
+      this.difficulty = ["normal", "hard"].map((k) => r.objs.find((x) => this.has(x, "difficulty-" + k)) || null);
+      for (const d of this.difficulty) if (d) this.screens.add(this.screenOf(d));
+      this.slos = null;
       // Figures the rules keep but write into no label (arena entries, damage level, mana).
       for (const o of r.objs.filter((x) => typeof x.def.figure === "string" && x.textEl !== x.el)) {
         const [comp, member] = o.def.figure.split(".");
@@ -197,6 +201,15 @@
         }
       }
       this.chipsDirty = false;
+      const slos = g.get(DIFFICULTY, "slos");
+      if (slos !== this.slos) {
+        this.slos = slos;
+        this.difficulty.forEach((d, i) => {
+          if (!d) return;
+          d.el.classList.toggle("is-chosen", slos === i);
+          d.el.setAttribute("aria-pressed", slos === i ? "true" : "false");
+        });
+      }
       for (const b of this.bars) {
         const hp = numberIn(b.o.textEl.textContent);
         if (hp !== b.last) { b.last = hp; this.setBar(b.bar, hp / b.full); }
