@@ -72,6 +72,11 @@
         c.chip.className = "stage-chip";
         head.append(c.back, c.chip);
         card.el.insertBefore(head, card.el.firstChild);
+        // The wins (normal and hard may both stand) one under the other, in one place.
+        c.wins = document.createElement("div");
+        c.wins.className = "stage-wins";
+        if (c.won.length) card.el.insertBefore(c.wins, c.won[0].el);
+        for (const w of c.won) c.wins.appendChild(w.el);
         c.resume = button("stage-resume", () => this.setStaged(c, true));
         c.resume.hidden = true;
         card.el.appendChild(c.resume);
