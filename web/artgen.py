@@ -790,6 +790,51 @@ def skin_locked(n):
             f'<rect x="10" y="21" width="28" height="22" rx="5" fill="#ffd36b" stroke="{INK}" stroke-width="3"/><circle cx="24" cy="31" r="3.5" fill="{INK}"/></g></svg>\n')
 
 
+def boss_icons():
+    """The menu's badges of the boss screens and the boosts, and the dragon's fire eye."""
+    dragon = (f'<path d="M14 40 C12 24 22 14 34 14 C46 14 54 24 52 38 L46 48 H20 Z" fill="#d6303a" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+              f'<path d="M20 20 L14 6 L28 16 Z M44 20 L50 6 L36 16 Z" fill="#f6e7c8" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+              f'<path d="M22 28 L30 31 M42 28 L34 31" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
+              f'<circle cx="26" cy="32" r="3" fill="#ffd36b" stroke="{INK}" stroke-width="1.5"/><circle cx="38" cy="32" r="3" fill="#ffd36b" stroke="{INK}" stroke-width="1.5"/>'
+              f'<path d="M24 42 l3 5 l3 -5 M34 42 l3 5 l3 -5" fill="#fff" stroke="{INK}" stroke-width="1.5"/>')
+    swords = (f'<path d="M14 14 L20 14 L44 40 L40 44 Z" fill="#dfe8ff" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+              f'<path d="M50 14 L44 14 L20 40 L24 44 Z" fill="#dfe8ff" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+              f'<path d="M36 42 L46 32 M28 42 L18 32" stroke="#c89b3c" stroke-width="5" stroke-linecap="round"/>'
+              f'<path d="M44 46 L50 52 M20 46 L14 52" stroke="#7a4a24" stroke-width="5" stroke-linecap="round"/>')
+    save("tab-dragon", circle_icon("#5a1a3a", dragon))
+    save("tab-arena", circle_icon("#b0642a", swords))
+    save("tab-boosts", circle_icon("#2d69b8", G["bolt"]))
+    glow = ('<radialGradient id="f"><stop offset="0" stop-color="#ffd36b"/><stop offset=".55" stop-color="#ff6a3a" stop-opacity=".8"/>'
+            '<stop offset="1" stop-color="#ff3a3a" stop-opacity="0"/></radialGradient>')
+    save("fire-eye", svg(100, 100,
+                         '<circle cx="50" cy="50" r="48" fill="url(#f)"/>'
+                         f'<path d="M10 50 Q50 14 90 50 Q50 86 10 50 Z" fill="#ffe9a8" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+                         f'<ellipse cx="50" cy="50" rx="8" ry="20" fill="{INK}"/><ellipse cx="47" cy="42" rx="2.5" ry="5" fill="#fff"/>', glow))
+
+
+def ad_break():
+    """The advertisement break: a poster of a shining potion with its price tag, and the video
+    badge of the offers (a screen with a play mark)."""
+    defs = ('<linearGradient id="sky" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#5b3fc4"/><stop offset="1" stop-color="#d6306b"/></linearGradient>'
+            + grad("p", "#ff4f6b") + grad("t", "#ffd36b"))
+    rays = "".join(f'<path d="M160 90 L{160 + 200 * math.cos(a * math.pi / 8):.1f} {90 + 200 * math.sin(a * math.pi / 8):.1f}" stroke="#fff" stroke-width="14" opacity=".10"/>' for a in range(16))
+    b = '<rect width="320" height="180" fill="url(#sky)"/>' + rays
+    b += '<ellipse cx="160" cy="162" rx="70" ry="10" fill="#000" opacity=".25"/>'
+    b += (f'<path d="M146 30 H174 V60 L204 108 C216 132 196 158 160 158 C124 158 104 132 116 108 L146 60 Z" fill="url(#p)" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+          f'<rect x="140" y="20" width="40" height="14" rx="4" fill="#c98a4a" stroke="{INK}" stroke-width="4"/>'
+          '<path d="M128 112 Q160 98 192 112" stroke="#fff" stroke-width="5" fill="none" opacity=".55" stroke-linecap="round"/>'
+          '<circle cx="140" cy="128" r="6" fill="#fff" opacity=".7"/><circle cx="176" cy="136" r="4" fill="#fff" opacity=".6"/>')
+    for x, y, r in ((70, 50, 10), (250, 40, 8), (260, 130, 12), (60, 140, 7)):
+        b += f'<path d="M{x} {y - r * 2} L{x + r * .5} {y - r * .5} L{x + r * 2} {y} L{x + r * .5} {y + r * .5} L{x} {y + r * 2} L{x - r * .5} {y + r * .5} L{x - r * 2} {y} L{x - r * .5} {y - r * .5} Z" fill="#fff6c8"/>'
+    b += (f'<g transform="rotate(-12 250 92)"><rect x="214" y="74" width="74" height="36" rx="8" fill="url(#t)" stroke="{INK}" stroke-width="4"/>'
+          f'<circle cx="226" cy="92" r="5" fill="{INK}"/><path d="M240 84 H276 M240 100 H266" stroke="#9c5b14" stroke-width="5" stroke-linecap="round"/></g>')
+    save("ad-break", svg(320, 180, b, defs))
+    tv = grad("s", "#2d69b8")
+    save("video", svg(64, 64, f'<rect x="6" y="12" width="52" height="38" rx="8" fill="url(#s)" stroke="{INK}" stroke-width="3.5"/>'
+                              f'<path d="M26 22 L42 31 L26 40 Z" fill="#fff6e3" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+                              f'<path d="M22 56 H42" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>', tv))
+
+
 def all_items():
     for name in HEROES:
         save(f"hero-{name}", person(name))
@@ -798,6 +843,8 @@ def all_items():
     save("skin4-locked", skin_locked(4))
     for kind in ("boss-1", "boss-2", "dragon", "world-dragon", "arena"):
         save(kind, boss(kind))
+    boss_icons()
+    ad_break()
     for k, kind in enumerate(HAT_KINDS):
         save(f"hat{k + 1}", hat(kind, TIER[k]))
         variants = 7 if kind in ("mexican", "wolf", "crown") else 6
@@ -835,8 +882,7 @@ def main():
     effects()
     for i, (kind, color) in enumerate(WEAPONS):
         save(f"weapon{i + 1}", svg(64, 64, weapon(kind, color)))
-    # the test video and the goodbye picture reuse the guide and the first chapter
-    save("video", chapter(0).replace('viewBox="0 0 360 560"', 'viewBox="0 180 360 200"'))
+    # the goodbye picture reuses the guide
     save("goodbye", tavik())
     all_items()
 

@@ -187,6 +187,7 @@
       sinceSave += n * step;
     }
     const journal = renderer.applyJournal();
+    if (fightStage) fightStage.frame();
     if (sinceSave >= AUTOSAVE_SECONDS) pauseNotification();
     const ms = performance.now() - t0;
     if (stats.frameMs.length >= 600) { stats.frameMs.shift(); stats.writes.shift(); stats.journal.shift(); }
@@ -289,9 +290,9 @@
       renderer.closeScreen(renderer.openScreen);
   });
 
-  // --- the test-mode video ---------------------------------------------------------------------
+  // --- the test-mode video: an advertisement break with its countdown ----------------------------
 
-  function showVideo(placement) {
+  function showVideo() {  // every placement is the same break to the player
     const old = document.getElementById("video");
     if (old) old.remove();
     const d = document.createElement("div");
@@ -299,14 +300,23 @@
     d.className = "chrome-overlay video";
     d.setAttribute("role", "dialog");
     d.setAttribute("aria-modal", "true");
-    d.setAttribute("aria-label", T("Рекламное видео", "Advertising video"));
+    d.setAttribute("aria-label", T("Рекламная пауза", "Advertisement break"));
     const screen = document.createElement("div");
     screen.className = "video-screen";
+    const head = document.createElement("p");
+    head.className = "video-head";
+    const badge = document.createElement("span");
+    badge.className = "video-badge";
+    badge.textContent = T("Реклама", "Ad");
+    const what = document.createElement("span");
+    what.textContent = T("Рекламная пауза", "Advertisement break");
+    head.append(badge, what);
     const art = document.createElement("div");
     art.className = "video-art";
+    art.setAttribute("aria-hidden", "true");
     const cap = document.createElement("p");
     cap.className = "video-caption";
-    cap.textContent = T("Тестовое видео", "Test video") + " · " + placement;
+    cap.textContent = T("Награда придёт, когда реклама закончится.", "Your reward comes when the ad is over.");
     const bar = document.createElement("div");
     bar.className = "video-bar";
     const fill = document.createElement("div");
@@ -315,13 +325,14 @@
     bar.appendChild(fill);
     const count = document.createElement("p");
     count.className = "video-count";
+    count.setAttribute("aria-live", "polite");
     const close = document.createElement("button");
     close.type = "button";
     close.className = "chrome-button";
-    close.textContent = T("Закрыть", "Close");
+    close.textContent = T("Продолжить игру", "Back to the game");
     close.hidden = true;
     close.addEventListener("click", () => d.remove());
-    screen.append(art, cap, bar, count, close);
+    screen.append(head, art, cap, bar, count, close);
     d.appendChild(screen);
     stage.appendChild(d);
     Q.sound.play("video");
@@ -329,12 +340,13 @@
     const tick = () => {
       if (!d.isConnected) return;
       if (left <= 0) {
-        count.textContent = T("Видео закончилось", "The video has ended");
+        count.textContent = T("Реклама закончилась", "The ad is over");
+        d.classList.add("is-over");
         close.hidden = false;
         close.focus();
         return;
       }
-      count.textContent = T("Осталось: ", "Left: ") + left + T(" с", " s");
+      count.textContent = T("Реклама закончится через " + left + " с", "The ad ends in " + left + " s");
       left--;
       setTimeout(tick, 1000);
     };
@@ -374,6 +386,7 @@
   let launcher = null;
   let saveCode = null;
   let feedback = null;   // the page's answer to every press (feedback.js)
+  let fightStage = null;
   let navButton = null;
   let muteButton = null;
 
@@ -504,7 +517,7 @@
         edit: (id, text) => afterPress(feedback ? feedback.edit(renderer.objs[id], text, () => g.edit(id, text))
                                                 : g.edit(id, text)),
         sound: (clip) => Q.sound.play(clip),
-        languageChanged: () => { if (navButton) paintChrome(); if (saveCode) saveCode.paint(); if (feedback) feedback.paint(); },
+        languageChanged: () => { if (navButton) paintChrome(); if (saveCode) saveCode.paint(); if (feedback) feedback.paint(); if (fightStage) fightStage.paint(); },
         openMenu: () => { if (launcher) openLauncher(); },
         screenChanged: (open) => {
           stage.classList.toggle("has-screen", open >= 0);
@@ -521,6 +534,7 @@
       feedback = Q.Feedback ? new Q.Feedback(g, renderer, { steps: () => stats.steps }) : null;
       buildChrome();
       saveCode = Q.SaveCode ? new Q.SaveCode(g, renderer, { lang: lang, relaunch: relaunch }) : null;
+      fightStage = Q.Stage ? new Q.Stage(g, renderer, { lang: lang }) : null;
       for (const w of g.warnings()) toast("w:" + w, w, 10);
       for (const p of g.bindingProblems()) console.warn("scene:", p);
       document.getElementById("boot").remove();
