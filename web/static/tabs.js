@@ -73,15 +73,24 @@
       let granted = false;
       let timer = 0;
       const giveUp = () => ac.abort();
-      held = navigator.locks.request(LOCK, takeover ? { steal: true } : { signal: ac.signal }, () => {
-        granted = true;
+      const play = () => {
         clearTimeout(timer);
         delete onMessage.playing;
         state = "play";
         resolve(true);
-        return new Promise((r) => { release = r; });
-      }).catch(() => {
-        if (!granted) { state = "away"; resolve(false); return; }
+      };
+      try {
+        held = navigator.locks.request(LOCK, takeover ? { steal: true } : { signal: ac.signal }, () => {
+          granted = true;
+          play();
+          return new Promise((r) => { release = r; });
+        });
+      } catch (e) {
+        held = Promise.reject(e);
+      }
+      held = held.catch(() => {
+        // A browser that refuses the lock (as it refuses storage) plays as one without it.
+        if (!granted) { if (ac.signal.aborted) { state = "away"; resolve(false); } else play(); return; }
         // Another tab took the lock without asking (it asked and this tab could not answer).
         if (state === "play") standDown("elsewhere");
       });
@@ -95,7 +104,7 @@
 
   function giveBack() {
     if (release) { release(); release = null; }
-    return held ? held.catch(() => {}) : Promise.resolve();
+    return held || Promise.resolve();
   }
 
   // --- this tab stops --------------------------------------------------------------------------
