@@ -467,6 +467,14 @@
     return "";
   }
 
+  // This tab plays (one tab at a time, tabs.js): the clock runs and the game stores.
+  function startPlaying() {
+    playing = true;
+    running = true;
+    lastFrame = performance.now();
+    requestAnimationFrame(frame);
+  }
+
   // Another tab plays now: this one stops running and storing (tabs.js shows why).
   function stopPlaying() {
     playing = false;
@@ -506,13 +514,11 @@
       saveCode = Q.SaveCode ? new Q.SaveCode(g, renderer, { lang: lang, relaunch: relaunch }) : null;
       for (const w of g.warnings()) toast("w:" + w, w, 10);
       for (const p of g.bindingProblems()) console.warn("scene:", p);
-      playing = await mine;
+      const here = await mine;
       document.getElementById("boot").remove();
       stage.setAttribute("aria-busy", "false");
-      if (Q.tabs) Q.tabs.attach({ stop: stopPlaying, store: pauseNotification, lang: lang, stage: stage });
-      running = playing;
-      lastFrame = performance.now();
-      if (running) requestAnimationFrame(frame);
+      if (Q.tabs) Q.tabs.attach({ play: startPlaying, stop: stopPlaying, store: pauseNotification, lang: lang, stage: stage });
+      if (here) startPlaying();
       stats.readyAt = performance.now();
       document.documentElement.dataset.ready = "1";
     } catch (e) {

@@ -26,7 +26,7 @@
 
   const channel = typeof BroadcastChannel === "function" ? new BroadcastChannel("quirendal") : null;
   let state = "boot";        // boot, play, away
-  let gen = 0;               // the stamp's count as this tab last loaded or wrote it
+  let gen = -1;              // the stamp's count as this tab last loaded or wrote it (-1: not yet)
   let seenBuild = "";        // the stamp's build as this tab last loaded or wrote it
   let release = null;        // gives the lock back
   let held = null;           // the lock request, settled once the lock is given back or lost
@@ -55,51 +55,85 @@
 
   // --- the lock ----------------------------------------------------------------------------------
 
+  // One request for the lock: "granted" (held until given back), "busy" (held elsewhere, asked
+  // only if available), "aborted", or "refused" (the browser denies the lock, as it denies storage).
+  function request(options) {
+    return new Promise((resolve) => {
+      let granted = false;
+      let done = null;
+      try {
+        done = navigator.locks.request(LOCK, options, (lock) => {
+          if (!lock) { resolve("busy"); return null; }
+          granted = true;
+          held = done;
+          resolve("granted");
+          return new Promise((r) => { release = r; });
+        });
+      } catch (e) {
+        done = Promise.reject(e);
+      }
+      done = done.catch((e) => {
+        if (!granted) { resolve(e && e.name === "AbortError" ? "aborted" : "refused"); return; }
+        // Another tab took the lock without asking (it asked, and this tab could not answer).
+        if (state === "play") standDown("elsewhere");
+      });
+    });
+  }
+
   // Resolves true when this tab plays. A tab that asked to play here takes the lock from whoever
-  // holds it; otherwise it waits a moment for a tab that is closing (a reload) to give it back,
-  // and gives up at once when a playing tab answers.
-  function decide() {
+  // holds it. Otherwise a playing tab answers at once, and a tab that is closing (this one, on a
+  // reload) gives the lock back in a moment; past that moment this tab says where the game is,
+  // and plays if the lock still comes (the other tab has gone).
+  async function decide() {
     if (!navigator.locks || !navigator.locks.request) {
       state = "play";
-      return Promise.resolve(true);
+      return true;
     }
     let takeover = false;
     try {
       takeover = sessionStorage.getItem(TAKEOVER_KEY) === "1";
       sessionStorage.removeItem(TAKEOVER_KEY);
-    } catch (e) { /* no session storage: wait as usual */ }
+    } catch (e) { /* no session storage: asks as usual */ }
+    const first = await request(takeover ? { steal: true } : { ifAvailable: true });
+    if (first === "granted" || first === "refused") {
+      state = "play";
+      return true;
+    }
     return new Promise((resolve) => {
       const ac = new AbortController();
-      let granted = false;
       let timer = 0;
-      const giveUp = () => ac.abort();
-      const play = () => {
+      const away = () => {
         clearTimeout(timer);
-        delete onMessage.playing;
-        state = "play";
-        resolve(true);
+        if (state === "boot") { state = "away"; resolve(false); }
       };
-      try {
-        held = navigator.locks.request(LOCK, takeover ? { steal: true } : { signal: ac.signal }, () => {
-          granted = true;
-          play();
-          return new Promise((r) => { release = r; });
-        });
-      } catch (e) {
-        held = Promise.reject(e);
-      }
-      held = held.catch(() => {
-        // A browser that refuses the lock (as it refuses storage) plays as one without it.
-        if (!granted) { if (ac.signal.aborted) { state = "away"; resolve(false); } else play(); return; }
-        // Another tab took the lock without asking (it asked and this tab could not answer).
-        if (state === "play") standDown("elsewhere");
+      onMessage.playing = () => { ac.abort(); away(); };
+      timer = setTimeout(away, WAIT_MS);
+      request({ signal: ac.signal }).then((r) => {
+        if (r !== "granted") return;
+        delete onMessage.playing;
+        clearTimeout(timer);
+        if (state === "boot") { state = "play"; resolve(true); } else lateGrant();
       });
-      if (!takeover) {
-        timer = setTimeout(giveUp, WAIT_MS);
-        onMessage.playing = giveUp;
-        post("hello");
-      }
+      post("hello");
     });
+  }
+
+  // The lock came after this tab had given up waiting: the tab that held it has gone. With
+  // nothing stored since this tab launched it plays on as it stands; else it launches again.
+  function lateGrant() {
+    if (state !== "away") return;
+    if (readStamp().gen !== gen) { relaunchHere(); return; }
+    state = "play";
+    if (notice) notice.remove();
+    if (app) {
+      for (const el of app.stage.children) el.inert = false;
+      app.play();
+    }
+  }
+
+  function relaunchHere() {
+    try { if (navigator.locks) sessionStorage.setItem(TAKEOVER_KEY, "1"); } catch (e) { /* waits */ }
+    location.reload();
   }
 
   function giveBack() {
@@ -137,7 +171,8 @@
   }
 
   window.addEventListener("storage", (e) => {
-    if (e.key !== STAMP_KEY || state === "boot") return;
+    // A reload hears of its old page's last store as well: no matter before the store is read.
+    if (e.key !== STAMP_KEY || state === "boot" || gen < 0) return;
     const s = readStamp();
     if (s.gen > gen) standDown(kindOf(s));
   });
@@ -171,8 +206,7 @@
         localStorage.setItem(STAMP_KEY, JSON.stringify({ build: s.build, gen: Math.max(s.gen, gen) + 1 }));
       } catch (e) { /* no storage: nothing to protect */ }
     }
-    try { if (navigator.locks) sessionStorage.setItem(TAKEOVER_KEY, "1"); } catch (e) { /* waits */ }
-    location.reload();
+    relaunchHere();
   }
 
   // --- the notice ------------------------------------------------------------------------------
@@ -220,7 +254,8 @@
 
   Q.tabs = {
     decide: decide,
-    // The page: { stop() the game stops running and storing, store() one store pass, lang(), stage }.
+    // The page: { play() the game runs and stores, stop() it stops, store() one store pass,
+    // lang(), stage }.
     attach(page) { app = page; if (state === "away") show(); },
     standDown: () => standDown("elsewhere"),
     get state() { return state; },
