@@ -192,7 +192,8 @@ test("audio starts on the first gesture after a reload, with no warning", async 
                                        return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: at.x, y: at.y }] });
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  await until(cdp, "Quir.sound.state === 'running'", "audio running");
+  await new Promise((r) => setTimeout(r, 300));
   assert.deepEqual(warnings, []);
+  await until(cdp, "Quir.sound.state === 'running'", "audio running on the first gesture");
   await context.close();
 });

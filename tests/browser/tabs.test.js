@@ -73,19 +73,23 @@ test("the second tab says the game is open in the first; the first's progress su
   const { context, page: a } = await firstTab("ru");
   await tapEnemy(a, 10);
   await a.clock.runFor(31000);             // the first autosave
-  const stored = await money(a);
-  assert.equal(stored, await hooks.get(a, "Game.money"));
+  const first = await money(a);
+  assert.equal(first, await hooks.get(a, "Game.money"));
 
   const b = await secondTab(context);
   await seesNotice(b, "elsewhere", "ru");
   await h.screenshot(b, "tabs-second-ru");
   assert.equal(await b.locator(obj("core_tap_area")).evaluate((el) => el.closest("[inert]") !== null), true,
                "nothing behind the notice can be pressed");
-  await hooks.set(a, "Game.money", stored + 500);  // more progress in the first tab
-  await leave(b);
-  assert.equal(await money(a), stored, "the second tab stored nothing");
+  // More progress in the first tab, stored after the second one launched.
+  await hooks.set(a, "Game.money", first + 500);
   await a.clock.runFor(31000);
-  assert.equal(await money(a), stored + 500, "the first tab's autosave");
+  assert.equal(await money(a), first + 500);
+  await leave(b);
+  assert.equal(await money(a), first + 500, "the second tab stored nothing");
+  await hooks.set(a, "Game.money", first + 750);
+  await a.clock.runFor(31000);
+  assert.equal(await money(a), first + 750, "the first tab's autosave");
   assert.deepEqual(a.__errors || [], []);
   await context.close();
 });
