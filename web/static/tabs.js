@@ -30,7 +30,7 @@
   let seenBuild = "";        // the stamp's build as this tab last loaded or wrote it
   let release = null;        // gives the lock back
   let held = null;           // the lock request, settled once the lock is given back or lost
-  let app = null;            // { stop(), store(), lang(), stage }
+  let app = null;            // the page: { play(), stop(), store(), lang(), stage }
   let notice = null;
   let kind = "elsewhere";
   let onMessage = {};        // what this tab waits for on the channel, by message
@@ -257,7 +257,6 @@
     // The page: { play() the game runs and stores, stop() it stops, store() one store pass,
     // lang(), stage }.
     attach(page) { app = page; if (state === "away") show(); },
-    standDown: () => standDown("elsewhere"),
     get state() { return state; },
     // The store was read: its stamp is where this tab stands.
     loaded() {
