@@ -485,7 +485,7 @@
 
   async function boot() {
     const bootText = document.getElementById("boot-text");
-    const mine = Q.tabs ? Q.tabs.decide() : Promise.resolve(true);
+    if (Q.tabs) Q.tabs.decide();
     try {
       const [settings, M] = await Promise.all([
         loadSettings(),
@@ -514,11 +514,10 @@
       saveCode = Q.SaveCode ? new Q.SaveCode(g, renderer, { lang: lang, relaunch: relaunch }) : null;
       for (const w of g.warnings()) toast("w:" + w, w, 10);
       for (const p of g.bindingProblems()) console.warn("scene:", p);
-      const here = await mine;
       document.getElementById("boot").remove();
       stage.setAttribute("aria-busy", "false");
-      if (Q.tabs) Q.tabs.attach({ play: startPlaying, stop: stopPlaying, store: pauseNotification, lang: lang, stage: stage });
-      if (here) startPlaying();
+      if (!Q.tabs || Q.tabs.attach({ stop: stopPlaying, store: pauseNotification, lang: lang, stage: stage }))
+        startPlaying();
       stats.readyAt = performance.now();
       document.documentElement.dataset.ready = "1";
     } catch (e) {

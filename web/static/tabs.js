@@ -11,7 +11,8 @@
   const LOCK = "quirendal-play";
   const STAMP_KEY = "quirendal-stamp";
   const TAKEOVER_KEY = "quirendal-ui:takeover";  // this tab asked to play here (sessionStorage)
-  const WAIT_MS = 1500;                          // for a playing tab to answer or give the lock back
+  const ANSWER_MS = 250;                         // for a playing tab to answer that it plays
+  const WAIT_MS = 1500;                          // for a playing tab to store and give the lock back
   const BUILD = typeof Q.build === "string" ? Q.build : "";
 
   const TEXTS = {
@@ -30,11 +31,13 @@
   let seenBuild = "";        // the stamp's build as this tab last loaded or wrote it
   let release = null;        // gives the lock back
   let held = null;           // the lock request, settled once the lock is given back or lost
-  let app = null;            // the page: { play(), stop(), store(), lang(), stage }
+  let app = null;            // the page: { stop(), store(), lang(), stage }
   let notice = null;
   let kind = "elsewhere";
   let onMessage = {};        // what this tab waits for on the channel, by message
   let playingLang = "";      // the language of the tab that answered it plays
+  let onPlaying = null;      // what this tab does when another says it plays
+  let abortWait = null;      // stops waiting for the lock
 
   function readStamp() {
     try {
@@ -55,15 +58,14 @@
 
   // --- the lock ----------------------------------------------------------------------------------
 
-  // One request for the lock: "granted" (held until given back), "busy" (held elsewhere, asked
-  // only if available), "aborted", or "refused" (the browser denies the lock, as it denies storage).
+  // One request for the lock: "granted" (held until given back), "aborted", or "refused" (the
+  // browser denies the lock, as it denies storage).
   function request(options) {
     return new Promise((resolve) => {
       let granted = false;
       let done = null;
       try {
-        done = navigator.locks.request(LOCK, options, (lock) => {
-          if (!lock) { resolve("busy"); return null; }
+        done = navigator.locks.request(LOCK, options, () => {
           granted = true;
           held = done;
           resolve("granted");
@@ -80,60 +82,35 @@
     });
   }
 
-  // Resolves true when this tab plays. A tab that asked to play here takes the lock from whoever
-  // holds it. Otherwise a playing tab answers at once, and a tab that is closing (this one, on a
-  // reload) gives the lock back in a moment; past that moment this tab says where the game is,
-  // and plays if the lock still comes (the other tab has gone).
-  async function decide() {
+  // Asks for the lock as the page launches; the page plays meanwhile. This tab plays and stores
+  // once it holds the lock, or once no tab has answered that it plays (a reload: the page before
+  // this one may hold the lock a while as it closes, and the lock comes later). A tab that
+  // answers that it plays makes this one stop before it stored anything. A tab that asked to
+  // play here takes the lock from whoever holds it.
+  function decide() {
     if (!navigator.locks || !navigator.locks.request) {
       state = "play";
-      return true;
+      return;
     }
     let takeover = false;
     try {
       takeover = sessionStorage.getItem(TAKEOVER_KEY) === "1";
       sessionStorage.removeItem(TAKEOVER_KEY);
     } catch (e) { /* no session storage: asks as usual */ }
-    const first = await request(takeover ? { steal: true } : { ifAvailable: true });
-    if (first === "granted" || first === "refused") {
-      state = "play";
-      return true;
-    }
-    return new Promise((resolve) => {
-      const ac = new AbortController();
-      let timer = 0;
-      const away = () => {
-        clearTimeout(timer);
-        if (state === "boot") { state = "away"; resolve(false); }
-      };
-      onMessage.playing = () => { ac.abort(); away(); };
-      timer = setTimeout(away, WAIT_MS);
-      request({ signal: ac.signal }).then((r) => {
-        if (r !== "granted") return;
-        delete onMessage.playing;
-        clearTimeout(timer);
-        if (state === "boot") { state = "play"; resolve(true); } else lateGrant();
-      });
-      post("hello");
+    const ac = new AbortController();
+    abortWait = () => ac.abort();
+    const play = () => { if (state === "boot") state = "play"; };
+    if (!takeover) onPlaying = () => { if (!release) standDown("elsewhere"); };
+    request(takeover ? { steal: true } : { signal: ac.signal }).then((r) => {
+      if (r === "refused") play();
+      if (r !== "granted") return;
+      onPlaying = null;
+      if (state === "away") { giveBack(); return; }
+      play();
+      post("playing", { lang: app ? app.lang() : "" });  // to a tab that began without it
     });
-  }
-
-  // The lock came after this tab had given up waiting: the tab that held it has gone. With
-  // nothing stored since this tab launched it plays on as it stands; else it launches again.
-  function lateGrant() {
-    if (state !== "away") return;
-    if (readStamp().gen !== gen) { relaunchHere(); return; }
-    state = "play";
-    if (notice) notice.remove();
-    if (app) {
-      for (const el of app.stage.children) el.inert = false;
-      app.play();
-    }
-  }
-
-  function relaunchHere() {
-    try { if (navigator.locks) sessionStorage.setItem(TAKEOVER_KEY, "1"); } catch (e) { /* waits */ }
-    location.reload();
+    if (!takeover) post("hello");
+    setTimeout(play, ANSWER_MS);
   }
 
   function giveBack() {
@@ -151,6 +128,7 @@
     state = "away";
     kind = why;
     if (app) app.stop();
+    if (abortWait) abortWait();
     giveBack();
     show();
   }
@@ -160,6 +138,7 @@
       const type = e.data && e.data.type;
       if (state === "play" && type === "hello") post("playing", { lang: app ? app.lang() : "" });
       if (type === "playing" && typeof e.data.lang === "string") playingLang = e.data.lang;
+      if (type === "playing" && onPlaying) onPlaying();
       if (state === "play" && type === "takeover") {
         if (app) app.store();
         standDown("elsewhere");
@@ -206,7 +185,8 @@
         localStorage.setItem(STAMP_KEY, JSON.stringify({ build: s.build, gen: Math.max(s.gen, gen) + 1 }));
       } catch (e) { /* no storage: nothing to protect */ }
     }
-    relaunchHere();
+    try { if (navigator.locks) sessionStorage.setItem(TAKEOVER_KEY, "1"); } catch (e) { /* asks as usual */ }
+    location.reload();
   }
 
   // --- the notice ------------------------------------------------------------------------------
@@ -254,9 +234,14 @@
 
   Q.tabs = {
     decide: decide,
-    // The page: { play() the game runs and stores, stop() it stops, store() one store pass,
-    // lang(), stage }.
-    attach(page) { app = page; if (state === "away") show(); },
+    // The page: { stop() the game stops running and storing, store() one store pass, lang(),
+    // stage }. Whether the page plays (another tab may have answered already).
+    attach(page) {
+      app = page;
+      if (state !== "away") return true;
+      show();
+      return false;
+    },
     get state() { return state; },
     // The store was read: its stamp is where this tab stands.
     loaded() {
