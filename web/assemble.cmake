@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.22)
 # Copies the page's static files into dist/ and writes the service worker with the list of every
-# file to cache and a version taken from their contents (a new build replaces the old cache).
+# file to cache and a version taken from their contents (a new build replaces the old cache). The
+# same version is the build's stamp for the page (build.js), which it stores beside the records.
 file(GLOB_RECURSE statics RELATIVE ${SRC} ${SRC}/*)
 list(SORT statics)
 foreach(f ${statics})
@@ -11,7 +12,7 @@ endforeach()
 file(GLOB_RECURSE built RELATIVE ${DIST} ${DIST}/*)
 # A file that left the page's sources leaves dist/ too.
 foreach(f ${built})
-  if(NOT f IN_LIST statics AND NOT f MATCHES "^(quir\\.(js|wasm)|artlist\\.js)$")
+  if(NOT f IN_LIST statics AND NOT f MATCHES "^(quir\\.(js|wasm)|artlist\\.js|build\\.js)$")
     file(REMOVE ${DIST}/${f})
   endif()
 endforeach()
@@ -27,7 +28,7 @@ file(WRITE ${DIST}/artlist.js.new "window.Quir=window.Quir||{};window.Quir.artNa
 file(COPY_FILE ${DIST}/artlist.js.new ${DIST}/artlist.js ONLY_IF_DIFFERENT)
 file(REMOVE ${DIST}/artlist.js.new)
 file(GLOB_RECURSE built RELATIVE ${DIST} ${DIST}/*)
-list(REMOVE_ITEM built sw.js)
+list(REMOVE_ITEM built sw.js build.js)
 list(SORT built)
 set(hashes "")
 set(list "")
@@ -38,6 +39,10 @@ foreach(f ${built})
 endforeach()
 string(SHA256 version "${hashes}")
 string(SUBSTRING ${version} 0 12 version)
+string(APPEND list "  \"./build.js\",\n")
+file(WRITE ${DIST}/build.js.new "window.Quir=window.Quir||{};window.Quir.build=\"${version}\";\n")
+file(COPY_FILE ${DIST}/build.js.new ${DIST}/build.js ONLY_IF_DIFFERENT)
+file(REMOVE ${DIST}/build.js.new)
 file(READ ${SRC}/sw.js sw)
 string(REPLACE "@VERSION@" "${version}" sw "${sw}")
 string(REPLACE "@FILES@" "${list}" sw "${sw}")

@@ -46,6 +46,7 @@
   const host = {
     storeLoad() {
       const out = {};
+      if (Q.tabs) Q.tabs.loaded();
       try {
         for (let i = 0; i < localStorage.length; i++) {
           const k = localStorage.key(i);
@@ -57,9 +58,12 @@
       return JSON.stringify(out);
     },
     // One batch of entries; if any fails, the ones already written go back to what they were.
+    // A tab that does not play, or whose save is older than the stored one, writes nothing; a
+    // batch that changes anything moves the tab's stamp on beside the records.
     storeWrite(text) {
       let batch;
       try { batch = JSON.parse(text); } catch (e) { return false; }
+      if (Q.tabs && !Q.tabs.mayWrite()) return false;
       const undo = [];
       try {
         for (const k of Object.keys(batch)) {
@@ -70,6 +74,11 @@
           undo.push([key, old]);
           if (v === null) localStorage.removeItem(key);
           else localStorage.setItem(key, v);
+        }
+        if (Q.tabs && undo.length) {
+          undo.push([Q.tabs.stampKey, localStorage.getItem(Q.tabs.stampKey)]);
+          localStorage.setItem(Q.tabs.stampKey, Q.tabs.nextStamp());
+          Q.tabs.wrote();
         }
         return true;
       } catch (e) {
@@ -154,6 +163,7 @@
   // --- pause notifications and the clock ------------------------------------------------------
 
   let running = false;
+  let playing = false;   // this tab plays and stores (one tab at a time)
   let quitted = false;
   let lastFrame = 0;
   let acc = 0;
@@ -162,7 +172,7 @@
   const stats = { frameMs: [], writes: [], journal: [], steps: 0, pauses: 0, readyAt: 0, firstTapAt: 0, taps: 0 };
 
   function pauseNotification() {
-    if (!g || quitted) return;
+    if (!g || quitted || !playing) return;
     g.pause();
     sinceSave = 0;
     stats.pauses++;
@@ -222,7 +232,7 @@
   }
 
   function tap(id, touches) {
-    if (!g || quitted) return;
+    if (!g || quitted || !playing) return;
     stats.taps++;
     if (!stats.firstTapAt) stats.firstTapAt = performance.now();
     afterPress(g.press(id, touches));
@@ -251,7 +261,6 @@
 
   document.addEventListener("pointerdown", (e) => {
     activePointers.add(e.pointerId);
-    Q.sound.wake();
     for (const t of pendingTaps) t.touches = Math.max(t.touches, activePointers.size);
     const o = tapAreaOf(e.target);
     if (!o) return;
@@ -502,8 +511,25 @@
     return "";
   }
 
+  // This tab plays (one tab at a time, tabs.js): the clock runs and the game stores.
+  function startPlaying() {
+    playing = true;
+    running = true;
+    lastFrame = performance.now();
+    requestAnimationFrame(frame);
+  }
+
+  // Another tab plays now: this one stops running and storing (tabs.js shows why).
+  function stopPlaying() {
+    playing = false;
+    running = false;
+    pendingTaps = [];
+    activePointers.clear();
+  }
+
   async function boot() {
     const bootText = document.getElementById("boot-text");
+    if (Q.tabs) Q.tabs.decide();
     try {
       const [settings, M] = await Promise.all([
         loadSettings(),
@@ -539,9 +565,8 @@
       for (const p of g.bindingProblems()) console.warn("scene:", p);
       document.getElementById("boot").remove();
       stage.setAttribute("aria-busy", "false");
-      running = true;
-      lastFrame = performance.now();
-      requestAnimationFrame(frame);
+      if (!Q.tabs || Q.tabs.attach({ stop: stopPlaying, store: pauseNotification, lang: lang, stage: stage }))
+        startPlaying();
       stats.readyAt = performance.now();
       document.documentElement.dataset.ready = "1";
     } catch (e) {

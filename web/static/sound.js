@@ -1,6 +1,7 @@
 // Sounds synthesised with WebAudio: no sample files. Each clip is a short recipe of tones and
 // noise; a clip name the game asks for that has no recipe of its own gets a soft chime. The mute
-// switch is remembered on this device.
+// switch is remembered on this device. Browsers let audio start only from a user gesture, so the
+// audio context is made (or resumed) in the first event that counts as one, never before.
 "use strict";
 (function () {
   const Q = (window.Quir = window.Quir || {});
@@ -10,6 +11,7 @@
   let master = null;
   let noise = null;
   let muted = false;
+  let resuming = false;  // a resume asked in a gesture, not yet done
   try { muted = localStorage.getItem(MUTE_KEY) === "1"; } catch (e) { /* no storage: not muted */ }
 
   function ensure() {
@@ -81,22 +83,28 @@
     chime() { tone("sine", 880, 880, 0, 0.25, 0.25); tone("sine", 1320, 1320, 0.04, 0.25, 0.12); },
   };
 
+  // A finger that lands is no gesture yet (it may become a scroll); it is one once it lifts.
+  const hasGesture = () => !navigator.userActivation || navigator.userActivation.hasBeenActive;
+
   Q.sound = {
-    // Browsers start audio only from a gesture; the first press wakes it.
     wake() {
-      if (muted) return;
+      if (muted || !hasGesture()) return;
       const c = ensure();
-      if (c && c.state === "suspended") c.resume();
+      if (c && c.state === "suspended" && !resuming) {
+        resuming = true;
+        c.resume().catch(() => {}).then(() => { resuming = false; });
+      }
     },
     play(clip) {
-      if (muted || document.hidden) return;
-      const c = ensure();
-      if (!c || c.state !== "running") return;
+      if (muted || document.hidden || !ctx) return;
+      // Sounds of the press that starts the audio are scheduled while it starts.
+      if (ctx.state !== "running" && !(ctx.state === "suspended" && resuming)) return;
       const key = String(clip || "").toLowerCase();
       const r = RECIPES[key] || RECIPES[Object.keys(RECIPES).find((k) => key.includes(k))] || RECIPES.chime;
       r();
     },
     get muted() { return muted; },
+    get state() { return ctx ? ctx.state : "none"; },
     setMuted(m) {
       muted = !!m;
       try { localStorage.setItem(MUTE_KEY, muted ? "1" : "0"); } catch (e) { /* kept for this visit */ }
@@ -104,4 +112,7 @@
       else if (ctx && ctx.state === "running") ctx.suspend();
     },
   };
+  // The events that count as a gesture everywhere (the capture phase: before any press's sound).
+  for (const type of ["pointerup", "touchend", "click", "keydown"])
+    document.addEventListener(type, () => Q.sound.wake(), { capture: true, passive: true });
 })();
