@@ -145,8 +145,9 @@ test("a returning player launches offline through the service worker", async () 
   const { context, page } = await h.phone(browser);
   await h.open(page, own.url);
   await page.locator(obj("core_lang_en")).tap();
-  // The worker has cached the build and controls the page.
-  await page.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 20000 });
+  // The worker has cached the build and is active (it controls the page from the next launch on:
+  // a running game never changes builds).
+  await page.evaluate(() => navigator.serviceWorker.ready.then((r) => !!r.active));
   await h.frames(page, 3);
   await h.closeNamePanel(page);
   own.stop();
