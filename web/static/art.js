@@ -1,10 +1,14 @@
 // Pictures and named animations. Scene objects name a picture with their "art" hint; a name this
-// build has no drawing for falls back to an emblem (renderer.js). Animations are CSS classes with
-// keyframes in style.css; this table says which of them loop and which sound goes with them.
+// build has no drawing for falls back to an emblem (renderer.js). Every drawing comes with the page
+// in one file (artlist.js, packed by the build from static/art/) and becomes an image address the
+// first time it is used. Animations are CSS classes with keyframes in style.css; this table says
+// which of them loop and which sound goes with them.
 "use strict";
 (function () {
   const Q = (window.Quir = window.Quir || {});
-  const names = new Set(Q.artNames || []);
+  const svg = Q.artSvg || {};
+  const names = new Set(Object.keys(svg));
+  const urls = new Map();
 
   // Other spellings the scene may use for the same picture.
   const ALIASES = {
@@ -37,7 +41,13 @@
       if (typeof name !== "string" || !name) return null;
       const key = name.trim().toLowerCase().replace(/[\s_]+/g, "-");
       const hit = names.has(key) ? key : names.has(ALIASES[key]) ? ALIASES[key] : family(key);
-      return hit ? "art/" + hit + ".svg" : null;
+      if (!hit) return null;
+      let url = urls.get(hit);
+      if (!url) {
+        url = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(svg[hit]);
+        urls.set(hit, url);
+      }
+      return url;
     },
     has(name) { return this.resolve(name) !== null; },
   };
