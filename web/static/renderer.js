@@ -229,6 +229,7 @@
       img.alt = "";
       img.draggable = false;
       img.decoding = "async";
+      img.loading = "lazy";
       img.src = src;
       return img;
     }
