@@ -20,10 +20,10 @@ function findChromium() {
   throw new Error("no Chromium found on PATH; set QUIR_CHROMIUM to its path");
 }
 
-// Serves dist/ on a free port of 127.0.0.1.
-function serve() {
+// Serves dist/ (or another build's folder) on a free port of 127.0.0.1.
+function serve(dir) {
   return new Promise((resolve, reject) => {
-    const p = spawn(process.execPath, [path.join(ROOT, "web", "serve.js"), DIST, "0"],
+    const p = spawn(process.execPath, [path.join(ROOT, "web", "serve.js"), dir || DIST, "0"],
                     { stdio: ["ignore", "pipe", "inherit"] });
     let out = "";
     p.stdout.on("data", (d) => {
@@ -41,6 +41,15 @@ async function launch() {
   // Chromium refuses to start as root with its sandbox on.
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   return chromium.launch({ executablePath: findChromium(), headless: true, args });
+}
+
+// A browser with a profile kept in DIR (not incognito: installability is judged only there), as
+// one phone context.
+async function persistentPhone(dir, options) {
+  const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  return chromium.launchPersistentContext(dir, Object.assign({ executablePath: findChromium(), headless: true, args }, PHONE, options || {}));
 }
 
 const PHONE = {
@@ -269,5 +278,5 @@ function storeEntries(page) {
 module.exports = {
   openPoint, serve, launch, phone, open, screenshot, touch, textOf, frames, OUT, DIST, obj,
   freshGame, closeNamePanel, finishTutorial, pastTutorial, enter, openScreen, closeScreen, reload, still, hooks, reads, waitReads, readsAbout, visible,
-  storeEntries,
+  storeEntries, persistentPhone,
 };
