@@ -106,12 +106,15 @@ test("an idle game writes nothing to the page, and reduced motion runs no loop",
     const { context, page } = await battle({ reducedMotion });
     try {
       const quiet = await page.evaluate(() => new Promise((resolve) => {
-        const mo = new MutationObserver(() => {});
+        // Records reach the callback at the end of each task, so they are gathered there.
+        let pending = [];
+        const mo = new MutationObserver((list) => { pending = pending.concat(list); });
         mo.observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
         const s = window.__quir.stats;
         const out = { frames: 0, quiet: 0, mutations: [] };
         const f = () => {
-          const m = mo.takeRecords();
+          const m = pending.concat(mo.takeRecords());
+          pending = [];
           out.frames++;
           if (s.journal[s.journal.length - 1] === 0) {
             out.quiet++;
@@ -119,7 +122,7 @@ test("an idle game writes nothing to the page, and reduced motion runs no loop",
           }
           if (out.frames < 120) requestAnimationFrame(f); else { mo.disconnect(); resolve(out); }
         };
-        requestAnimationFrame(() => { mo.takeRecords(); requestAnimationFrame(f); });
+        requestAnimationFrame(() => { pending = []; mo.takeRecords(); requestAnimationFrame(f); });
       }));
       assert.ok(quiet.quiet > 100, `${reducedMotion}: the game stood idle (${quiet.quiet} of ${quiet.frames} frames)`);
       assert.deepEqual(quiet.mutations.slice(0, 5), [], `${reducedMotion}: no DOM mutation in an idle frame`);
