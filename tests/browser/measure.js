@@ -127,7 +127,7 @@ async function measure(browser, dist) {
     await page.waitForTimeout(100);
   }
   out.tapping = await page.evaluate(() => window.__quir.stats.frameMs.slice());
-  await page.waitForTimeout(2000);  // the last tap's animations end
+  await page.waitForTimeout(3000);  // the last tap's animations end, the game stands idle
   if (process.env.MEASURE_QUICK) { await context.close(); server.stop(); out.idle = out.idleReduced = { game: NaN, blank: NaN, recalcs: NaN, mutations: NaN }; return out; }
 
   step("idle");
