@@ -532,6 +532,7 @@
         }
         if (!s.cls) continue;
         s.anim = null;
+        s.none = false;
         if (elapsed < t.ms) { s.fetching = true; this.seekNow(o); }
         else if (t.fill) { s.fetching = true; this.seekNow(o); }
         else { o.el.classList.remove(s.cls); s.cls = ""; this.writes++; }
