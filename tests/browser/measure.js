@@ -34,11 +34,18 @@ async function firstLoad(browser, url) {
   return { context, page, files };
 }
 
-// Navigation to the first tap accepted: a finger on the enemy as soon as the page says it is ready.
+// Navigation to the first tap accepted: a finger on the enemy as soon as the page says it is ready
+// (asked through CDP every few milliseconds: Playwright's own waiting would first load its helper
+// script into the new page, a delay of its own).
 async function firstTap(page, url, at) {
   const cdp = await page.context().newCDPSession(page);
   await page.goto(url, { waitUntil: "commit" });
-  await page.waitForSelector("html[data-ready='1']", { timeout: 20000 });
+  for (let i = 0; i < 4000; i++) {
+    const r = await cdp.send("Runtime.evaluate", { expression: "document.documentElement.dataset.ready === '1'", returnByValue: true })
+      .catch(() => null);
+    if (r && r.result && r.result.value === true) break;
+    await new Promise((resolve) => setTimeout(resolve, 5));
+  }
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: at.x, y: at.y }] });
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await page.waitForFunction(() => window.__quir.stats.firstTapAt > 0);
