@@ -229,3 +229,37 @@ test("an event's one-shot rewinds at every ask, a loop or a one-shot asked every
     await context.close();
   }
 });
+
+test("an idle game keeps the game's time from its timer, and nothing runs while the page is hidden", async () => {
+  const { context, page } = await battle();
+  try {
+    await page.waitForTimeout(2500);  // no input, nothing changing: the game stands idle
+    const r = await page.evaluate(async () => {
+      const s = window.__quir.stats;
+      const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+      const setHidden = (hidden) => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+        document.dispatchEvent(new Event("visibilitychange"));
+      };
+      const a = s.steps;
+      const t0 = performance.now();
+      await wait(1000);
+      const idle = { steps: s.steps - a, seconds: (performance.now() - t0) / 1000 };
+      setHidden(true);
+      await wait(100);
+      const b = s.steps;
+      await wait(1000);
+      const hidden = s.steps - b;
+      setHidden(false);
+      const c = s.steps;
+      await wait(500);
+      return { idle, hidden, shown: s.steps - c };
+    });
+    const expected = r.idle.seconds / 0.02;
+    assert.ok(Math.abs(r.idle.steps - expected) <= expected * 0.2, `idle, the steps keep pace with real time (${r.idle.steps} in ${r.idle.seconds.toFixed(2)} s)`);
+    assert.equal(r.hidden, 0, "no step while the page is hidden");
+    assert.ok(r.shown > 10, `the steps come back when it is shown (${r.shown} in 0.5 s)`);
+  } finally {
+    await context.close();
+  }
+});
