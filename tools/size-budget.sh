@@ -11,10 +11,13 @@ for f in dist/quir.wasm dist/*.js; do
   raw=$(wc -c <"$f")
   gz=$(gzip -9c "$f" | wc -c)
   printf '%-28s %10d %10d\n' "$f" "$raw" "$gz"
-  [ "$(basename "$f")" = sw.js ] || code=$((code + gz))  # the worker is not part of the page
+  case "$(basename "$f")" in
+    sw.js|artlist.js) ;;  # the worker is not part of the page; the pictures are counted below
+    *) code=$((code + gz)) ;;
+  esac
 done
 other=0
-for f in dist/*.css dist/*.html dist/art/*; do other=$((other + $(gzip -9c "$f" | wc -c))); done
+for f in dist/*.css dist/*.html dist/artlist.js dist/art/* dist/icons/*; do other=$((other + $(gzip -9c "$f" | wc -c))); done
 echo "code (wasm + page scripts, gzip): $code bytes; budget $budget"
 echo "styles, page and art (gzip): $other bytes"
 [ "$code" -le "$budget" ] || { echo "over budget by $((code - budget)) bytes"; exit 1; }

@@ -1,32 +1,75 @@
 cmake_minimum_required(VERSION 3.22)
-# Copies the page's static files into dist/ and writes the service worker with the list of every
-# file to cache and a version taken from their contents (a new build replaces the old cache). The
-# same version is the build's stamp for the page (build.js), which it stores beside the records.
+# Copies the page's static files into dist/, packs the pictures into one file and writes the
+# service worker with the list of every file to cache and a version taken from their contents (a
+# new build replaces the old cache). The same version is the build's stamp for the page
+# (build.js), which it stores beside the records.
+#
+# Every picture of art/ reaches the page in one download: artlist.js holds them all as SVG texts by
+# name (the renderer makes its images from them), and the stylesheet's own pictures are written
+# into it. Only the app's icon (art/icon.svg, for the manifest and the tab) stays a file of its own.
 file(GLOB_RECURSE statics RELATIVE ${SRC} ${SRC}/*)
 list(SORT statics)
+set(copied "")
 foreach(f ${statics})
-  if(NOT f STREQUAL "sw.js")
-    configure_file(${SRC}/${f} ${DIST}/${f} COPYONLY)
+  if(f STREQUAL "sw.js" OR f STREQUAL "style.css" OR (f MATCHES "^art/.*\\.svg$" AND NOT f STREQUAL "art/icon.svg"))
+    continue()
   endif()
+  configure_file(${SRC}/${f} ${DIST}/${f} COPYONLY)
+  list(APPEND copied ${f})
 endforeach()
 file(GLOB_RECURSE built RELATIVE ${DIST} ${DIST}/*)
-# A file that left the page's sources leaves dist/ too.
+# A file that left the page's sources (or is packed now) leaves dist/ too.
 foreach(f ${built})
-  if(NOT f IN_LIST statics AND NOT f MATCHES "^(quir\\.(js|wasm)|artlist\\.js|build\\.js)$")
+  if(NOT f IN_LIST copied AND NOT f MATCHES "^(quir\\.(js|wasm)|artlist\\.js|build\\.js|style\\.css|sw\\.js)$")
     file(REMOVE ${DIST}/${f})
   endif()
 endforeach()
-# The names of the pictures, for the renderer to tell drawn art from the fallback emblem.
+
+# Writes TEXT to DIST/NAME, touching the file only when it changes.
+function(write_if_changed name text)
+  file(WRITE ${DIST}/${name}.new "${text}")
+  file(COPY_FILE ${DIST}/${name}.new ${DIST}/${name} ONLY_IF_DIFFERENT)
+  file(REMOVE ${DIST}/${name}.new)
+endfunction()
+
+# The pictures by name, as JavaScript strings.
 file(GLOB arts RELATIVE ${SRC}/art ${SRC}/art/*.svg)
 list(SORT arts)
-set(names "")
+set(pack "")
 foreach(a ${arts})
-  string(REGEX REPLACE "\\.svg$" "" a ${a})
-  string(APPEND names "\"${a}\",")
+  file(READ ${SRC}/art/${a} svg)
+  string(REGEX REPLACE "\\.svg$" "" name "${a}")
+  string(REPLACE "\\" "\\\\" svg "${svg}")
+  string(REPLACE "'" "\\'" svg "${svg}")
+  string(REPLACE "\r" "" svg "${svg}")
+  string(REGEX REPLACE "\n+$" "" svg "${svg}")
+  string(REPLACE "\n" "\\n" svg "${svg}")
+  string(APPEND pack "'${name}':'${svg}',\n")
 endforeach()
-file(WRITE ${DIST}/artlist.js.new "window.Quir=window.Quir||{};window.Quir.artNames=[${names}];\n")
-file(COPY_FILE ${DIST}/artlist.js.new ${DIST}/artlist.js ONLY_IF_DIFFERENT)
-file(REMOVE ${DIST}/artlist.js.new)
+write_if_changed(artlist.js "window.Quir=window.Quir||{};window.Quir.artSvg={\n${pack}};\n")
+
+# The stylesheet with its pictures written in (data: addresses), so they cost no request.
+file(READ ${SRC}/style.css css)
+string(REGEX MATCHALL "url\\(\"art/[A-Za-z0-9_-]+\\.svg\"\\)" refs "${css}")
+list(REMOVE_DUPLICATES refs)
+foreach(ref ${refs})
+  string(REGEX REPLACE "^url\\(\"(art/[A-Za-z0-9_-]+\\.svg)\"\\)$" "\\1" file "${ref}")
+  if(NOT EXISTS ${SRC}/${file})
+    continue()
+  endif()
+  file(READ ${SRC}/${file} svg)
+  string(REGEX REPLACE "[\r\n]+" " " svg "${svg}")
+  string(STRIP "${svg}" svg)
+  string(REPLACE "%" "%25" svg "${svg}")
+  string(REPLACE "#" "%23" svg "${svg}")
+  string(REPLACE "\"" "%22" svg "${svg}")
+  string(REPLACE "<" "%3C" svg "${svg}")
+  string(REPLACE ">" "%3E" svg "${svg}")
+  string(REPLACE "\\" "%5C" svg "${svg}")
+  string(REPLACE "${ref}" "url(\"data:image/svg+xml,${svg}\")" css "${css}")
+endforeach()
+write_if_changed(style.css "${css}")
+
 file(GLOB_RECURSE built RELATIVE ${DIST} ${DIST}/*)
 list(REMOVE_ITEM built sw.js build.js)
 list(SORT built)
@@ -46,6 +89,4 @@ file(REMOVE ${DIST}/build.js.new)
 file(READ ${SRC}/sw.js sw)
 string(REPLACE "@VERSION@" "${version}" sw "${sw}")
 string(REPLACE "@FILES@" "${list}" sw "${sw}")
-file(WRITE ${DIST}/sw.js.new "${sw}")
-file(COPY_FILE ${DIST}/sw.js.new ${DIST}/sw.js ONLY_IF_DIFFERENT)
-file(REMOVE ${DIST}/sw.js.new)
+write_if_changed(sw.js "${sw}")

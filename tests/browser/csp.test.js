@@ -29,7 +29,7 @@ async function watched() {
   return { context, page };
 }
 
-test("the policy allows no inline style or data picture, and every screen plays under it", async () => {
+test("the policy allows no inline style, pictures only from the page and its packed art, and every screen plays under it", async () => {
   const { context, page } = await watched();
   const res = await page.goto(server.url);
   assert.equal(res.headers()["x-frame-options"], "DENY");
@@ -37,8 +37,9 @@ test("the policy allows no inline style or data picture, and every screen plays 
   await page.waitForSelector("html[data-ready='1']", { timeout: 20000 });
   const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute("content");
   assert.match(policy, /style-src 'self';/);
-  assert.match(policy, /img-src 'self';/);
-  assert.doesNotMatch(policy, /unsafe-inline|data:/);
+  // The art comes in one file and becomes data: pictures (an SVG drawn as a picture runs nothing).
+  assert.match(policy, /img-src 'self' data:;/);
+  assert.doesNotMatch(policy, /unsafe-inline/);
 
   for (const lang of ["en", "ru"]) {
     if (lang === "en") await page.locator(obj("core_lang_en")).tap();

@@ -43,6 +43,15 @@ async function launch() {
   return chromium.launch({ executablePath: findChromium(), headless: true, args });
 }
 
+// A browser with a profile kept in DIR (not incognito: installability is judged only there), as
+// one phone context.
+async function persistentPhone(dir, options) {
+  const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  return chromium.launchPersistentContext(dir, Object.assign({ executablePath: findChromium(), headless: true, args }, PHONE, options || {}));
+}
+
 const PHONE = {
   viewport: { width: 360, height: 640 },
   deviceScaleFactor: 2,
@@ -272,5 +281,5 @@ function storeEntries(page) {
 module.exports = {
   openPoint, serve, launch, phone, open, screenshot, touch, textOf, frames, OUT, DIST, obj,
   freshGame, closeNamePanel, finishTutorial, pastTutorial, enter, openScreen, closeScreen, reload, still, hooks, reads, waitReads, readsAbout, visible,
-  storeEntries,
+  storeEntries, persistentPhone,
 };

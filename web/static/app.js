@@ -178,9 +178,36 @@
     stats.pauses++;
   }
 
+  // An idle game (no input and nothing on the page changed for IDLE_AFTER_MS) steps from a timer
+  // at the physics step's pace instead of every display frame: the steps cover the same real time
+  // and the page still draws whatever changes, but no frame is drawn for nothing. Any input
+  // brings the frames back at once. While the page is hidden neither runs.
+  const IDLE_AFTER_MS = 2000;
+  let lastActive = 0;
+  let idleTimer = 0;
+  let parked = false;  // hidden while stepping from the timer: the next wake starts the frames
+  function schedule(now) {
+    if (now - lastActive < IDLE_AFTER_MS) { requestAnimationFrame(frame); return; }
+    idleTimer = setTimeout(() => {
+      idleTimer = 0;
+      if (document.hidden) parked = true; else frame(performance.now());
+    }, step * 1000);
+  }
+  function wake() {
+    lastActive = performance.now();
+    if ((idleTimer || parked) && running) {
+      clearTimeout(idleTimer);
+      idleTimer = 0;
+      parked = false;
+      requestAnimationFrame(frame);
+    }
+  }
+  for (const type of ["pointerdown", "keydown", "wheel", "input"])
+    document.addEventListener(type, wake, { capture: true, passive: true });
+
   function frame(now) {
     if (!running) return;
-    requestAnimationFrame(frame);
+    schedule(now);
     const t0 = performance.now();
     renderer.writes = 0;
     flushPendingTaps();
@@ -198,6 +225,7 @@
     }
     const journal = renderer.applyJournal();
     if (fightStage) fightStage.frame();
+    if (journal || renderer.writes) lastActive = now;
     if (sinceSave >= AUTOSAVE_SECONDS) pauseNotification();
     const ms = performance.now() - t0;
     if (stats.frameMs.length >= 600) { stats.frameMs.shift(); stats.writes.shift(); stats.journal.shift(); }
@@ -209,7 +237,7 @@
   document.addEventListener("visibilitychange", () => {
     pauseNotification();
     activePointers.clear();
-    if (!document.hidden) lastFrame = performance.now();
+    if (!document.hidden) { lastFrame = performance.now(); wake(); }
   });
   window.addEventListener("pagehide", pauseNotification);
 
@@ -593,6 +621,7 @@
       set: (c, m, v) => {
         if (!g || !g.testSet(c, m, v)) throw new Error("no member " + c + "." + m);
         renderer.applyJournal();
+        wake();
       },
       force: (...values) => { for (const v of values) g.testForce(v); },
       videoSeconds: (seconds) => { adSeconds = seconds; },
@@ -600,6 +629,7 @@
         let n = Math.round(seconds / step);
         while (n > 0) { const k = Math.min(n, 5000); g.steps(k); n -= k; }
         renderer.applyJournal();
+        wake();
       },
     };
   }

@@ -28,7 +28,8 @@
       this.openScreen = -1;
       this.screenQueue = [];
       this.writes = 0;         // DOM writes, for the frame statistics
-      this.loops = new Set();
+      this.shots = new Set();  // objects with a one-shot on, or an animation asked while hidden
+      this.later = [];         // animation work for the start of the next frame
     }
 
     // --- building -------------------------------------------------------------------------
@@ -74,7 +75,7 @@
       const o = {
         id: id, def: def, kind: kind, el: null, body: null, textEl: null, shown: true, text: "",
         screen: def.screen === true, caption: typeof def.ru === "string" || typeof def.en === "string",
-        anims: null, oneShot: "", editing: false,
+        shot: null, loops: null, loopsAsked: null, editing: false,
         stepShown: undefined,  // set for the scene's own steps ("next"): the page shows them, not the rules
         mirrors: null,         // labels that repeat this object's text ("mirror")
       };
@@ -229,6 +230,7 @@
       img.alt = "";
       img.draggable = false;
       img.decoding = "async";
+      img.loading = "lazy";
       img.src = src;
       return img;
     }
@@ -342,7 +344,11 @@
 
     applyShown(o) {
       const hide = !this.visible(o);
-      if (o.el.hidden !== hide) { o.el.hidden = hide; this.writes++; }
+      if (o.el.hidden !== hide) {
+        o.el.hidden = hide;
+        this.writes++;
+        this.settleAnimations();
+      }
     }
 
     // Screens the player can open now: the ones the rules have not hidden.
@@ -378,6 +384,7 @@
 
     applyJournal() {
       const g = this.g;
+      this.runLater();
       const lang = g.language();
       if (lang !== this.language) this.setLanguage(lang);
       const n = g.changedCount();
@@ -400,6 +407,7 @@
       const s = g.soundCount();
       for (let i = 0; i < s; i++) this.hooks.sound(g.soundClip(i));
       if (n || p || s) g.clearJournal();
+      this.applySeeks();
       return n;  // objects whose shown or text changed
     }
 
@@ -415,38 +423,214 @@
 
     // --- animations -----------------------------------------------------------------------
 
-    // A named animation is a CSS class with keyframes. One-shot animations start again from the
-    // beginning on every play; looping ones (asked every step) keep running.
+    // A named animation is a CSS class with keyframes; art.js says how each plays (loop, fresh,
+    // once). An ask on an object the player cannot see (it or a panel around it hidden) touches
+    // nothing: the object keeps the time of the ask, and if it is shown while that play would still
+    // run, the play goes on from there. A one-shot is rewound through its Animation object, fetched
+    // at the start of the next frame while the styles are clean, so a frame never waits for a
+    // style pass (taking the class off and on would cost a layout every time).
     play(id, name) {
       const o = this.objs[id];
       if (!o) return;
       const spec = Q.anims.spec(name);
-      const el = o.el;
-      if (spec.loop) {
-        if (!el.classList.contains(spec.cls)) { el.classList.add(spec.cls); this.writes++; }
-        return;
-      }
+      if (spec.loop) { this.playLoop(o, spec); return; }
       if (spec.sound) this.hooks.sound(spec.sound);
       if (spec.popup) this.floatPopup(spec.popup);
+      const now = this.clock();
+      const t = this.timing(spec.cls);
+      let s = o.shot;
+      if (s && s.spec === spec && !spec.fresh && now - s.at < t.ms) return;  // still running
+      if (t.ms < 20) return;  // no motion to show (reduced motion shortens some to nothing)
+      if (!s) { s = o.shot = { spec: spec, at: now, cls: "", anim: null, none: false, seen: true, started: false }; this.shots.add(o); }
+      s.spec = spec;
+      s.at = now;
+      s.started = false;
+      if (!this.visibleWithParents(o)) { s.seen = false; return; }
+      s.seen = true;
+      this.startShot(o, 0);
+    }
+
+    // Puts the one-shot of o on its element, `offset` ms in (0: from the beginning).
+    startShot(o, offset) {
+      const s = o.shot;
+      const el = o.el;
+      s.started = true;
+      if (s.cls === s.spec.cls) {
+        if (s.anim) {
+          s.anim.currentTime = offset;
+          s.anim.play();
+          this.writes++;
+        } else if (!s.none && !s.fetching) {
+          // It ended before its Animation object was fetched: off now, on again next frame.
+          el.classList.remove(s.cls);
+          s.cls = "";
+          this.writes++;
+          this.later.push(() => { if (!s.cls && s.started) this.putShotClass(o, this.clock() - s.at); });
+        }
+        return;
+      }
+      this.putShotClass(o, offset);
+    }
+
+    putShotClass(o, offset) {
+      const s = o.shot;
+      if (s.cls) o.el.classList.remove(s.cls);
+      s.cls = s.spec.cls;
+      o.el.classList.add(s.cls);
       this.writes++;
-      if (o.oneShot !== spec.cls) {
-        if (o.oneShot) el.classList.remove(o.oneShot);
-        el.classList.add(spec.cls);
-        o.oneShot = spec.cls;
-        o.anim = this.cssAnimation(el, spec);
-        return;  // adding the class starts it
+      s.anim = null;
+      s.none = false;
+      s.fetching = true;
+      const at = s.at;
+      this.later.push(() => this.fetchShot(o, at, offset > 0));
+    }
+
+    // Next frame: the Animation object of a one-shot put on the last frame; a play shown late
+    // jumps to where it would be.
+    fetchShot(o, at, seek) {
+      const s = o.shot;
+      s.fetching = false;
+      if (!s.cls) return;
+      const a = this.cssAnimation(o.el, s.spec);
+      if (a) {
+        s.anim = a;
+        if (seek && s.at === at) a.currentTime = Math.min(this.clock() - at, this.timing(s.cls).ms);
+      } else if (this.clock() - s.at < this.timing(s.cls).ms - 40) {
+        s.none = true;  // the stylesheet runs no animation here
       }
-      if (!o.anim || o.anim.playState === "idle") o.anim = this.cssAnimation(el, spec);
-      if (o.anim) {
-        // Rewinding the running animation costs no layout, unlike taking the class off and on.
-        o.anim.currentTime = 0;
-        o.anim.play();
-      } else {
-        el.classList.remove(spec.cls);
-        void el.offsetWidth;
-        el.classList.add(spec.cls);
-        o.anim = this.cssAnimation(el, spec);
+    }
+
+    // Decorative loops keep running once on; an object that cannot be seen gets its class when it
+    // is shown. With reduced motion they do not run at all.
+    playLoop(o, spec) {
+      if (this.reducedMotion()) return;
+      if (o.loops && o.loops.has(spec.cls)) return;
+      if (!this.visibleWithParents(o)) {
+        (o.loopsAsked = o.loopsAsked || new Set()).add(spec.cls);
+        this.shots.add(o);
+        return;
       }
+      (o.loops = o.loops || new Set()).add(spec.cls);
+      o.el.classList.add(spec.cls);
+      this.writes++;
+    }
+
+    // An object was shown or hidden: the animations asked on objects that could not be seen start
+    // if they can be now and would still run; a one-shot whose object was hidden meanwhile goes on
+    // where it would be (the browser would play it again from the beginning), or stands at its end.
+    settleAnimations() {
+      if (!this.shots.size) return;
+      const now = this.clock();
+      for (const o of this.shots) {
+        const vis = this.visibleWithParents(o);
+        if (o.loopsAsked && vis && !this.reducedMotion()) {
+          for (const c of o.loopsAsked) this.playLoop(o, { cls: c });
+          o.loopsAsked = null;
+        }
+        const s = o.shot;
+        if (!s) continue;
+        if (!vis) { s.seen = false; continue; }
+        if (s.seen) continue;
+        s.seen = true;
+        const t = this.timing(s.spec.cls);
+        const elapsed = now - s.at;
+        if (!s.started) {
+          if (elapsed < t.ms) { s.anim = null; this.putShotClass(o, elapsed); this.seekNow(o); }
+          continue;
+        }
+        if (!s.cls) continue;
+        s.anim = null;
+        s.none = false;
+        if (elapsed < t.ms) { s.fetching = true; this.seekNow(o); }
+        else if (t.fill) { s.fetching = true; this.seekNow(o); }
+        else { o.el.classList.remove(s.cls); s.cls = ""; this.writes++; }
+      }
+    }
+
+    // A play shown late must not show its first frames: it is put where it would be before this
+    // frame is drawn (one style pass for all of them, in a frame where something was shown).
+    seekNow(o) {
+      if (!this.seeks) this.seeks = [];
+      this.seeks.push(o);
+    }
+
+    applySeeks() {
+      if (!this.seeks || !this.seeks.length) return;
+      const now = this.clock();
+      for (const o of this.seeks) {
+        const s = o.shot;
+        s.fetching = false;
+        if (!s.cls) continue;
+        const a = this.cssAnimation(o.el, s.spec);
+        if (a) {
+          s.anim = a;
+          a.currentTime = Math.min(now - s.at, this.timing(s.cls).ms);
+        }
+      }
+      this.seeks.length = 0;
+    }
+
+    // The work left for the start of the next frame (styles clean then).
+    runLater() {
+      if (!this.later.length) return;
+      const jobs = this.later;
+      this.later = [];
+      for (const f of jobs) f();
+    }
+
+    clock() {
+      return performance.now();
+    }
+
+    reducedMotion() {
+      if (this.reduced === undefined) {
+        const q = window.matchMedia ? window.matchMedia("(prefers-reduced-motion: reduce)") : null;
+        this.reduced = !!(q && q.matches);
+        if (q) {
+          q.addEventListener("change", () => {
+            this.reduced = q.matches;
+            this.timings = null;
+            if (!this.reduced) return;
+            for (const o of this.objs) {
+              if (!o.loops) continue;
+              for (const c of o.loops) o.el.classList.remove(c);
+              o.loops = null;
+            }
+          });
+        }
+      }
+      return this.reduced;
+    }
+
+    // Length and fill of a named animation's class, read once from the stylesheets (with the rules
+    // of the media queries that apply, such as reduced motion).
+    timing(cls) {
+      if (!this.timings) {
+        this.timings = new Map();
+        const walk = (rules) => {
+          for (const r of rules) {
+            if (r.media && r.cssRules) {
+              if (window.matchMedia && window.matchMedia(r.media.mediaText).matches) walk(r.cssRules);
+              continue;
+            }
+            if (!r.selectorText || !r.style) continue;
+            for (const sel of r.selectorText.split(",")) {
+              const m = sel.trim().match(/^\.(qa-[\w-]+)$/);
+              if (!m) continue;
+              const t = this.timings.get(m[1]) || { ms: 1000, fill: false };
+              const d = r.style.animationDuration.split(",")[0].trim();
+              if (d) t.ms = parseFloat(d) * (/ms$/.test(d) ? 1 : 1000);
+              const f = r.style.animationFillMode.split(",")[0].trim();
+              if (f) t.fill = f === "both" || f === "forwards";
+              this.timings.set(m[1], t);
+            }
+          }
+        };
+        for (const sheet of document.styleSheets) {
+          try { walk(sheet.cssRules); } catch (e) { /* not readable: defaults */ }
+        }
+      }
+      return this.timings.get(cls) || { ms: 1000, fill: false };
     }
 
     // Numbers float up from where the popup label stands; a few are reused in turn, so quick taps
@@ -455,7 +639,7 @@
       if (this.popupSource === undefined)
         this.popupSource = this.objs.find((x) => x.el.classList.contains("h-" + hint)) || null;
       const src = this.popupSource;
-      if (!src || !src.shown || !src.el.parentNode) return;
+      if (!src || !this.visibleWithParents(src) || !src.el.parentNode) return;
       if (!this.popups) {
         this.popups = [];
         this.popupNext = 0;
@@ -472,12 +656,12 @@
       if (p.el.textContent !== text) p.el.textContent = text;
       p.el.style.left = (38 + Math.random() * 24).toFixed(1) + "%";
       p.el.style.top = (34 + Math.random() * 10).toFixed(1) + "%";
-      if (!p.anim) {
-        p.el.classList.add("qa-float");
-        p.anim = this.cssAnimation(p.el, { keyframes: "k-float" });
-      } else {
+      if (p.anim) {
         p.anim.currentTime = 0;
         p.anim.play();
+      } else if (!p.el.classList.contains("qa-float")) {
+        p.el.classList.add("qa-float");
+        this.later.push(() => { p.anim = this.cssAnimation(p.el, { keyframes: "k-float" }); });
       }
     }
 
