@@ -144,7 +144,7 @@ function auditInPage(opens) {
               top: Math.max(vis.top, ar.top), bottom: Math.min(vis.bottom, ar.bottom) };
     }
     vis = { left: Math.max(vis.left, 0), right: Math.min(vis.right, vw), top: Math.max(vis.top, 0), bottom: Math.min(vis.bottom, vh) };
-    const inSight = vis.right - vis.left > 2 && vis.bottom - vis.top > 2;
+    const inSight = vis.right - vis.left > 8 && vis.bottom - vis.top > 8;
 
     // Beneath another layer (a screen over the battle): not in the player's sight.
     if (inSight) {

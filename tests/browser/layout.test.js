@@ -30,6 +30,8 @@ const LATE = [
   ["Game.bones", 58], ["Game.chest_ob", 5], ["Game.chest_elite", 3], ["Game.craftitemone", 4],
   ["Game.level", 72], ["Game.tek_lvl", 14], ["Game.exp", 380], ["Game.needexp", 550],
   ["Game.damage", 54321], ["Game.score", 5460], ["Game.glawa", 2],
+  // a mini-boss just beaten: its banner stands from now on
+  ["Game.minibosshp", 0], ["Game.minibossactive", 1],
   ["molitwaone.vardunone", 1], ["molitwaone.pimsyone", 1], ["molitwaone.countnerith", 6],
 ];
 
@@ -75,26 +77,40 @@ async function lookScrolled(run, where) {
   }
 }
 
+// The menu's controls pressed in the page (the journeys tap them as a finger does; here only the
+// pictures they lead to matter, and some hundred screens must open in a few minutes).
+const press = (page, selector) => page.evaluate((sel) => document.querySelector(sel).click(), selector);
+const shows = (page, selector, yes) => page.waitForFunction(([sel, y]) => {
+  const el = document.querySelector(sel);
+  return !!(el && el.offsetParent !== null) === y;
+}, [selector, yes], { timeout: 5000 });
+
 async function everyScreen(run, state) {
   const { page } = run;
   await look(run, `${state}-battle`);
-  await page.locator("#nav-button").tap();
+  await press(page, "#nav-button");
+  await shows(page, "#launcher", true);
   await lookScrolled(run, `${state}-menu`);
   const list = await page.locator(".launcher-item").evaluateAll((els) => els.map((e) => e.dataset.screen));
-  await page.locator("#launcher .q-close").tap();
+  await press(page, "#launcher .q-close");
   for (const name of list) {
-    await h.openScreen(page, name);
+    await press(page, "#nav-button");
+    await press(page, `.launcher-item[data-screen="${name}"]`);
+    await shows(page, obj(name), true);
     await lookScrolled(run, `${state}-${name}`);
-    if (run.axe) await axeCheck(run, `${state}-${name}`);
-    await h.closeScreen(page, name);
+    // axe over each screen once (a late game shows the most), the page around it below.
+    if (run.axe && state === "late") await axeCheck(run, `${state}-${name}`, obj(name));
+    await press(page, `${obj(name)} .q-close`);
+    await shows(page, obj(name), false);
   }
   return list;
 }
 
-async function axeCheck(run, where) {
+async function axeCheck(run, where, only) {
   // The rule that a control's name holds its visible caption is still marked experimental.
-  const r = await new AxeBuilder({ page: run.page })
-    .options({ rules: { "label-content-name-mismatch": { enabled: true } } }).analyze();
+  let b = new AxeBuilder({ page: run.page }).options({ rules: { "label-content-name-mismatch": { enabled: true } } });
+  if (only) b = b.include(only);
+  const r = await b.analyze();
   for (const v of r.violations) {
     // Zoom forbidden by the page counts as much as the serious ones.
     if (v.impact !== "serious" && v.impact !== "critical" && v.id !== "meta-viewport") continue;
