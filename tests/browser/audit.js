@@ -120,6 +120,27 @@ function auditInPage(opens) {
     }
   }
 
+  // Text under a box laid over it: pills, badges and banners placed on their own (absolutely)
+  // with a background, over a text that is not theirs.
+  const alpha = (c) => { const m = c.match(/rgba?\(([^)]+)\)/); if (!m) return 0; const p = m[1].split(","); return p.length < 4 ? 1 : Number(p[3]); };
+  const boxes = [...document.querySelectorAll("#stage *")].filter((el) => {
+    const s = css(el);
+    if (s.position !== "absolute" && s.position !== "fixed") return false;
+    if (alpha(s.backgroundColor) < 0.3 && s.backgroundImage === "none") return false;
+    if (!shown(el)) return false;
+    const r = el.getBoundingClientRect();
+    return !tiny(r) && r.width * r.height < 0.25 * vw * vh;
+  });
+  for (const b of boxes) {
+    const r = b.getBoundingClientRect();
+    for (const t of sighted) {
+      if (b.contains(t.el) || t.el.contains(b) || layerOf(t.el) !== layerOf(b)) continue;
+      if (t.el.closest("button") && t.el.closest("button").contains(b)) continue;
+      const x = inter(t, r);
+      if (x && x.w > 4 && x.h > 4) report("overlap", t.el, "under the box of " + nameOf(b));
+    }
+  }
+
   // Controls.
   const controls = [...document.querySelectorAll("#stage button, #stage input, #stage textarea, #stage select, #stage a[href], #stage [role='button']")]
     .filter((c) => shown(c) && !tiny(c.getBoundingClientRect()) && !c.classList.contains("q-tap"));
