@@ -32,6 +32,8 @@ const LATE = [
   ["Game.damage", 54321], ["Game.score", 5460], ["Game.glawa", 2],
   // a mini-boss just beaten: its banner stands from now on
   ["Game.minibosshp", 0], ["Game.minibossactive", 1],
+  // double gold running: its timer badge stands over the battle
+  ["Game.goldschet123", 1],
   ["molitwaone.vardunone", 1], ["molitwaone.pimsyone", 1], ["molitwaone.countnerith", 6],
 ];
 
