@@ -143,7 +143,9 @@ function auditInPage(opens) {
 
   // Controls.
   const controls = [...document.querySelectorAll("#stage button, #stage input, #stage textarea, #stage select, #stage a[href], #stage [role='button']")]
-    .filter((c) => shown(c) && !tiny(c.getBoundingClientRect()) && !c.classList.contains("q-tap"));
+    // The battle's tap area lies under everything by design; a tap area of a screen (a boss) is
+    // a control like any other.
+    .filter((c) => shown(c) && !tiny(c.getBoundingClientRect()) && !(c.classList.contains("q-tap") && !layerOf(c)));
   for (const c of controls) {
     const r = c.getBoundingClientRect();
     // The part the player can bring into sight: clipped by the boxes around it, a scrolling box

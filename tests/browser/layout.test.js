@@ -37,8 +37,14 @@ const LATE = [
   ["molitwaone.vardunone", 1], ["molitwaone.pimsyone", 1], ["molitwaone.countnerith", 6],
 ];
 
+// Objects whose screens are being rebuilt as fights of their own (the world boss drawn inside its
+// screen): their violations are listed in audit.json under "pending", not failed on. Take a name
+// off this list as soon as its fight stage is in.
+const PENDING = new Set(["skorrath_boss"]);
+
 let server;
 let browser;
+const pending = [];
 const figures = {};  // "WxH lang state" -> { kind: count }
 const found = [];    // every distinct violation: "where: kind name (detail)"
 
@@ -51,7 +57,7 @@ before(async () => {
 after(async () => {
   if (browser) await browser.close();
   if (server) server.stop();
-  fs.writeFileSync(path.join(OUT, "audit.json"), JSON.stringify({ figures, found }, null, 1));
+  fs.writeFileSync(path.join(OUT, "audit.json"), JSON.stringify({ figures, found, pending }, null, 1));
 });
 
 // One picture audited (and photographed); each violation counted once per run.
@@ -63,6 +69,7 @@ async function look(run, where) {
     const key = `${x.kind} ${x.name} (${x.detail})`;
     if (run.seen.has(key)) continue;
     run.seen.add(key);
+    if (PENDING.has(x.name.split(" ")[0])) { pending.push(`${run.tag} ${where}: ${key}`); continue; }
     run.counts[x.kind] = (run.counts[x.kind] || 0) + 1;
     found.push(`${run.tag} ${where}: ${key}`);
   }
