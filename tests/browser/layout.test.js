@@ -149,6 +149,9 @@ async function audit([w, hh], lang, withAxe) {
     await h.closeNamePanel(page);
   }
   await h.pastTutorial(page);
+  // The quests' tab before chapter 2: the bubble that says when they open.
+  await press(page, obj("shell_questopen"));
+  await look(run, "fresh-quests-closed");
   const list = await everyScreen(run, "fresh");
   if (withAxe) await axeCheck(run, "fresh-battle");
   for (const [m, v] of LATE) await hooks.set(page, m, v);
