@@ -89,6 +89,17 @@ function auditInPage(opens) {
       continue;
     }
     if (t.left < -EPS || t.right > vw + EPS) { report("overflow", el, "text leaves the screen"); continue; }
+    // A word (a figure) broken over two lines: its box is too narrow for it.
+    for (const n of el.childNodes) {
+      if (n.nodeType !== 3) continue;
+      const r = document.createRange();
+      for (const m of n.nodeValue.matchAll(/[^\s\-\u2010-\u2014]+/g)) {  // a hyphen may end a line
+        r.setStart(n, m.index);
+        r.setEnd(n, m.index + m[0].length);
+        const tops = new Set([...r.getClientRects()].filter((q) => !tiny(q)).map((q) => Math.round(q.top / 4)));
+        if (tops.size > 1) { report("overflow", el, `"${m[0]}" broken over lines`); break; }
+      }
+    }
     let cut = null;
     let scrolled = false;
     for (let a = el; a && a !== document.body; a = a.parentElement) {

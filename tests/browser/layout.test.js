@@ -66,7 +66,8 @@ async function look(run, where) {
   const v = await run.page.evaluate(auditInPage, OPENS);
   await run.page.screenshot({ path: path.join(OUT, `${run.tag.replace(/ /g, "-")}-${where}.png`) });
   for (const x of v) {
-    const key = `${x.kind} ${x.name} (${x.detail})`;
+    // Counters move while the audit runs: one violation whatever figure it shows.
+    const key = `${x.kind} ${x.name} (${x.detail.replace(/\d+/g, "#")})`;
     if (run.seen.has(key)) continue;
     run.seen.add(key);
     if (PENDING.has(x.name.split(" ")[0])) { pending.push(`${run.tag} ${where}: ${key}`); continue; }
@@ -146,6 +147,10 @@ async function audit([w, hh], lang, withAxe) {
   await h.frames(page, 3);
   if (await h.visible(page, "shell_name")) {
     await look(run, "first-name");
+    // A name, so the battle greets the player by it.
+    await page.locator(obj("shell_name_input")).fill(lang === "en" ? "Aria" : "Дарина");
+    await page.locator(obj("shell_name_input")).press("Enter");
+    await h.frames(page, 2);
     await h.closeNamePanel(page);
   }
   await h.pastTutorial(page);
