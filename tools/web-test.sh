@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/web-env.sh
-[ -d node_modules/playwright-core ] || npm ci --ignore-scripts --no-audit --no-fund
+[ -d node_modules/playwright-core ] && [ -d node_modules/@axe-core/playwright ] || npm ci --ignore-scripts --no-audit --no-fund
 build_web
 # The browser tests wait on frames and timers more than they compute: even on two cores two files
 # run side by side.

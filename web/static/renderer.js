@@ -303,7 +303,8 @@
           if (m.textEl && m.textEl.textContent !== t) { m.textEl.textContent = t; this.writes++; }
       if (o.kind === "button") {
         // Every button has a name a screen reader can say, pictures included.
-        const name = t.trim() ? null : (this.caption(o.def) || humanName(o.def.name));
+        // A label inside the button (the rules' own text) names it as the player reads it.
+        const name = t.trim() || o.el.querySelector(".q-label") ? null : (this.caption(o.def) || humanName(o.def.name));
         const cur = o.el.getAttribute("aria-label");
         if (name ? cur !== name : cur !== null) {
           if (name) o.el.setAttribute("aria-label", name); else o.el.removeAttribute("aria-label");

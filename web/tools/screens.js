@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // Screenshots of every screen of the web app for a person to look at: the first run, each step of
 // the tutorial, the battle, and every screen of the page's menu in a fresh and in a late game,
-// in Russian and English at 360x640 (and the battle on a desktop). Needs dist/ built
-// (tools/web-test.sh). Usage: node web/tools/screens.js [ru|en ...] [--only=PATTERN]
+// in Russian and English at 360x640 or the phone screens named (and the battle on a desktop).
+// Needs dist/ built (tools/web-test.sh).
+// Usage: node web/tools/screens.js [ru|en ...] [--only=PATTERN] [--size=WxH ...]
 // Pictures go to build/test-output/screens/.
 "use strict";
 const fs = require("fs");
@@ -16,6 +17,8 @@ const args = process.argv.slice(2);
 const only = (args.find((a) => a.startsWith("--only=")) || "").slice(7);
 const langs = args.filter((a) => a === "ru" || a === "en");
 if (!langs.length) langs.push("ru", "en");
+const sizes = args.filter((a) => /^--size=\d+x\d+$/.test(a)).map((a) => a.slice(7).split("x").map(Number));
+if (!sizes.length) sizes.push([360, 640]);
 
 function findChromium() {
   if (process.env.QUIR_CHROMIUM) return process.env.QUIR_CHROMIUM;
@@ -124,28 +127,30 @@ async function tapEnemy(page, n) {
   }
 }
 
-async function run(browser, url, lang) {
-  const ctx = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 1,
+async function run(browser, url, lang, [w, hh]) {
+  const size = w === 360 && hh === 640 ? "" : `${w}x${hh}-`;
+  const tag = size + lang;
+  const ctx = await browser.newContext({ viewport: { width: w, height: hh }, deviceScaleFactor: 1,
                                          isMobile: true, hasTouch: true, locale: lang === "ru" ? "ru-RU" : "en-US" });
   const page = await ctx.newPage();
   page.on("pageerror", (e) => console.error("page error:", String(e)));
   await page.goto(url);
   await page.waitForSelector("html[data-ready='1']");
   await frames(page, 3);
-  await shot(page, `${lang}-01-language`);
+  await shot(page, `${tag}-01-language`);
   await page.locator(obj(lang === "en" ? "core_lang_en" : "core_lang_ru")).click();
   await frames(page, 3);
-  await shot(page, `${lang}-02-name`);
+  await shot(page, `${tag}-02-name`);
   await page.locator(obj("shell_name_input")).fill(lang === "en" ? "Aria" : "Дарина");
   await page.locator(obj("shell_name_input")).press("Enter");
   await page.locator(`${obj("shell_name")} .q-close`).click().catch(() => {});
   await frames(page, 3);
-  await shot(page, `${lang}-03-start`);
+  await shot(page, `${tag}-03-start`);
   // The tutorial, one control at a time: the start, the speeches, the practice enemy, the shop.
   await page.locator(obj("buttonevent")).click();
   await frames(page, 3);
   for (let step = 1; step <= 16; step++) {
-    await shot(page, `${lang}-04-tutorial-${String(step).padStart(2, "0")}`);
+    await shot(page, `${tag}-04-tutorial-${String(step).padStart(2, "0")}`);
     if (await visible(page, obj("obuch_samslime"))) {
       for (let i = 0; i < 5; i++) { await page.locator(obj("obuch_samslime")).click(); await frames(page, 2); }
       continue;
@@ -155,7 +160,7 @@ async function run(browser, url, lang) {
     if (await visible(page, obj("shop_screen"))) {
       await page.locator(obj("shop_buy_1")).click();
       await frames(page, 3);
-      await shot(page, `${lang}-04-tutorial-shop-bought`);
+      await shot(page, `${tag}-04-tutorial-shop-bought`);
       await page.locator(`${obj("shop_screen")} .q-close`).click();
       await frames(page, 3);
       continue;
@@ -166,19 +171,19 @@ async function run(browser, url, lang) {
     break;
   }
   await frames(page, 5);
-  await shot(page, `${lang}-05-battle`);
+  await shot(page, `${tag}-05-battle`);
   const emblems = await page.$$eval(".q-emblem", (els) => els.map((e) => e.closest("[data-name]").dataset.name));
   if (emblems.length) console.log("emblems instead of art:", emblems.join(" "));
   await tapEnemy(page, 8);
-  await shot(page, `${lang}-05-battle-tapping`);
-  await screens(page, `${lang}-10-fresh`);
+  await shot(page, `${tag}-05-battle-tapping`);
+  await screens(page, `${tag}-10-fresh`);
   const rich = await enrich(ctx, page, url);
   await tapEnemy(rich, 3);
-  await shot(rich, `${lang}-20-rich-battle`);
-  await screens(rich, `${lang}-21-rich`);
+  await shot(rich, `${tag}-20-rich-battle`);
+  await screens(rich, `${tag}-21-rich`);
   await ctx.close();
 
-  if (lang === "en") {
+  if (lang === "en" && !size) {
     const desk = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale: "en-US" });
     const dp = await desk.newPage();
     await dp.goto(url);
@@ -203,7 +208,7 @@ async function run(browser, url, lang) {
   if (process.getuid && process.getuid() === 0) launchArgs.push("--no-sandbox");
   const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args: launchArgs });
   try {
-    for (const l of langs) await run(browser, server.url, l);
+    for (const sz of sizes) for (const l of langs) await run(browser, server.url, l, sz);
   } finally {
     await browser.close();
     server.stop();
