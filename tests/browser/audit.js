@@ -200,7 +200,8 @@ function auditInPage(opens) {
     }
     if (clippedBy) { report("outside", c, "cut by " + nameOf(clippedBy)); continue; }
     if (r.width < 44 - 0.5 || r.height < 44 - 0.5) report("small", c, `${Math.round(r.width)}x${Math.round(r.height)}`);
-    if (c.tagName === "BUTTON") {
+    // An enemy is a tap target drawn large on purpose (the battle's, a boss's): no stretched button.
+    if (c.tagName === "BUTTON" && !c.classList.contains("h-enemy")) {
       const range = document.createRange();
       range.selectNodeContents(c);
       const inner = range.getBoundingClientRect();

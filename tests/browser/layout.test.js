@@ -40,7 +40,7 @@ const LATE = [
 // Objects whose screens are being rebuilt as fights of their own (the world boss drawn inside its
 // screen): their violations are listed in audit.json under "pending", not failed on. Take a name
 // off this list as soon as its fight stage is in.
-const PENDING = new Set(["skorrath_boss"]);
+const PENDING = new Set([]);
 
 let server;
 let browser;
