@@ -33,19 +33,30 @@ constexpr std::array<PolicyRow, 4> kPolicies{{
     {"full", true, true},
 }};
 
-// What a tap hits: the first of these controls the player can press.
-constexpr std::array<std::string_view, 4> kTapTargets{
-    "clickboss1.OnClick", "clickboss2.OnClick", "clickboss3.OnClick", "Game.OnClick"};
+// What a tap hits: the first of these controls the player can press, a boss only while its
+// fight's countdown is on screen.
+struct TapRow {
+  std::string_view handler;
+  std::string_view during;
+};
+constexpr std::array<TapRow, 4> kTapTargets{{
+    {"clickboss1.OnClick", "boss1_countdown"},
+    {"clickboss2.OnClick", "boss2_countdown"},
+    {"clickboss3.OnClick", "boss3_countdown"},
+    {"Game.OnClick", ""},
+}};
 
 // Controls pressed whenever they can be, at most once per `every` seconds of game time, by the
 // policies from `rank` on (0 idle ... 3 full); `video` ones only with --videos. A fight is only
-// started when the damage of its ten seconds covers the boss's `hp`.
+// started when the damage of its ten seconds covers the boss's `hp`, and not while `notDuring`
+// (its countdown) is on screen.
 struct ActionRow {
   std::string_view handler;
   double every;
   int rank;
   bool video;
   int32_t hp = 0;
+  std::string_view notDuring = {};
 };
 constexpr ActionRow kActions[] = {
     // what any player must answer: the tutorial, the language, the idle check
@@ -62,6 +73,7 @@ constexpr ActionRow kActions[] = {
     {"molitwafo.OnClick", 5, 3, false},
     {"openloot1.OnClick", 2, 3, false},
     {"openloot2.OnClick", 2, 3, false},
+    {"questopen.OnClick", 30, 3, false},
     {"quest1.OnClick", 5, 3, false},
     {"aquestone.OnClick", 5, 3, false},
     {"aquesttwo.OnClick", 5, 3, false},
@@ -97,11 +109,14 @@ constexpr ActionRow kActions[] = {
     {"getac22.OnClick", 10, 3, false},
     {"getac32.OnClick", 10, 3, false},
     {"getac42.OnClick", 10, 3, false},
-    {"kolotitbossa.OnClick", 5, 3, false, kRegularBosses[0][0].fullHealth},
+    {"sprite2buy.OnClick", 30, 3, false},
+    {"sprite3buy.OnClick", 30, 3, false},
+    {"sprite4buy.OnClick", 30, 3, false},
+    {"kolotitbossa.OnClick", 5, 3, false, kRegularBosses[0][0].fullHealth, "boss1_countdown"},
     {"boss1script.OnClick", 0.5, 3, false},
-    {"kolotitbossa2.OnClick", 5, 3, false, kRegularBosses[1][0].fullHealth},
+    {"kolotitbossa2.OnClick", 5, 3, false, kRegularBosses[1][0].fullHealth, "boss2_countdown"},
     {"boss3script.OnClick", 0.5, 3, false},
-    {"kolotitboss3.OnClick", 5, 3, false, kDragonHealth},
+    {"kolotitboss3.OnClick", 5, 3, false, kDragonHealth, "boss3_countdown"},
     {"boss5cript.OnClick", 0.5, 3, false},
     {"gogoaren.OnClick", 10, 3, false},
     {"lvl2rew.OnClick", 5, 3, false},
@@ -124,9 +139,9 @@ constexpr ActionRow kActions[] = {
     {"adsarena.OnClick", 30, 3, true},
 };
 
-// The banners that say a boss fight was won.
-constexpr std::array<std::string_view, 3> kBossWonBanners{"boss1_loot", "boss2_loot",
-                                                          "boss3_loot"};
+// A fight panel closes only when its boss dies (a lost fight stays on screen).
+constexpr std::array<std::string_view, 3> kFightPanels{"boss1_fight", "boss2_fight",
+                                                       "boss3_fight"};
 
 constexpr std::array<std::string_view, kHeroCount> kHeroNames{
     "Nerith", "Seffa", "Ilvane", "Wendral", "Vardun", "Pimsy",
@@ -146,6 +161,8 @@ struct Simulation::Control {
   std::vector<int32_t> objects;  // every control that runs this handler
   double every = 0, next = 0;
   int32_t hp = 0;
+  int32_t during = -1;  // a tap target: only while this object can be seen
+  int32_t notDuring = -1;  // an action: not while this object can be seen
 };
 
 // One thing the buyer can buy: the game's own table row gives what it adds, the game's own
@@ -162,7 +179,7 @@ struct Simulation::Purchase {
 struct Simulation::Tracker {
   int32_t chapter, level, killstat, miniboss, quest;
   std::array<bool, kHeroCount> heroes{};
-  std::array<int32_t, kBossWonBanners.size()> banners{};
+  std::array<int32_t, kFightPanels.size()> banners{};
   std::array<bool, 8> minibossSeen{};
   int64_t kills = 0;
   int32_t bosses = 0, minibosses = 0;
@@ -212,10 +229,23 @@ Simulation::Simulation(const SimOptions& options) : options_(options), random_(o
     if (c.objects.empty()) problem_ = "no control runs " + std::string(handler);
     return c;
   };
-  for (const std::string_view t : kTapTargets) taps_.push_back(control(t, 0));
+  auto object = [&](std::string_view name) {
+    if (name.empty()) return -1;
+    const auto found = ids.find(name);
+    if (found == ids.end()) problem_ = "no object " + std::string(name);
+    return found == ids.end() ? -1 : found->second;
+  };
+  for (const TapRow& t : kTapTargets) {
+    taps_.push_back(control(t.handler, 0));
+    taps_.back().during = object(t.during);
+  }
   for (const ActionRow& a : kActions)
-    if (a.rank <= rank_ && (!a.video || options.videos))
-      actions_.push_back(control(a.handler, a.every)), actions_.back().hp = a.hp;
+    if (a.rank <= rank_ && (!a.video || options.videos)) {
+      actions_.push_back(control(a.handler, a.every));
+      actions_.back().hp = a.hp;
+      actions_.back().notDuring = object(a.notDuring);
+    }
+  for (const std::string_view f : kFightPanels) fightPanels_.push_back(object(f));
   Game& g = world_->get<Game>();
   for (const WeaponRow& w : kWeapons)
     purchases_.push_back(Purchase{control(std::string(w.component) + ".OnClick", 0), w.currency,
@@ -252,7 +282,7 @@ bool Simulation::press(const Control& c) {
 
 void Simulation::tap() {
   for (const Control& c : taps_)
-    if (press(c)) return;
+    if ((c.during < 0 || pressable(c.during)) && press(c)) return;
 }
 
 void Simulation::act() {
@@ -260,7 +290,7 @@ void Simulation::act() {
   const double fight = (g.damage * options_.taps + world_->get<passivedamage>().damage_sec) *
                        double{kFightSeconds};
   for (Control& c : actions_) {
-    if (t_ < c.next || fight < c.hp) continue;
+    if (t_ < c.next || fight < c.hp || (c.notDuring >= 0 && pressable(c.notDuring))) continue;
     if (press(c)) {
       c.next = t_ + c.every;
     }
@@ -305,9 +335,9 @@ void Simulation::observe() {
   std::array<bool, kHeroCount> heroes{};
   for (size_t i = 0; i < kHeroes.size(); ++i)
     heroes[i] = kHeroes[i].owned ? m.*kHeroes[i].owned == 1 : m.*kHeroes[i].souls > 0;
-  std::array<int32_t, kBossWonBanners.size()> banners{};
-  for (size_t i = 0; i < kBossWonBanners.size(); ++i)
-    banners[i] = w.scene().shown(w.scene().find(kBossWonBanners[i]));
+  std::array<int32_t, kFightPanels.size()> banners{};
+  for (size_t i = 0; i < kFightPanels.size(); ++i)
+    banners[i] = pressable(fightPanels_[i]);
   if (k.started) {
     k.kills += int64_t{10} * (int64_t{g.level} - k.level) + (int64_t{g.killstat} - k.killstat);
     if (g.glawa > k.chapter)
@@ -322,13 +352,13 @@ void Simulation::observe() {
                                        " first beaten (level " + std::to_string(g.level) + ")"});
       }
     }
-    if (quest > k.quest)
-      milestones_.push_back({t_, "quest " + std::to_string(k.quest) + " done"});
+    for (int32_t q = k.quest; q < quest; ++q)  // one press runs on through every quest that holds
+      milestones_.push_back({t_, "quest " + std::to_string(q) + " done"});
     for (size_t i = 0; i < heroes.size(); ++i)
       if (heroes[i] && !k.heroes[i])
         milestones_.push_back({t_, "hero " + std::string(kHeroNames[i]) + " unlocked"});
     for (size_t i = 0; i < banners.size(); ++i)
-      if (banners[i] && !k.banners[i]) {
+      if (!banners[i] && k.banners[i]) {
         ++k.bosses;
         if (k.bosses == 1) milestones_.push_back({t_, "first boss beaten"});
       }

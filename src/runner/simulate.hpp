@@ -77,6 +77,7 @@ class Simulation {
   std::unique_ptr<World> world_;
   std::vector<int32_t> parent_;  // each object's parent id, -1 for the screen
   std::vector<Control> taps_, actions_;
+  std::vector<int32_t> fightPanels_;
   std::vector<Purchase> purchases_;
   std::unique_ptr<Tracker> tracker_;
   double t_ = 0;
