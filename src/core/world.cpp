@@ -220,6 +220,13 @@ void World::bindScene() {
     }
     if (!d.edit.empty()) resolveHandler(d.edit, true, edits_[id], d.name);
   }
+  // Key slots in stepping order (components, then their references in declared order).
+  for (const auto& ci : infos_)
+    for (const auto& r : ci.refs) {
+      if (r.one) scene_.giveSlot(*r.one);
+      if (r.many)
+        for (Obj& o : *r.many) scene_.giveSlot(o);
+    }
   for (const auto& ci : infos_)
     for (const auto& r : ci.refs) {
       const std::string path = std::string(ci.name) + "." + std::string(r.name);

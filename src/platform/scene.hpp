@@ -16,12 +16,12 @@ class Scene;
 // What a counter label was last built from: its form, its numbers and the literal pieces around
 // them. The same key means the same text, so the text is not built again.
 struct TextKey {
-  enum class Form : uint8_t { None, Decimal, Money, Hp, Pair } form = Form::None;
   int64_t a = 0, b = 0;
   const char* prefix = nullptr;
   const char* middle = nullptr;
   const char* suffix = nullptr;
-  uint32_t prefixLen = 0, middleLen = 0, suffixLen = 0;
+  uint16_t prefixLen = 0, middleLen = 0, suffixLen = 0;  // a longer piece is never kept
+  enum class Form : uint8_t { None, Decimal, Money, Hp, Pair } form = Form::None;
   bool operator==(const TextKey&) const = default;
 };
 
@@ -51,8 +51,17 @@ class Obj {
 
  private:
   friend class Scene;
+  // True when this reference built the label's text from these very numbers and pieces.
+  bool keeps(TextKey::Form form, int64_t a, int64_t b, std::string_view prefix,
+             std::string_view middle, std::string_view suffix) const;
+  void buildNumber(int64_t v, std::string_view prefix, std::string_view suffix) const;
+  void buildMoney(int32_t v) const;
+  void buildHp(int32_t v) const;
+  void buildPair(int64_t a, std::string_view middle, int64_t b, std::string_view suffix,
+                 std::string_view prefix) const;
   Scene* scene_ = nullptr;
   int32_t id_ = -1;
+  int32_t slot_ = -1;  // where the scene keeps what this reference last built its text from
   const std::string* ref_ = nullptr;  // "Component.member[i]" for the runner's messages
 };
 using ObjArray = std::vector<Obj>;
@@ -71,21 +80,38 @@ struct Sound {
 class Scene {
  public:
   explicit Scene(const SceneSource& source);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
 
   Obj handle(int32_t id, const std::string* refName);
+  // Gives a bound reference a place for its text's key. The World hands them out in the order
+  // the components step, so a step reads the keys nearly in sequence; a reference without one
+  // builds its text every time.
+  void giveSlot(Obj& o);
   int32_t find(std::string_view name) const;  // -1 when absent
   const SceneSource& source() const { return *source_; }
-  size_t size() const { return objects_.size(); }
+  size_t size() const { return shown_.size(); }
 
-  bool shown(int32_t id) const { return objects_[id].shown; }
-  void setShown(int32_t id, bool shown);
-  const std::string& text(int32_t id) const { return objects_[id].text; }
-  void setText(int32_t id, std::string_view text);
-  // True when the label's text was last built from this very key (nothing to do).
-  bool builtFrom(int32_t id, const TextKey& key) const {
-    return objects_[id].key == key && key.form != TextKey::Form::None;
+  bool shown(int32_t id) const { return shown_[id] != 0; }
+  void setShown(int32_t id, bool shown) {
+    if (shown_[id] == static_cast<uint8_t>(shown)) return;
+    shown_[id] = static_cast<uint8_t>(shown);
+    markChanged(id);
   }
-  void setTextFrom(int32_t id, std::string_view text, const TextKey& key);
+  const std::string& text(int32_t id) const { return texts_[id]; }
+  void setText(int32_t id, std::string_view text);
+  // True when slot `slot` built the text of `id` from this very key.
+  bool keyMatches(int32_t id, int32_t slot, TextKey::Form form, int64_t a, int64_t b,
+                  std::string_view prefix, std::string_view middle,
+                  std::string_view suffix) const {
+    if (writer_[id] != slot) return false;
+    const TextKey& k = keys_[slot];
+    return k.a == a && k.form == form && k.b == b && k.prefix == prefix.data() &&
+           k.prefixLen == prefix.size() && k.middle == middle.data() &&
+           k.middleLen == middle.size() && k.suffix == suffix.data() &&
+           k.suffixLen == suffix.size();
+  }
+  void setTextFrom(const Obj& o, std::string_view text, const TextKey& key);
   void play(int32_t id, const std::string* ref, std::string_view animation);
   void playSound(std::string_view component, std::string_view clip);
 
@@ -97,20 +123,49 @@ class Scene {
   void clearJournal();
 
  private:
-  struct Live {
-    bool shown;
-    bool dirty = false;
-    bool playedSinceClear = false;  // asked to play once already: the same name again is no news
-    std::string_view lastAnimation;
-    TextKey key;  // what the text was built from; Form::None after a plain setText
-    std::string text;
-  };
-  void markChanged(int32_t id);
+  void markChanged(int32_t id) {
+    if (!dirty_[id]) noteChange(id);
+  }
+  void noteChange(int32_t id);
+  // One array per member, not one record per object: a step reads the flags and keys of a few
+  // hundred objects, and these stay in the nearest cache that way; the texts are cold.
   const SceneSource* source_;
-  std::vector<Live> objects_;
+  std::vector<uint8_t> shown_;
+  std::vector<uint8_t> dirty_;
+  std::vector<uint8_t> played_;  // asked to play since the last clear: the same name is no news
+  std::vector<std::string_view> lastAnimation_;
+  std::vector<int32_t> writer_;  // the slot whose key built the text; -1 after a plain setText
+  std::vector<TextKey> keys_;    // by slot
+  std::vector<std::string> texts_;
   std::vector<int32_t> changed_;
   std::vector<Play> plays_;
   std::vector<Sound> sounds_;
 };
+
+inline bool Obj::keeps(TextKey::Form form, int64_t a, int64_t b, std::string_view prefix,
+                       std::string_view middle, std::string_view suffix) const {
+  return slot_ >= 0 && scene_->keyMatches(id_, slot_, form, a, b, prefix, middle, suffix);
+}
+inline void Obj::setNumber(int64_t v, std::string_view prefix, std::string_view suffix) const {
+  if (scene_ && !keeps(TextKey::Form::Decimal, v, 0, prefix, {}, suffix))
+    buildNumber(v, prefix, suffix);
+}
+inline void Obj::setMoney(int32_t v) const {
+  if (scene_ && !keeps(TextKey::Form::Money, v, 0, {}, {}, {})) buildMoney(v);
+}
+inline void Obj::setHp(int32_t v) const {
+  if (scene_ && !keeps(TextKey::Form::Hp, v, 0, {}, {}, {})) buildHp(v);
+}
+inline void Obj::setPair(int64_t a, std::string_view middle, int64_t b, std::string_view suffix,
+                         std::string_view prefix) const {
+  if (scene_ && !keeps(TextKey::Form::Pair, a, b, prefix, middle, suffix))
+    buildPair(a, middle, b, suffix, prefix);
+}
+inline void Obj::setActive(bool shown) const {
+  if (scene_) scene_->setShown(id_, shown);
+}
+inline void Obj::show() const { setActive(true); }
+inline void Obj::hide() const { setActive(false); }
+inline bool Obj::shown() const { return scene_ && scene_->shown(id_); }
 
 }  // namespace quir
