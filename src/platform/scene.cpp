@@ -101,8 +101,7 @@ int32_t Scene::find(std::string_view name) const {
 
 void Scene::giveSlot(Obj& o) {
   if (o.scene_ != this) return;
-  o.slot_ = static_cast<int32_t>(keys_.size());
-  keys_.emplace_back();
+  o.slot_ = slots_++;
 }
 
 void Scene::setText(int32_t id, std::string_view text) {
@@ -116,7 +115,7 @@ void Scene::setTextFrom(const Obj& o, std::string_view text, const TextKey& key)
   setText(o.id_, text);
   if (o.slot_ < 0 || key.form == TextKey::Form::None) return;
   writer_[o.id_] = o.slot_;
-  keys_[o.slot_] = key;
+  o.key_ = key;
 }
 
 void Scene::noteChange(int32_t id) {

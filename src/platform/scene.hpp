@@ -29,6 +29,17 @@ struct TextKey {
 class Obj {
  public:
   Obj() = default;
+  // A copy points at the same object but carries no mark: it builds its texts every time, so
+  // it can never take the original's key for its own.
+  Obj(const Obj& o) : scene_(o.scene_), id_(o.id_), ref_(o.ref_) {}
+  Obj& operator=(const Obj& o) {
+    scene_ = o.scene_;
+    id_ = o.id_;
+    ref_ = o.ref_;
+    slot_ = -1;
+    key_ = TextKey{};
+    return *this;
+  }
   void show() const;
   void hide() const;
   void setActive(bool shown) const;
@@ -61,8 +72,11 @@ class Obj {
                  std::string_view prefix) const;
   Scene* scene_ = nullptr;
   int32_t id_ = -1;
-  int32_t slot_ = -1;  // where the scene keeps what this reference last built its text from
+  int32_t slot_ = -1;  // this reference's mark on the label once it built the label's text
   const std::string* ref_ = nullptr;  // "Component.member[i]" for the runner's messages
+  // What this reference last built the text from, next to the component's own counters where a
+  // step reads it; valid while the label still carries this reference's mark.
+  mutable TextKey key_;
 };
 using ObjArray = std::vector<Obj>;
 
@@ -84,9 +98,8 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   Obj handle(int32_t id, const std::string* refName);
-  // Gives a bound reference a place for its text's key. The World hands them out in the order
-  // the components step, so a step reads the keys nearly in sequence; a reference without one
-  // builds its text every time.
+  // Gives a bound reference its own mark, with which it recognises a text it built itself; a
+  // reference without one builds its text every time.
   void giveSlot(Obj& o);
   int32_t find(std::string_view name) const;  // -1 when absent
   const SceneSource& source() const { return *source_; }
@@ -100,17 +113,8 @@ class Scene {
   }
   const std::string& text(int32_t id) const { return texts_[id]; }
   void setText(int32_t id, std::string_view text);
-  // True when slot `slot` built the text of `id` from this very key.
-  bool keyMatches(int32_t id, int32_t slot, TextKey::Form form, int64_t a, int64_t b,
-                  std::string_view prefix, std::string_view middle,
-                  std::string_view suffix) const {
-    if (writer_[id] != slot) return false;
-    const TextKey& k = keys_[slot];
-    return k.a == a && k.form == form && k.b == b && k.prefix == prefix.data() &&
-           k.prefixLen == prefix.size() && k.middle == middle.data() &&
-           k.middleLen == middle.size() && k.suffix == suffix.data() &&
-           k.suffixLen == suffix.size();
-  }
+  // The mark of the reference whose key built the text of `id`; -1 after a plain setText.
+  int32_t writer(int32_t id) const { return writer_[id]; }
   void setTextFrom(const Obj& o, std::string_view text, const TextKey& key);
   void play(int32_t id, const std::string* ref, std::string_view animation);
   void playSound(std::string_view component, std::string_view clip);
@@ -134,8 +138,8 @@ class Scene {
   std::vector<uint8_t> dirty_;
   std::vector<uint8_t> played_;  // asked to play since the last clear: the same name is no news
   std::vector<std::string_view> lastAnimation_;
-  std::vector<int32_t> writer_;  // the slot whose key built the text; -1 after a plain setText
-  std::vector<TextKey> keys_;    // by slot
+  std::vector<int32_t> writer_;
+  int32_t slots_ = 0;
   std::vector<std::string> texts_;
   std::vector<int32_t> changed_;
   std::vector<Play> plays_;
@@ -144,7 +148,11 @@ class Scene {
 
 inline bool Obj::keeps(TextKey::Form form, int64_t a, int64_t b, std::string_view prefix,
                        std::string_view middle, std::string_view suffix) const {
-  return slot_ >= 0 && scene_->keyMatches(id_, slot_, form, a, b, prefix, middle, suffix);
+  const TextKey& k = key_;
+  return k.a == a && k.form == form && k.b == b && k.prefix == prefix.data() &&
+         k.prefixLen == prefix.size() && k.middle == middle.data() &&
+         k.middleLen == middle.size() && k.suffix == suffix.data() &&
+         k.suffixLen == suffix.size() && slot_ >= 0 && scene_->writer(id_) == slot_;
 }
 inline void Obj::setNumber(int64_t v, std::string_view prefix, std::string_view suffix) const {
   if (scene_ && !keeps(TextKey::Form::Decimal, v, 0, prefix, {}, suffix))
