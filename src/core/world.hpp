@@ -127,14 +127,9 @@ class World {
   float dt_;
   Parts parts_;
   std::vector<ComponentInfo> infos_;
-  std::deque<std::string> refNames_;
-  struct Binding {
-    const ComponentInfo* component = nullptr;
-    const HandlerAccess* handler = nullptr;
-    std::string arg;  // what a press hands a handler that takes text
-  };
-  std::vector<std::vector<Binding>> presses_;
-  std::vector<Binding> edits_;
+  struct BindPlan;
+  static BindPlan makePlan(const std::vector<ComponentInfo>& infos, const SceneSource& source);
+  const BindPlan* plan_ = nullptr;
   std::vector<std::string> bindingProblems_;
   std::vector<std::string> loadWarnings_;
 };
