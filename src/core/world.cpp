@@ -1,6 +1,7 @@
 #include "core/world.hpp"
 
 #include <charconv>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/json_record.hpp"
@@ -143,6 +144,22 @@ World::World(Platform& platform)
       parts_(*this) {
   infos_.reserve(Parts::count);
   forEach([&](auto& c) { describe(c); });
+  start();
+}
+
+void World::reset() {
+  // Each component is built again in its own place, so the name-based tables still point at it.
+  forEach([&](auto& c) {
+    std::destroy_at(&c);
+    std::construct_at(&c, *this);
+  });
+  scene_.reset();
+  dt_ = platform_.settings.physicsStep;
+  loadWarnings_.clear();
+  start();
+}
+
+void World::start() {
   bindScene();
   RecordReader reader;
   forEach([&](auto& c) {

@@ -1,5 +1,6 @@
 #include "platform/scene.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/text.hpp"
@@ -81,6 +82,21 @@ Scene::Scene(const SceneSource& source)
   }
   changed_.reserve(source.objects.size());
   plays_.reserve(256);
+}
+
+void Scene::reset() {
+  for (size_t i = 0; i < shown_.size(); ++i) {
+    shown_[i] = source_->objects[i].shown;
+    texts_[i] = source_->objects[i].text;
+  }
+  std::fill(dirty_.begin(), dirty_.end(), 0);
+  std::fill(played_.begin(), played_.end(), 0);
+  std::fill(lastAnimation_.begin(), lastAnimation_.end(), std::string_view());
+  std::fill(writer_.begin(), writer_.end(), -1);
+  slots_ = 0;
+  changed_.clear();
+  plays_.clear();
+  sounds_.clear();
 }
 
 Obj Scene::handle(int32_t id, const std::string* refName) {

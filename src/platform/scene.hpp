@@ -97,6 +97,8 @@ class Scene {
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
+  // Back to the source's objects as they start: shown flags, texts, an empty journal, no marks.
+  void reset();
   Obj handle(int32_t id, const std::string* refName);
   // Gives a bound reference its own mark, with which it recognises a text it built itself; a
   // reference without one builds its text every time.
