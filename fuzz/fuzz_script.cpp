@@ -1,10 +1,17 @@
-// Arbitrary text as a runner script. Long step counts are cut out first: they are valid and only
-// slow, which is not what this target looks for.
+// Arbitrary text as a runner script, one runner per process started over for each input. Long
+// step counts are cut out first: they are valid and only slow, which is not what this target
+// looks for.
 #include <cstdint>
 #include <sstream>
 #include <string>
 
+#include "fuzz_host.hpp"
 #include "runner/runner.hpp"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  quir::fuzz::plainSchedule(argc, argv);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string script(reinterpret_cast<const char*>(data), size);
@@ -14,8 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (line.rfind("step ", 0) == 0 && line.size() > 8) continue;
     kept += line + "\n";
   }
-  std::ostringstream out, err;
-  quir::Runner runner(quir::RunnerOptions{}, out, err);
+  static std::ostringstream out, err;
+  static quir::Runner runner(quir::RunnerOptions{}, out, err);
+  out.str("");
+  err.str("");
+  runner.startOver(quir::RunnerOptions{}.seed);
   std::istringstream in(kept);
   const int rc = runner.runScript(in);
   if (rc != 0 && rc != 1 && rc != 2) __builtin_trap();

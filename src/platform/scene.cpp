@@ -72,6 +72,7 @@ Scene::Scene(const SceneSource& source)
     : source_(&source),
       shown_(source.objects.size()),
       dirty_(source.objects.size()),
+      touched_(source.objects.size()),
       played_(source.objects.size()),
       lastAnimation_(source.objects.size()),
       writer_(source.objects.size(), -1) {
@@ -85,10 +86,12 @@ Scene::Scene(const SceneSource& source)
 }
 
 void Scene::reset() {
-  for (size_t i = 0; i < shown_.size(); ++i) {
+  for (const int32_t i : touchedList_) {
     shown_[i] = source_->objects[i].shown;
     texts_[i] = source_->objects[i].text;
+    touched_[i] = 0;
   }
+  touchedList_.clear();
   std::fill(dirty_.begin(), dirty_.end(), 0);
   std::fill(played_.begin(), played_.end(), 0);
   std::fill(lastAnimation_.begin(), lastAnimation_.end(), std::string_view());
@@ -137,6 +140,10 @@ void Scene::setTextFrom(const Obj& o, std::string_view text, const TextKey& key)
 void Scene::noteChange(int32_t id) {
   dirty_[id] = 1;
   changed_.push_back(id);
+  if (!touched_[id]) {
+    touched_[id] = 1;
+    touchedList_.push_back(id);
+  }
 }
 
 void Scene::play(int32_t id, const std::string* ref, std::string_view animation) {

@@ -138,6 +138,8 @@ class Scene {
   const SceneSource* source_;
   std::vector<uint8_t> shown_;
   std::vector<uint8_t> dirty_;
+  std::vector<uint8_t> touched_;        // changed at some time since the start: reset restores it
+  std::vector<int32_t> touchedList_;
   std::vector<uint8_t> played_;  // asked to play since the last clear: the same name is no news
   std::vector<std::string_view> lastAnimation_;
   std::vector<int32_t> writer_;
