@@ -30,12 +30,13 @@ bool parseSettings(std::string_view text, Settings& out, std::string& problem) {
   }
   Settings s = out;
   if (const auto it = doc.FindMember("physicsStep"); it != doc.MemberEnd()) {
-    if (!it->value.IsNumber() || !(it->value.GetDouble() > 0.0) ||
-        !std::isfinite(it->value.GetDouble())) {
+    // Judged as the float the game steps with: 1e-60 is 0 there and 1e300 is infinite.
+    const float step = it->value.IsNumber() ? static_cast<float>(it->value.GetDouble()) : 0.0f;
+    if (!it->value.IsNumber() || !(step > 0.0f) || !std::isfinite(step)) {
       problem = "settings: physicsStep must be a positive number";
       return false;
     }
-    s.physicsStep = static_cast<float>(it->value.GetDouble());
+    s.physicsStep = step;
   }
   if (const auto it = doc.FindMember("promoCodes"); it != doc.MemberEnd()) {
     if (!it->value.IsObject()) {
