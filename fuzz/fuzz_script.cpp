@@ -1,7 +1,8 @@
-// Arbitrary text as a runner script, one runner per process started over for each input. Long
-// step counts are cut out first: they are valid and only slow, which is not what this target
+// Arbitrary text as a runner script, one runner per process started over for each input. Step
+// counts above 20 are cut out first: they are valid and only slow, which is not what this target
 // looks for.
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream lines(script);
   std::string line, kept;
   while (std::getline(lines, line)) {
-    if (line.rfind("step ", 0) == 0 && line.size() > 8) continue;
+    if (line.rfind("step ", 0) == 0 && std::strtoll(line.c_str() + 5, nullptr, 10) > 20) continue;
     kept += line + "\n";
   }
   static std::ostringstream out, err;
