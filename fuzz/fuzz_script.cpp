@@ -1,21 +1,39 @@
-// Arbitrary text as a runner script. Long step counts are cut out first: they are valid and only
-// slow, which is not what this target looks for.
+// Arbitrary text as a runner script, one runner per process started over for each input. Steps
+// past 40 in all and restarts past 2 are cut out first: they are valid and only slow, which is
+// not what this target looks for.
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
+#include "fuzz_host.hpp"
 #include "runner/runner.hpp"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  quir::fuzz::plainSchedule(argc, argv);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string script(reinterpret_cast<const char*>(data), size);
   std::istringstream lines(script);
   std::string line, kept;
+  long long steps = 0;
+  int restarts = 0;
   while (std::getline(lines, line)) {
-    if (line.rfind("step ", 0) == 0 && line.size() > 8) continue;
+    if (line == "step" || line.rfind("step ", 0) == 0) {
+      const long long n = line.size() > 5 ? std::strtoll(line.c_str() + 5, nullptr, 10) : 1;
+      if (n > 40 - steps) continue;
+      steps += n > 0 ? n : 0;
+    }
+    if (line.rfind("restart", 0) == 0 && ++restarts > 2) continue;
     kept += line + "\n";
   }
-  std::ostringstream out, err;
-  quir::Runner runner(quir::RunnerOptions{}, out, err);
+  static std::ostringstream out, err;
+  static quir::Runner runner(quir::RunnerOptions{}, out, err);
+  out.str("");
+  err.str("");
+  runner.startOver(quir::RunnerOptions{}.seed);
   std::istringstream in(kept);
   const int rc = runner.runScript(in);
   if (rc != 0 && rc != 1 && rc != 2) __builtin_trap();

@@ -1,6 +1,7 @@
 #include "core/world.hpp"
 
 #include <charconv>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/json_record.hpp"
@@ -27,11 +28,10 @@ void callHandler(void* self, std::string_view text) {
 
 // Loads one component's record (step A of the persistence scheme). Absent members read as 0.
 template <class C>
-void loadRecord(C& c, PrefStore& store, std::vector<std::string>& warnings) {
+void loadRecord(C& c, PrefStore& store, RecordReader& r, std::vector<std::string>& warnings) {
   constexpr auto& rec = Describe<C>::record;
   const auto text = store.get(rec.key);
   if (!text) return;  // never stored: the constructor's values stand
-  RecordReader r;
   if (!r.parse(*text)) {
     warnings.push_back("warning: the record \"" + std::string(rec.key) +
                        "\" is not a JSON object; its component keeps its initial values");
@@ -109,6 +109,11 @@ void World::describe(C& c) {
   ComponentInfo info;
   info.name = D::name;
   info.self = &c;
+  size_t fieldCount = D::fields.size();
+  if constexpr (HasRecord<C>) fieldCount += D::record.members.size();
+  info.fields.reserve(fieldCount);
+  info.refs.reserve(D::refs.size());
+  info.handlers.reserve(D::handlers.size());
   if constexpr (HasRecord<C>) {
     info.recordKey = D::record.key;
     info.recordType = D::record.type;
@@ -139,10 +144,27 @@ World::World(Platform& platform)
       parts_(*this) {
   infos_.reserve(Parts::count);
   forEach([&](auto& c) { describe(c); });
+  start();
+}
+
+void World::reset() {
+  // Each component is built again in its own place, so the name-based tables still point at it.
+  forEach([&](auto& c) {
+    std::destroy_at(&c);
+    std::construct_at(&c, *this);
+  });
+  scene_.reset();
+  dt_ = platform_.settings.physicsStep;
+  loadWarnings_.clear();
+  start();
+}
+
+void World::start() {
   bindScene();
+  RecordReader reader;
   forEach([&](auto& c) {
     using C = std::remove_reference_t<decltype(c)>;
-    if constexpr (HasRecord<C>) loadRecord(c, platform_.store, loadWarnings_);
+    if constexpr (HasRecord<C>) loadRecord(c, platform_.store, reader, loadWarnings_);
     if constexpr (requires { c.afterLoad(); }) c.afterLoad();
   });
   forEach([&](auto& c) {
@@ -156,80 +178,156 @@ const ComponentInfo* World::component(std::string_view name) const {
   return nullptr;
 }
 
-void World::bindScene() {
-  for (const auto& p : source_.problems) bindingProblems_.push_back("scene: " + p);
-  const auto& objects = source_.objects;
-  std::unordered_map<std::string_view, ComponentInfo*> byName;
-  for (auto& i : infos_) byName.emplace(i.name, &i);
-  presses_.assign(objects.size(), {});
-  edits_.assign(objects.size(), Binding{});
-  std::vector<std::vector<bool>> arrayFilled(infos_.size());
+// How the built-in scene binds to the components: resolved by name once per process (the
+// scene and the component tables are both fixed in the program), then applied to every World
+// by index.
+struct World::BindPlan {
+  struct Bind {
+    uint32_t component, ref;
+    int32_t index;  // -1: a single reference
+    int32_t object;
+    const std::string* name;  // "Component.member[i]"
+  };
+  struct Call {
+    uint32_t component, handler;
+    std::string arg;
+  };
+  std::vector<Bind> binds;  // in scene order
+  std::vector<std::vector<size_t>> arraySizes;  // by component and reference
+  std::vector<Call> presses;                    // by object, in pressing order
+  std::vector<uint32_t> pressStart;             // object i's presses: [start[i], start[i+1])
+  std::vector<int64_t> edits;                   // by object: an index into editCalls, or -1
+  std::vector<Call> editCalls;
+  std::vector<std::string> problems;
+  std::deque<std::string> names;
+};
 
-  auto resolveHandler = [&](const std::string& what, bool wantText, Binding& out,
-                            const std::string& obj) {
+World::BindPlan World::makePlan(const std::vector<ComponentInfo>& infos, const SceneSource& source) {
+  BindPlan plan;
+  for (const auto& p : source.problems) plan.problems.push_back("scene: " + p);
+  const auto& objects = source.objects;
+  std::unordered_map<std::string_view, uint32_t> byName;
+  for (uint32_t i = 0; i < infos.size(); ++i) byName.emplace(infos[i].name, i);
+  plan.arraySizes.resize(infos.size());
+  std::vector<std::vector<std::vector<bool>>> filled(infos.size());
+  std::vector<std::vector<bool>> singleFilled(infos.size());
+  for (uint32_t i = 0; i < infos.size(); ++i) {
+    plan.arraySizes[i].assign(infos[i].refs.size(), 0);
+    filled[i].resize(infos[i].refs.size());
+    singleFilled[i].assign(infos[i].refs.size(), false);
+  }
+  auto refIndex = [](const ComponentInfo& ci, std::string_view n) -> int64_t {
+    for (size_t r = 0; r < ci.refs.size(); ++r)
+      if (ci.refs[r].name == n) return static_cast<int64_t>(r);
+    return -1;
+  };
+  auto resolveHandler = [&](const std::string& what, bool wantText, const std::string& obj,
+                            BindPlan::Call& out) {
     const Path p = splitPath(what);
     const auto found = p.ok ? byName.find(p.component) : byName.end();
-    const ComponentInfo* ci = found == byName.end() ? nullptr : found->second;
+    const ComponentInfo* ci = found == byName.end() ? nullptr : &infos[found->second];
     const HandlerAccess* h = ci ? ci->handler(p.member) : nullptr;
     if (!h || p.index >= 0) {
-      bindingProblems_.push_back(obj + ": no handler " + what);
-      return;
+      plan.problems.push_back(obj + ": no handler " + what);
+      return false;
     }
     if (h->takesText != wantText) {
-      bindingProblems_.push_back(obj + ": handler " + what +
-                                 (wantText ? " takes no text" : " needs a text"));
-      return;
+      plan.problems.push_back(obj + ": handler " + what +
+                              (wantText ? " takes no text" : " needs a text"));
+      return false;
     }
-    out.component = ci;
-    out.handler = h;
+    out.component = found->second;
+    out.handler = static_cast<uint32_t>(h - ci->handlers.data());
+    return true;
   };
 
+  plan.pressStart.reserve(objects.size() + 1);
+  plan.edits.assign(objects.size(), -1);
   for (size_t id = 0; id < objects.size(); ++id) {
     const ObjectDef& d = objects[id];
     for (const std::string& b : d.binds) {
       const Path p = splitPath(b);
       const auto found = p.ok ? byName.find(p.component) : byName.end();
-      ComponentInfo* ci = found == byName.end() ? nullptr : found->second;
-      const RefAccess* r = ci ? ci->ref(p.member) : nullptr;
-      if (!r) {
-        bindingProblems_.push_back(d.name + ": binds to unknown reference " + b);
+      const uint32_t c = found == byName.end() ? 0 : found->second;
+      const int64_t r = found == byName.end() ? -1 : refIndex(infos[c], p.member);
+      if (r < 0) {
+        plan.problems.push_back(d.name + ": binds to unknown reference " + b);
         continue;
       }
-      refNames_.push_back(b);
-      const Obj h = scene_.handle(static_cast<int32_t>(id), &refNames_.back());
-      if (r->one && p.index < 0) {
-        if (r->one->bound()) bindingProblems_.push_back(d.name + ": " + b + " is bound twice");
-        *r->one = h;
-      } else if (r->many && p.index >= 0) {
-        if (r->many->size() <= static_cast<size_t>(p.index)) r->many->resize(p.index + 1);
-        if ((*r->many)[p.index].bound())
-          bindingProblems_.push_back(d.name + ": " + b + " is bound twice");
-        (*r->many)[p.index] = h;
+      const RefAccess& ref = infos[c].refs[static_cast<size_t>(r)];
+      plan.names.push_back(b);
+      const BindPlan::Bind bind{c, static_cast<uint32_t>(r), p.index, static_cast<int32_t>(id),
+                                &plan.names.back()};
+      if (ref.one && p.index < 0) {
+        if (singleFilled[c][r]) plan.problems.push_back(d.name + ": " + b + " is bound twice");
+        singleFilled[c][r] = true;
+        plan.binds.push_back(bind);
+      } else if (ref.many && p.index >= 0) {
+        auto& f = filled[c][r];
+        if (f.size() <= static_cast<size_t>(p.index)) f.resize(p.index + 1, false);
+        if (f[p.index]) plan.problems.push_back(d.name + ": " + b + " is bound twice");
+        f[p.index] = true;
+        plan.arraySizes[c][r] = std::max(plan.arraySizes[c][r], f.size());
+        plan.binds.push_back(bind);
       } else {
-        bindingProblems_.push_back(d.name + ": " + b +
-                                   (r->one ? " is a single object" : " needs an index"));
+        plan.problems.push_back(d.name + ": " + b +
+                                (ref.one ? " is a single object" : " needs an index"));
       }
     }
+    plan.pressStart.push_back(static_cast<uint32_t>(plan.presses.size()));
     for (const std::string& p : d.presses) {
       const size_t colon = p.find(':');
-      Binding b;
-      resolveHandler(p.substr(0, colon), colon != std::string::npos, b, d.name);
-      if (!b.handler) continue;
-      if (colon != std::string::npos) b.arg = p.substr(colon + 1);
-      presses_[id].push_back(std::move(b));
+      BindPlan::Call call{};
+      if (!resolveHandler(p.substr(0, colon), colon != std::string::npos, d.name, call)) continue;
+      if (colon != std::string::npos) call.arg = p.substr(colon + 1);
+      plan.presses.push_back(std::move(call));
     }
-    if (!d.edit.empty()) resolveHandler(d.edit, true, edits_[id], d.name);
+    if (!d.edit.empty()) {
+      BindPlan::Call call{};
+      if (resolveHandler(d.edit, true, d.name, call)) {
+        plan.edits[id] = static_cast<int64_t>(plan.editCalls.size());
+        plan.editCalls.push_back(std::move(call));
+      }
+    }
   }
+  plan.pressStart.push_back(static_cast<uint32_t>(plan.presses.size()));
+  for (uint32_t c = 0; c < infos.size(); ++c)
+    for (size_t r = 0; r < infos[c].refs.size(); ++r) {
+      const RefAccess& ref = infos[c].refs[r];
+      const std::string path = std::string(infos[c].name) + "." + std::string(ref.name);
+      if (ref.one && !singleFilled[c][r]) plan.problems.push_back("unbound reference " + path);
+      if (ref.many) {
+        const auto& f = filled[c][r];
+        if (f.empty()) plan.problems.push_back("unbound array " + path);
+        for (size_t i = 0; i < f.size(); ++i)
+          if (!f[i]) plan.problems.push_back("unbound entry " + path + "[" + std::to_string(i) + "]");
+      }
+    }
+  return plan;
+}
+
+void World::bindScene() {
+  static const BindPlan plan = makePlan(infos_, source_);
+  plan_ = &plan;
+  bindingProblems_ = plan.problems;
+  for (uint32_t c = 0; c < infos_.size(); ++c)
+    for (size_t r = 0; r < infos_[c].refs.size(); ++r)
+      if (ObjArray* many = infos_[c].refs[r].many; many && many->size() < plan.arraySizes[c][r])
+        many->resize(plan.arraySizes[c][r]);
+  for (const BindPlan::Bind& b : plan.binds) {
+    const RefAccess& r = infos_[b.component].refs[b.ref];
+    const Obj h = scene_.handle(b.object, b.name);
+    if (b.index < 0)
+      *r.one = h;
+    else
+      (*r.many)[b.index] = h;
+  }
+  // Text marks in stepping order (components, then their references in declared order).
   for (const auto& ci : infos_)
     for (const auto& r : ci.refs) {
-      const std::string path = std::string(ci.name) + "." + std::string(r.name);
-      if (r.one && !r.one->bound()) bindingProblems_.push_back("unbound reference " + path);
-      if (r.many) {
-        if (r.many->empty()) bindingProblems_.push_back("unbound array " + path);
-        for (size_t i = 0; i < r.many->size(); ++i)
-          if (!(*r.many)[i].bound())
-            bindingProblems_.push_back("unbound entry " + path + "[" + std::to_string(i) + "]");
-      }
+      if (r.one) scene_.giveSlot(*r.one);
+      if (r.many)
+        for (Obj& o : *r.many) scene_.giveSlot(o);
     }
 }
 
@@ -250,15 +348,22 @@ void World::pause() {
 }
 
 void World::press(int32_t object) {
-  if (object < 0 || static_cast<size_t>(object) >= presses_.size()) return;
-  for (const Binding& b : presses_[object]) b.handler->call(b.component->self, b.arg);
+  if (object < 0 || static_cast<size_t>(object) + 1 >= plan_->pressStart.size()) return;
+  for (uint32_t i = plan_->pressStart[object]; i < plan_->pressStart[object + 1]; ++i) {
+    const BindPlan::Call& c = plan_->presses[i];
+    const ComponentInfo& ci = infos_[c.component];
+    ci.handlers[c.handler].call(ci.self, c.arg);
+  }
 }
 
 void World::edit(int32_t object, std::string_view text) {
-  if (object < 0 || static_cast<size_t>(object) >= edits_.size()) return;
+  if (object < 0 || static_cast<size_t>(object) >= plan_->edits.size()) return;
   scene_.setText(object, text);
-  const Binding& b = edits_[object];
-  if (b.handler) b.handler->call(b.component->self, text);
+  if (const int64_t e = plan_->edits[object]; e >= 0) {
+    const BindPlan::Call& c = plan_->editCalls[static_cast<size_t>(e)];
+    const ComponentInfo& ci = infos_[c.component];
+    ci.handlers[c.handler].call(ci.self, text);
+  }
 }
 
 }  // namespace quir

@@ -83,6 +83,9 @@ class World {
   explicit World(Platform& platform);
   World(const World&) = delete;
   World& operator=(const World&) = delete;
+  // Launches again from the store exactly as a new World on the same platform would, in the
+  // same memory (what the fuzzers do between two inputs).
+  void reset();
 
   template <class T>
   T& get() {
@@ -117,6 +120,7 @@ class World {
   using Parts = SlotsOf<AllComponents>;
   template <class C>
   void describe(C& c);
+  void start();  // binds the scene, loads every record, runs set-up
   void bindScene();
   template <class F>
   void forEach(F&& f);
@@ -127,14 +131,9 @@ class World {
   float dt_;
   Parts parts_;
   std::vector<ComponentInfo> infos_;
-  std::deque<std::string> refNames_;
-  struct Binding {
-    const ComponentInfo* component = nullptr;
-    const HandlerAccess* handler = nullptr;
-    std::string arg;  // what a press hands a handler that takes text
-  };
-  std::vector<std::vector<Binding>> presses_;
-  std::vector<Binding> edits_;
+  struct BindPlan;
+  static BindPlan makePlan(const std::vector<ComponentInfo>& infos, const SceneSource& source);
+  const BindPlan* plan_ = nullptr;
   std::vector<std::string> bindingProblems_;
   std::vector<std::string> loadWarnings_;
 };

@@ -1,5 +1,6 @@
 #include "platform/scene.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/text.hpp"
@@ -10,12 +11,6 @@ namespace {
 const std::string kEmpty;
 }
 
-void Obj::show() const { setActive(true); }
-void Obj::hide() const { setActive(false); }
-void Obj::setActive(bool shown) const {
-  if (scene_) scene_->setShown(id_, shown);
-}
-bool Obj::shown() const { return scene_ && scene_->shown(id_); }
 void Obj::setText(std::string_view text) const {
   if (scene_) scene_->setText(id_, text);
 }
@@ -23,38 +18,33 @@ namespace {
 TextKey keyOf(TextKey::Form form, int64_t a, int64_t b, std::string_view prefix,
               std::string_view middle, std::string_view suffix) {
   TextKey k;
+  constexpr size_t kLongest = UINT16_MAX;
+  if (prefix.size() > kLongest || middle.size() > kLongest || suffix.size() > kLongest)
+    return k;  // Form::None: built every time
   k.form = form;
   k.a = a;
   k.b = b;
   k.prefix = prefix.data();
-  k.prefixLen = static_cast<uint32_t>(prefix.size());
+  k.prefixLen = static_cast<uint16_t>(prefix.size());
   k.middle = middle.data();
-  k.middleLen = static_cast<uint32_t>(middle.size());
+  k.middleLen = static_cast<uint16_t>(middle.size());
   k.suffix = suffix.data();
-  k.suffixLen = static_cast<uint32_t>(suffix.size());
+  k.suffixLen = static_cast<uint16_t>(suffix.size());
   return k;
 }
 }  // namespace
 
-void Obj::setNumber(int64_t v, std::string_view prefix, std::string_view suffix) const {
-  if (!scene_) return;
-  const TextKey k = keyOf(TextKey::Form::Decimal, v, 0, prefix, {}, suffix);
-  if (scene_->builtFrom(id_, k)) return;
-  scene_->setTextFrom(id_, TextBuf(prefix).add(v).add(suffix), k);
+void Obj::buildNumber(int64_t v, std::string_view prefix, std::string_view suffix) const {
+  scene_->setTextFrom(*this, TextBuf(prefix).add(v).add(suffix),
+                      keyOf(TextKey::Form::Decimal, v, 0, prefix, {}, suffix));
 }
 
-void Obj::setMoney(int32_t v) const {
-  if (!scene_) return;
-  const TextKey k = keyOf(TextKey::Form::Money, v, 0, {}, {}, {});
-  if (scene_->builtFrom(id_, k)) return;
-  scene_->setTextFrom(id_, moneyForm(v), k);
+void Obj::buildMoney(int32_t v) const {
+  scene_->setTextFrom(*this, moneyForm(v), keyOf(TextKey::Form::Money, v, 0, {}, {}, {}));
 }
 
-void Obj::setHp(int32_t v) const {
-  if (!scene_) return;
-  const TextKey k = keyOf(TextKey::Form::Hp, v, 0, {}, {}, {});
-  if (scene_->builtFrom(id_, k)) return;
-  scene_->setTextFrom(id_, hpForm(v), k);
+void Obj::buildHp(int32_t v) const {
+  scene_->setTextFrom(*this, hpForm(v), keyOf(TextKey::Form::Hp, v, 0, {}, {}, {}));
 }
 
 void Obj::setSeconds(float t) const {
@@ -67,12 +57,10 @@ void Obj::setSeconds(float t) const {
   setNumber(static_cast<int64_t>(r));  // nearbyint's result is the whole-second text's number
 }
 
-void Obj::setPair(int64_t a, std::string_view middle, int64_t b, std::string_view suffix,
-                  std::string_view prefix) const {
-  if (!scene_) return;
-  const TextKey k = keyOf(TextKey::Form::Pair, a, b, prefix, middle, suffix);
-  if (scene_->builtFrom(id_, k)) return;
-  scene_->setTextFrom(id_, TextBuf(prefix).add(a).add(middle).add(b).add(suffix), k);
+void Obj::buildPair(int64_t a, std::string_view middle, int64_t b, std::string_view suffix,
+                    std::string_view prefix) const {
+  scene_->setTextFrom(*this, TextBuf(prefix).add(a).add(middle).add(b).add(suffix),
+                      keyOf(TextKey::Form::Pair, a, b, prefix, middle, suffix));
 }
 
 const std::string& Obj::text() const { return scene_ ? scene_->text(id_) : kEmpty; }
@@ -80,16 +68,43 @@ void Obj::play(std::string_view animation) const {
   if (scene_) scene_->play(id_, ref_, animation);
 }
 
-Scene::Scene(const SceneSource& source) : source_(&source) {
-  objects_.reserve(source.objects.size());
-  for (const ObjectDef& d : source.objects) objects_.push_back(Live{d.shown, false, false, {}, {}, d.text});
-  changed_.reserve(objects_.size());
+Scene::Scene(const SceneSource& source)
+    : source_(&source),
+      shown_(source.objects.size()),
+      dirty_(source.objects.size()),
+      touched_(source.objects.size()),
+      played_(source.objects.size()),
+      lastAnimation_(source.objects.size()),
+      writer_(source.objects.size(), -1) {
+  texts_.reserve(source.objects.size());
+  for (size_t i = 0; i < source.objects.size(); ++i) {
+    shown_[i] = source.objects[i].shown;
+    texts_.push_back(source.objects[i].text);
+  }
+  changed_.reserve(source.objects.size());
   plays_.reserve(256);
+}
+
+void Scene::reset() {
+  for (const int32_t i : touchedList_) {
+    shown_[i] = source_->objects[i].shown;
+    texts_[i] = source_->objects[i].text;
+    touched_[i] = 0;
+  }
+  touchedList_.clear();
+  std::fill(dirty_.begin(), dirty_.end(), 0);
+  std::fill(played_.begin(), played_.end(), 0);
+  std::fill(lastAnimation_.begin(), lastAnimation_.end(), std::string_view());
+  std::fill(writer_.begin(), writer_.end(), -1);
+  slots_ = 0;
+  changed_.clear();
+  plays_.clear();
+  sounds_.clear();
 }
 
 Obj Scene::handle(int32_t id, const std::string* refName) {
   Obj o;
-  if (id >= 0 && static_cast<size_t>(id) < objects_.size()) {
+  if (id >= 0 && static_cast<size_t>(id) < shown_.size()) {
     o.scene_ = this;
     o.id_ = id;
     o.ref_ = refName;
@@ -103,37 +118,42 @@ int32_t Scene::find(std::string_view name) const {
   return -1;
 }
 
-void Scene::markChanged(int32_t id) {
-  if (objects_[id].dirty) return;
-  objects_[id].dirty = true;
-  changed_.push_back(id);
-}
-
-void Scene::setShown(int32_t id, bool shown) {
-  if (objects_[id].shown == shown) return;
-  objects_[id].shown = shown;
-  markChanged(id);
+void Scene::giveSlot(Obj& o) {
+  if (o.scene_ != this) return;
+  o.slot_ = slots_++;
 }
 
 void Scene::setText(int32_t id, std::string_view text) {
-  objects_[id].key = TextKey{};
-  if (objects_[id].text == text) return;
-  objects_[id].text.assign(text);
+  writer_[id] = -1;
+  if (texts_[id] == text) return;
+  texts_[id].assign(text);
   markChanged(id);
 }
 
-void Scene::setTextFrom(int32_t id, std::string_view text, const TextKey& key) {
-  setText(id, text);
-  objects_[id].key = key;
+void Scene::setTextFrom(const Obj& o, std::string_view text, const TextKey& key) {
+  setText(o.id_, text);
+  if (o.slot_ < 0 || key.form == TextKey::Form::None) return;
+  writer_[o.id_] = o.slot_;
+  o.key_ = key;
+}
+
+void Scene::noteChange(int32_t id) {
+  dirty_[id] = 1;
+  changed_.push_back(id);
+  if (!touched_[id]) {
+    touched_[id] = 1;
+    touchedList_.push_back(id);
+  }
 }
 
 void Scene::play(int32_t id, const std::string* ref, std::string_view animation) {
-  Live& o = objects_[id];
-  if (o.playedSinceClear && o.lastAnimation == animation) return;
-  for (const Play& p : plays_)  // rare: one object asked for several names since the last clear
-    if (o.playedSinceClear && p.object == id && p.animation == animation) return;
-  o.playedSinceClear = true;
-  o.lastAnimation = animation;
+  if (played_[id]) {
+    if (lastAnimation_[id] == animation) return;
+    for (const Play& p : plays_)  // rare: one object asked for several names since the last clear
+      if (p.object == id && p.animation == animation) return;
+  }
+  played_[id] = 1;
+  lastAnimation_[id] = animation;
   plays_.push_back(Play{id, ref, animation});
 }
 
@@ -142,8 +162,8 @@ void Scene::playSound(std::string_view component, std::string_view clip) {
 }
 
 void Scene::clearJournal() {
-  for (const int32_t id : changed_) objects_[id].dirty = false;
-  for (const Play& p : plays_) objects_[p.object].playedSinceClear = false;
+  for (const int32_t id : changed_) dirty_[id] = 0;
+  for (const Play& p : plays_) played_[p.object] = 0;
   changed_.clear();
   plays_.clear();
   sounds_.clear();

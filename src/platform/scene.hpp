@@ -16,12 +16,12 @@ class Scene;
 // What a counter label was last built from: its form, its numbers and the literal pieces around
 // them. The same key means the same text, so the text is not built again.
 struct TextKey {
-  enum class Form : uint8_t { None, Decimal, Money, Hp, Pair } form = Form::None;
   int64_t a = 0, b = 0;
   const char* prefix = nullptr;
   const char* middle = nullptr;
   const char* suffix = nullptr;
-  uint32_t prefixLen = 0, middleLen = 0, suffixLen = 0;
+  uint16_t prefixLen = 0, middleLen = 0, suffixLen = 0;  // a longer piece is never kept
+  enum class Form : uint8_t { None, Decimal, Money, Hp, Pair } form = Form::None;
   bool operator==(const TextKey&) const = default;
 };
 
@@ -29,6 +29,17 @@ struct TextKey {
 class Obj {
  public:
   Obj() = default;
+  // A copy points at the same object but carries no mark: it builds its texts every time, so
+  // it can never take the original's key for its own.
+  Obj(const Obj& o) : scene_(o.scene_), id_(o.id_), ref_(o.ref_) {}
+  Obj& operator=(const Obj& o) {
+    scene_ = o.scene_;
+    id_ = o.id_;
+    ref_ = o.ref_;
+    slot_ = -1;
+    key_ = TextKey{};
+    return *this;
+  }
   void show() const;
   void hide() const;
   void setActive(bool shown) const;
@@ -51,9 +62,21 @@ class Obj {
 
  private:
   friend class Scene;
+  // True when this reference built the label's text from these very numbers and pieces.
+  bool keeps(TextKey::Form form, int64_t a, int64_t b, std::string_view prefix,
+             std::string_view middle, std::string_view suffix) const;
+  void buildNumber(int64_t v, std::string_view prefix, std::string_view suffix) const;
+  void buildMoney(int32_t v) const;
+  void buildHp(int32_t v) const;
+  void buildPair(int64_t a, std::string_view middle, int64_t b, std::string_view suffix,
+                 std::string_view prefix) const;
   Scene* scene_ = nullptr;
   int32_t id_ = -1;
+  int32_t slot_ = -1;  // this reference's mark on the label once it built the label's text
   const std::string* ref_ = nullptr;  // "Component.member[i]" for the runner's messages
+  // What this reference last built the text from, next to the component's own counters where a
+  // step reads it; valid while the label still carries this reference's mark.
+  mutable TextKey key_;
 };
 using ObjArray = std::vector<Obj>;
 
@@ -71,21 +94,30 @@ struct Sound {
 class Scene {
  public:
   explicit Scene(const SceneSource& source);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
 
+  // Back to the source's objects as they start: shown flags, texts, an empty journal, no marks.
+  void reset();
   Obj handle(int32_t id, const std::string* refName);
+  // Gives a bound reference its own mark, with which it recognises a text it built itself; a
+  // reference without one builds its text every time.
+  void giveSlot(Obj& o);
   int32_t find(std::string_view name) const;  // -1 when absent
   const SceneSource& source() const { return *source_; }
-  size_t size() const { return objects_.size(); }
+  size_t size() const { return shown_.size(); }
 
-  bool shown(int32_t id) const { return objects_[id].shown; }
-  void setShown(int32_t id, bool shown);
-  const std::string& text(int32_t id) const { return objects_[id].text; }
-  void setText(int32_t id, std::string_view text);
-  // True when the label's text was last built from this very key (nothing to do).
-  bool builtFrom(int32_t id, const TextKey& key) const {
-    return objects_[id].key == key && key.form != TextKey::Form::None;
+  bool shown(int32_t id) const { return shown_[id] != 0; }
+  void setShown(int32_t id, bool shown) {
+    if (shown_[id] == static_cast<uint8_t>(shown)) return;
+    shown_[id] = static_cast<uint8_t>(shown);
+    markChanged(id);
   }
-  void setTextFrom(int32_t id, std::string_view text, const TextKey& key);
+  const std::string& text(int32_t id) const { return texts_[id]; }
+  void setText(int32_t id, std::string_view text);
+  // The mark of the reference whose key built the text of `id`; -1 after a plain setText.
+  int32_t writer(int32_t id) const { return writer_[id]; }
+  void setTextFrom(const Obj& o, std::string_view text, const TextKey& key);
   void play(int32_t id, const std::string* ref, std::string_view animation);
   void playSound(std::string_view component, std::string_view clip);
 
@@ -97,20 +129,55 @@ class Scene {
   void clearJournal();
 
  private:
-  struct Live {
-    bool shown;
-    bool dirty = false;
-    bool playedSinceClear = false;  // asked to play once already: the same name again is no news
-    std::string_view lastAnimation;
-    TextKey key;  // what the text was built from; Form::None after a plain setText
-    std::string text;
-  };
-  void markChanged(int32_t id);
+  void markChanged(int32_t id) {
+    if (!dirty_[id]) noteChange(id);
+  }
+  void noteChange(int32_t id);
+  // One array per member, not one record per object: a step reads the flags and keys of a few
+  // hundred objects, and these stay in the nearest cache that way; the texts are cold.
   const SceneSource* source_;
-  std::vector<Live> objects_;
+  std::vector<uint8_t> shown_;
+  std::vector<uint8_t> dirty_;
+  std::vector<uint8_t> touched_;        // changed at some time since the start: reset restores it
+  std::vector<int32_t> touchedList_;
+  std::vector<uint8_t> played_;  // asked to play since the last clear: the same name is no news
+  std::vector<std::string_view> lastAnimation_;
+  std::vector<int32_t> writer_;
+  int32_t slots_ = 0;
+  std::vector<std::string> texts_;
   std::vector<int32_t> changed_;
   std::vector<Play> plays_;
   std::vector<Sound> sounds_;
 };
+
+inline bool Obj::keeps(TextKey::Form form, int64_t a, int64_t b, std::string_view prefix,
+                       std::string_view middle, std::string_view suffix) const {
+  const TextKey& k = key_;
+  return k.a == a && k.form == form && k.b == b && k.prefix == prefix.data() &&
+         k.prefixLen == prefix.size() && k.middle == middle.data() &&
+         k.middleLen == middle.size() && k.suffix == suffix.data() &&
+         k.suffixLen == suffix.size() && slot_ >= 0 && scene_->writer(id_) == slot_;
+}
+inline void Obj::setNumber(int64_t v, std::string_view prefix, std::string_view suffix) const {
+  if (scene_ && !keeps(TextKey::Form::Decimal, v, 0, prefix, {}, suffix))
+    buildNumber(v, prefix, suffix);
+}
+inline void Obj::setMoney(int32_t v) const {
+  if (scene_ && !keeps(TextKey::Form::Money, v, 0, {}, {}, {})) buildMoney(v);
+}
+inline void Obj::setHp(int32_t v) const {
+  if (scene_ && !keeps(TextKey::Form::Hp, v, 0, {}, {}, {})) buildHp(v);
+}
+inline void Obj::setPair(int64_t a, std::string_view middle, int64_t b, std::string_view suffix,
+                         std::string_view prefix) const {
+  if (scene_ && !keeps(TextKey::Form::Pair, a, b, prefix, middle, suffix))
+    buildPair(a, middle, b, suffix, prefix);
+}
+inline void Obj::setActive(bool shown) const {
+  if (scene_) scene_->setShown(id_, shown);
+}
+inline void Obj::show() const { setActive(true); }
+inline void Obj::hide() const { setActive(false); }
+inline bool Obj::shown() const { return scene_ && scene_->shown(id_); }
 
 }  // namespace quir

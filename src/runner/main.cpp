@@ -1,18 +1,22 @@
 // quirendal run [--store FILE] [--settings FILE] [--seed N] [SCRIPT ...]
+// quirendal simulate [OPTIONS] (see runner/simulate.hpp)
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "runner/runner.hpp"
+#include "runner/simulate.hpp"
 
 namespace {
 int usage() {
-  std::cerr << "usage: quirendal run [--store FILE] [--settings FILE] [--seed N] [SCRIPT ...]\n";
+  std::cerr << "usage: quirendal run [--store FILE] [--settings FILE] [--seed N] [SCRIPT ...]\n"
+               "       quirendal simulate --help\n";
   return 2;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "simulate") return quir::simulateMain(argc, argv);
   if (argc < 2 || std::string(argv[1]) != "run") return usage();
   quir::RunnerOptions options;
   std::vector<std::string> scripts;

@@ -132,11 +132,25 @@ Runner::Runner(const RunnerOptions& options, std::ostream& out, std::ostream& er
 Runner::~Runner() = default;
 
 void Runner::launch() {
-  world_.reset();
   app_.quitRequested = false;
   ads_.launch();
-  world_ = std::make_unique<World>(*platform_);
+  if (world_)
+    world_->reset();
+  else
+    world_ = std::make_unique<World>(*platform_);
   for (const auto& w : world_->loadWarnings()) err_ << w << "\n";
+}
+
+void Runner::startOver(uint64_t seed) {
+  for (const std::string& k : store_->keys()) store_->remove(k);
+  store_->commit();
+  random_ = Random(seed);
+  input_ = Input{};
+  ads_ = ScriptedAds{};
+  ads_.supported_ = platform_->settings.ads.supported;
+  app_ = RecordedApp{};
+  line_ = 0;
+  launch();
 }
 
 int Runner::runScript(std::istream& in) {

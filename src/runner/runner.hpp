@@ -23,6 +23,9 @@ class Runner {
   // 0 when the script ran to its end, 1 on a failed expectation, 2 on a command that could not
   // be carried out. Scripts run one after another on the same application.
   int runScript(std::istream& in);
+  // Begins again as a new runner with these settings would on an emptied store, seeded with
+  // `seed`: the fuzzer runs one script after another this way.
+  void startOver(uint64_t seed);
   // Set-up problems (an unreadable settings file): non-empty means the runner cannot start.
   const std::string& startProblem() const { return startProblem_; }
   World& world() { return *world_; }

@@ -1,0 +1,61 @@
+// What the game's fuzz targets share: one World per process, launched again from the store for
+// every input (World::reset builds exactly what a new World would, without binding the scene
+// anew), and libFuzzer's plain schedule by default.
+#pragma once
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/world.hpp"
+
+namespace quir::fuzz {
+
+struct Host {
+  MemoryStore store;
+  Random random;
+  Input input;
+  ScriptedAds ads;
+  RecordedApp app;
+  Platform platform{store, random, input, ads, app, Settings{}};
+  std::unique_ptr<World> world;
+
+  // Fresh services: an empty store, the given seed, one finger, no videos shown, running.
+  void clear(uint64_t seed) {
+    store = MemoryStore{};
+    random = Random(seed);
+    input = Input{};
+    ads = ScriptedAds{};
+    app = RecordedApp{};
+  }
+  // The application launches from the store as it stands.
+  World& launch() {
+    if (world)
+      world->reset();
+    else
+      world = std::make_unique<World>(platform);
+    return *world;
+  }
+};
+
+inline Host& host() {
+  static Host h;
+  return h;
+}
+
+// One input reaches a few hundred components, tens of thousands of coverage features: the
+// entropic schedule's bookkeeping per input then costs more than the input itself. A flag
+// given on the command line still wins.
+inline void plainSchedule(int* argc, char*** argv) {
+  for (int i = 1; i < *argc; ++i)
+    if (std::strncmp((*argv)[i], "-entropic=", 10) == 0) return;
+  static std::vector<char*> args;
+  args.assign(*argv, *argv + *argc);
+  static char flag[] = "-entropic=0";
+  args.insert(args.begin() + 1, flag);
+  args.push_back(nullptr);
+  *argc += 1;
+  *argv = args.data();
+}
+
+}  // namespace quir::fuzz
