@@ -181,7 +181,7 @@ test("the settings switch the language and back, both languages always offered; 
       };
       look();
     }));
-    assert.deepEqual(first, ["en", '"Lv"']);
+    assert.deepEqual(first, ["en", '"Stage"']);  // the stage level's caption, "Этап" in Russian
   } finally {
     await context.close();
   }
