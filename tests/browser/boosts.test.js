@@ -11,14 +11,8 @@ const { obj, hooks, waitReads, readsAbout } = h;
 let server;
 let browser;
 
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
-});
+before(async () => ({ server, browser } = await h.start()));
+after(() => h.stop(server, browser));
 
 function journey(title, body) {
   test(title, async () => {

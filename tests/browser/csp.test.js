@@ -9,14 +9,8 @@ const { obj } = h;
 let server;
 let browser;
 
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
-});
+before(async () => ({ server, browser } = await h.start()));
+after(() => h.stop(server, browser));
 
 async function watched() {
   const { context, page } = await h.phone(browser, { testHooks: true });

@@ -12,14 +12,8 @@ const { obj, hooks } = h;
 let server;
 let browser;
 
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
-});
+before(async () => ({ server, browser } = await h.start()));
+after(() => h.stop(server, browser));
 
 // A game past the tutorial in the given language, every vibration the page asks for and every
 // control that shook recorded.

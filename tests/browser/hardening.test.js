@@ -10,14 +10,8 @@ const { obj } = h;
 let server;
 let browser;
 
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
-});
+before(async () => ({ server, browser } = await h.start()));
+after(() => h.stop(server, browser));
 
 // The page's wasm module, kept where a test can see it (the page itself hands it to no one).
 function keepModule(context) {

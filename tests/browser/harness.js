@@ -278,8 +278,17 @@ function storeEntries(page) {
   });
 }
 
+// What every test file starts with: dist/ served and one Chromium; stop() ends both.
+async function start() {
+  return { server: await serve(), browser: await launch() };
+}
+async function stop(server, browser) {
+  if (browser) await browser.close();
+  if (server) server.stop();
+}
+
 module.exports = {
-  openPoint, serve, launch, phone, open, screenshot, touch, textOf, frames, OUT, DIST, obj,
+  start, stop,  openPoint, serve, launch, phone, open, screenshot, touch, textOf, frames, OUT, DIST, obj,
   freshGame, closeNamePanel, finishTutorial, pastTutorial, enter, openScreen, closeScreen, reload, still, hooks, reads, waitReads, readsAbout, visible,
   storeEntries, persistentPhone,
 };

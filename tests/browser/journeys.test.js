@@ -11,14 +11,8 @@ const { obj, hooks, waitReads, readsAbout } = h;
 let server;
 let browser;
 
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
-});
+before(async () => ({ server, browser } = await h.start()));
+after(() => h.stop(server, browser));
 
 // A journey in its own fresh profile, in English, with the test hooks on, past the tutorial (0 vella,
 // 1 damage; game.test.js and savecode.test.js walk the tutorial itself); the page must raise no

@@ -12,14 +12,8 @@ const { obj, hooks } = h;
 let server;
 let browser;
 
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
-});
+before(async () => ({ server, browser } = await h.start()));
+after(() => h.stop(server, browser));
 
 const SCENE = path.join(__dirname, "..", "..", "scene");
 const screens = fs.readdirSync(SCENE).filter((f) => f.endsWith(".json")).sort()

@@ -9,14 +9,8 @@ const { obj, hooks } = h;
 let server;
 let browser;
 
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
-});
+before(async () => ({ server, browser } = await h.start()));
+after(() => h.stop(server, browser));
 
 for (const [language, caption] of [["en", "+1 soul: Nerith"], ["ru", "+1 душа: Нерит"]]) {
   test(`prayer one's Nerith soul stays after a refused press (${language}, 360x640)`, async () => {
