@@ -47,14 +47,15 @@ void Obj::buildHp(int32_t v) const {
   scene_->setTextFrom(*this, hpForm(v), keyOf(TextKey::Form::Hp, v, 0, {}, {}, {}));
 }
 
-void Obj::setSeconds(float t) const {
+void Obj::setSeconds(float t, std::string_view prefix, std::string_view suffix) const {
   if (!scene_) return;
   const float r = std::isfinite(t) ? std::nearbyint(t) : t;
   if (!(std::fabs(r) < 1e15f)) {  // not finite or huge: no integer key, build it every time
-    setText(wholeSeconds(t));
+    setText(TextBuf(prefix).add(wholeSeconds(t)).add(suffix));
     return;
   }
-  setNumber(static_cast<int64_t>(r));  // nearbyint's result is the whole-second text's number
+  // nearbyint's result is the whole-second text's number
+  setNumber(static_cast<int64_t>(r), prefix, suffix);
 }
 
 void Obj::buildPair(int64_t a, std::string_view middle, int64_t b, std::string_view suffix,

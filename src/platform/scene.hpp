@@ -50,7 +50,8 @@ class Obj {
   void setNumber(int64_t v, std::string_view prefix = {}, std::string_view suffix = {}) const;
   void setMoney(int32_t v) const;  // the money form ("15K")
   void setHp(int32_t v) const;     // the hit-point form ("185K HP")
-  void setSeconds(float t) const;  // the whole-second text of a timer
+  // The whole-second text of a timer, between the game's literal pieces.
+  void setSeconds(float t, std::string_view prefix = {}, std::string_view suffix = {}) const;
   void setPair(int64_t a, std::string_view middle, int64_t b, std::string_view suffix = {},
                std::string_view prefix = {}) const;
   const std::string& text() const;
