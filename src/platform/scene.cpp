@@ -65,9 +65,6 @@ void Obj::buildPair(int64_t a, std::string_view middle, int64_t b, std::string_v
 }
 
 const std::string& Obj::text() const { return scene_ ? scene_->text(id_) : kEmpty; }
-void Obj::play(std::string_view animation) const {
-  if (scene_) scene_->play(id_, ref_, animation);
-}
 
 Scene::Scene(const SceneSource& source)
     : source_(&source),
@@ -147,7 +144,7 @@ void Scene::noteChange(int32_t id) {
   }
 }
 
-void Scene::play(int32_t id, const std::string* ref, std::string_view animation) {
+void Scene::playNew(int32_t id, const std::string* ref, std::string_view animation) {
   if (played_[id]) {
     if (lastAnimation_[id] == animation) return;
     for (const Play& p : plays_)  // rare: one object asked for several names since the last clear
