@@ -37,6 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream in(kept);
   const int rc = runner.runScript(in);
   if (rc != 0 && rc != 1 && rc != 2) __builtin_trap();
-  if (rc != 0 && err.str().rfind("line ", 0) != 0) __builtin_trap();  // errors name their line
+  // Errors name their line; a store's warnings may come before the error that ends the run.
+  if (rc != 0) {
+    std::istringstream said(err.str());
+    std::string first;
+    while (std::getline(said, first) && first.rfind("warning: ", 0) == 0) {
+    }
+    if (first.rfind("line ", 0) != 0) __builtin_trap();
+  }
   return 0;
 }

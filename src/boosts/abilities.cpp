@@ -31,18 +31,18 @@ void strikeSeriesHit(Game& g, float clock, int32_t enemyHp, int32_t miniBossHp) 
 
 template <int N>
 void CooldownAbility<N>::setup() {
-  label.setText(wholeSeconds(cooldown));
+  label.setSeconds(cooldown);
 }
 
 template <int N>
 void CooldownAbility<N>::step() {
   Game& g = hub.get<Game>();
-  if constexpr (N == 0) this->spellmoney20.setText(decimal(g.money));
+  if constexpr (N == 0) this->spellmoney20.setNumber(g.money);
   const int32_t enemyHp = g.score;
   const int32_t miniBossHp = g.minibosshp;
   if (run == 1) {
     cooldown -= hub.dt();
-    label.setText(wholeSeconds(cooldown));
+    label.setSeconds(cooldown);
     if constexpr (kHasClock) this->timeStartattack -= hub.dt();
     if constexpr (N == 3) strikeSeriesHit(g, this->timeStartattack, enemyHp, miniBossHp);
   }
@@ -78,7 +78,7 @@ void CooldownAbility<N>::applyEffect() {
       sat::subFrom(g.minibosshp, x);
     } else {
       sat::subFrom(g.score, x);
-      g.scoreText.setText(TextBuf().add(g.score).add(" HP"));
+      g.scoreText.setNumber(g.score, {}, " HP");
     }
   } else if constexpr (N == 1) {
     this->zorvexspell2.play("zorvexspell2");

@@ -14,7 +14,7 @@ void Expedition<N>::showStartButtons(bool shown) const {
 
 template <int N>
 void Expedition<N>::step() {
-  mintext.setText(TextBuf("БОЙ ИДЁТ: ").add(wholeSeconds(secondsLeft)).add(" СЕК"));
+  mintext.setSeconds(secondsLeft, "БОЙ ИДЁТ: ", " СЕК");
   if (run == 1) {
     secondsLeft -= hub.dt();
     showStartButtons(false);

@@ -5,7 +5,7 @@
 namespace quir {
 
 void regefree::step() {
-  mintext.setText(TextBuf(wholeSeconds(atimeStart)).add("sec"));
+  mintext.setSeconds(atimeStart, {}, "sec");
   if (askr_gotow == 0) atimeStart -= hub.dt();
   if (atimeStart <= 0.0f) {
     askr_gotow = 1;

@@ -9,7 +9,7 @@ template <int N>
 void RegularBoss<N>::OnClick() {
   if (hub.touches() != 1) return;  // no finger or two: no tap
   sat::subFrom(scoreboss, hub.get<Game>().damage);
-  scorebossText.setText(decimal(scoreboss));
+  scorebossText.setNumber(scoreboss);
 }
 
 template <int N>
@@ -19,7 +19,7 @@ void RegularBoss<N>::restoreHealth() {
 
 template <int N>
 void RegularBoss<N>::step() {
-  scorebossText.setText(decimal(scoreboss));
+  scorebossText.setNumber(scoreboss);
   if (scoreboss > 0) return;
   kill();
 }
@@ -85,11 +85,11 @@ void clickboss3::setup() { scoreboss3 = kDragonHealth; }
 
 void clickboss3::OnClick() {
   sat::subFrom(scoreboss3, hub.get<Game>().damage);
-  scorebossText.setText(decimal(scoreboss3));
+  scorebossText.setNumber(scoreboss3);
 }
 
 void clickboss3::step() {
-  scorebossText.setText(decimal(scoreboss3));
+  scorebossText.setNumber(scoreboss3);
   if (scoreboss3 > 0) return;
   bossbattle11.hide();
   bosslootik2hard.show();

@@ -8,7 +8,7 @@ namespace quir {
 
 void skorrathregen::step() {
   timeStart = keepInRange(timeStart, kDragonCooldown);
-  mintext.setText(TextBuf(wholeSeconds(timeStart)).add("sec (25min)"));
+  mintext.setSeconds(timeStart, {}, "sec (25min)");
   if (skr_gotow == 0) timeStart -= hub.dt();
   if (timeStart <= 0.0f) {
     skr_gotow = 1;
@@ -24,7 +24,7 @@ void kolotitboss3::OnClick() {
   shwatkasbossom.show();
   regen.skr_gotow = 0;
   const kolotitbossa& k = hub.get<kolotitbossa>();
-  k.energyText.setText(decimal(k.energy));
+  k.energyText.setNumber(k.energy);
   obuchenietrue.show();
   attackbossfaketrue.show();
   hub.get<clickboss3>().scoreboss3 = kDragonHealth;
@@ -46,7 +46,7 @@ void skorrathbattle::OnClick() {
 
 void skorrathbattle::step() {
   molitwaone& m = hub.get<molitwaone>();
-  skorrathhptext.setText(TextBuf().add(m.skorrathhp).add(" ХП"));
+  skorrathhptext.setNumber(m.skorrathhp, {}, " ХП");
   if (m.skorrathhp == 0 && m.skorrathpawlin == 0) {
     // A roster stored before the world boss existed.
     m.skorrathpawlin = 1;

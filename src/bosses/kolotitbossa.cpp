@@ -16,7 +16,7 @@ void startRegularBoss(World& hub, const Button& button, int boss) {
   if (!row || k.energy < row->startCost) return;
   button.shwatkasbossom.show();
   sat::subFrom(k.energy, row->startCost);
-  k.energyText.setText(decimal(k.energy));
+  k.energyText.setNumber(k.energy);
   button.obuchenietrue.show();
   button.attackbossfaketrue.show();
   hub.get<Boss>().scoreboss = row->fullHealth;
@@ -24,7 +24,7 @@ void startRegularBoss(World& hub, const Button& button, int boss) {
 
 }  // namespace
 
-void kolotitbossa::step() { energyText.setText(decimal(energy)); }
+void kolotitbossa::step() { energyText.setNumber(energy); }
 
 void kolotitbossa::OnClick() { startRegularBoss<kolotitbossa, clickboss1>(hub, *this, 0); }
 

@@ -47,14 +47,15 @@ void Obj::buildHp(int32_t v) const {
   scene_->setTextFrom(*this, hpForm(v), keyOf(TextKey::Form::Hp, v, 0, {}, {}, {}));
 }
 
-void Obj::setSeconds(float t) const {
+void Obj::setSeconds(float t, std::string_view prefix, std::string_view suffix) const {
   if (!scene_) return;
   const float r = std::isfinite(t) ? std::nearbyint(t) : t;
   if (!(std::fabs(r) < 1e15f)) {  // not finite or huge: no integer key, build it every time
-    setText(wholeSeconds(t));
+    setText(TextBuf(prefix).add(wholeSeconds(t)).add(suffix));
     return;
   }
-  setNumber(static_cast<int64_t>(r));  // nearbyint's result is the whole-second text's number
+  // nearbyint's result is the whole-second text's number
+  setNumber(static_cast<int64_t>(r), prefix, suffix);
 }
 
 void Obj::buildPair(int64_t a, std::string_view middle, int64_t b, std::string_view suffix,
@@ -64,9 +65,6 @@ void Obj::buildPair(int64_t a, std::string_view middle, int64_t b, std::string_v
 }
 
 const std::string& Obj::text() const { return scene_ ? scene_->text(id_) : kEmpty; }
-void Obj::play(std::string_view animation) const {
-  if (scene_) scene_->play(id_, ref_, animation);
-}
 
 Scene::Scene(const SceneSource& source)
     : source_(&source),
@@ -146,7 +144,7 @@ void Scene::noteChange(int32_t id) {
   }
 }
 
-void Scene::play(int32_t id, const std::string* ref, std::string_view animation) {
+void Scene::playNew(int32_t id, const std::string* ref, std::string_view animation) {
   if (played_[id]) {
     if (lastAnimation_[id] == animation) return;
     for (const Play& p : plays_)  // rare: one object asked for several names since the last clear

@@ -50,7 +50,8 @@ class Obj {
   void setNumber(int64_t v, std::string_view prefix = {}, std::string_view suffix = {}) const;
   void setMoney(int32_t v) const;  // the money form ("15K")
   void setHp(int32_t v) const;     // the hit-point form ("185K HP")
-  void setSeconds(float t) const;  // the whole-second text of a timer
+  // The whole-second text of a timer, between the game's literal pieces.
+  void setSeconds(float t, std::string_view prefix = {}, std::string_view suffix = {}) const;
   void setPair(int64_t a, std::string_view middle, int64_t b, std::string_view suffix = {},
                std::string_view prefix = {}) const;
   const std::string& text() const;
@@ -118,7 +119,12 @@ class Scene {
   // The mark of the reference whose key built the text of `id`; -1 after a plain setText.
   int32_t writer(int32_t id) const { return writer_[id]; }
   void setTextFrom(const Obj& o, std::string_view text, const TextKey& key);
-  void play(int32_t id, const std::string* ref, std::string_view animation);
+  void play(int32_t id, const std::string* ref, std::string_view animation) {
+    // The same literal asked again since the last clear is no news: no text compared.
+    const std::string_view last = lastAnimation_[id];
+    if (played_[id] && last.data() == animation.data() && last.size() == animation.size()) return;
+    playNew(id, ref, animation);
+  }
   void playSound(std::string_view component, std::string_view clip);
 
   // What changed since the last clear: each object at most once, in the order it first changed;
@@ -133,6 +139,7 @@ class Scene {
     if (!dirty_[id]) noteChange(id);
   }
   void noteChange(int32_t id);
+  void playNew(int32_t id, const std::string* ref, std::string_view animation);
   // One array per member, not one record per object: a step reads the flags and keys of a few
   // hundred objects, and these stay in the nearest cache that way; the texts are cold.
   const SceneSource* source_;
@@ -172,6 +179,9 @@ inline void Obj::setPair(int64_t a, std::string_view middle, int64_t b, std::str
                          std::string_view prefix) const {
   if (scene_ && !keeps(TextKey::Form::Pair, a, b, prefix, middle, suffix))
     buildPair(a, middle, b, suffix, prefix);
+}
+inline void Obj::play(std::string_view animation) const {
+  if (scene_) scene_->play(id_, ref_, animation);
 }
 inline void Obj::setActive(bool shown) const {
   if (scene_) scene_->setShown(id_, shown);
