@@ -60,8 +60,36 @@ def mouth(x, y, w=14, kind="grin"):
     return f'<path d="M{x - w} {y} Q{x} {y + w * .5} {x + w} {y}" fill="none" stroke="{INK}" stroke-width="3.5" stroke-linecap="round"/>'
 
 
+def ink(width):
+    """The dark outline every shape wears, with rounded corners."""
+    return f'stroke="{INK}" stroke-width="{width}" stroke-linejoin="round"'
+
+
 def body_path(d, fill_id, extra=""):
-    return f'<path d="{d}" fill="url(#{fill_id})" stroke="{INK}" stroke-width="4" stroke-linejoin="round" {extra}/>'
+    return f'<path d="{d}" fill="url(#{fill_id})" {ink(4)} {extra}/>'
+
+
+def aura(color, opacity, id_="aura", edge=None):
+    """A glow: the colour at the centre fading out to nothing at the edge."""
+    return (f'<radialGradient id="{id_}"><stop offset="0" stop-color="{color}" stop-opacity="{opacity}"/>'
+            f'<stop offset="1" stop-color="{edge or color}" stop-opacity="0"/></radialGradient>')
+
+
+def star_points(c, outer, inner, points):
+    """The corners of a star of `points` tips around (c, c), tips of radius outer, dents of inner."""
+    return " ".join(f"{c + (outer if k % 2 == 0 else inner) * math.cos(k * math.pi / points):.1f},"
+                    f"{c + (outer if k % 2 == 0 else inner) * math.sin(k * math.pi / points):.1f}" for k in range(2 * points))
+
+
+def rays(cx, cy, length, n, attrs):
+    """n strokes from (cx, cy) all around."""
+    return "".join(f'<path d="M{cx} {cy} L{cx + length * math.cos(a * math.pi / (n // 2)):.1f} {cy + length * math.sin(a * math.pi / (n // 2)):.1f}" {attrs}/>'
+                   for a in range(n))
+
+
+STAR = "M24 3 L30 17 L45 18 L33 28 L37 43 L24 35 L11 43 L15 28 L3 18 L18 17 Z"
+LOCK = (f'<path d="M15 22 V15 a9 9 0 0 1 18 0 V22" fill="none" stroke="{INK}" stroke-width="4"/>'
+        f'<rect x="10" y="21" width="28" height="22" rx="5" fill="#ffd36b" stroke="{INK}" stroke-width="3"/><circle cx="24" cy="31" r="3.5" fill="{INK}"/>')
 
 
 # ---- the ten enemies of the cycle -----------------------------------------------------------
@@ -76,9 +104,9 @@ def enemy(n):
     elif n == 2:  # bat
         defs = grad("g", "#8d5be0")
         b += ('<path d="M100 110 L20 70 Q36 110 24 140 Q50 124 62 142 Q74 122 100 130 Q126 122 138 142 Q150 124 176 140 Q164 110 180 70 Z" '
-              f'fill="#5a3796" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>')
+              f'fill="#5a3796" {ink(4)}/>')
         b += body_path("M70 120 C70 84 130 84 130 120 C130 156 70 156 70 120 Z", "g")
-        b += f'<path d="M76 96 L70 66 L90 88 Z M124 96 L130 66 L110 88 Z" fill="#8d5be0" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+        b += f'<path d="M76 96 L70 66 L90 88 Z M124 96 L130 66 L110 88 Z" fill="#8d5be0" {ink(4)}/>'
         b += eyes(88, 112, 116, 8, 1, True, "#ffe680") + f'<path d="M92 136 l4 7 l4 -7 M104 136 l4 7 l4 -7" fill="#fff" stroke="{INK}" stroke-width="2"/>'
     elif n == 3:  # mushroom creature
         defs = grad("g", "#f0564a") + grad("s", "#f6e7c8")
@@ -89,16 +117,16 @@ def enemy(n):
         b += eyes(88, 112, 146, 7) + mouth(100, 162, 8, "smile")
     elif n == 4:  # goblin
         defs = grad("g", "#7cc24a")
-        b += f'<path d="M52 104 L14 84 L46 124 Z M148 104 L186 84 L154 124 Z" fill="#6aab3c" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+        b += f'<path d="M52 104 L14 84 L46 124 Z M148 104 L186 84 L154 124 Z" fill="#6aab3c" {ink(4)}/>'
         b += body_path("M54 110 C54 58 146 58 146 110 C146 170 54 170 54 110 Z", "g")
         b += body_path("M66 150 L60 180 L140 180 L134 150 Z", "g")
         b += eyes(82, 118, 106, 10, 1.5, True, "#fff27a") + mouth(100, 134, 16, "grin")
         b += f'<path d="M150 150 L178 110" stroke="#c9ced8" stroke-width="7" stroke-linecap="round"/><path d="M146 156 L158 146" stroke="#7a4a24" stroke-width="8" stroke-linecap="round"/>'
     elif n == 5:  # wolf
         defs = grad("g", "#8e98ad")
-        b += f'<path d="M56 92 L48 40 L86 72 Z M144 92 L152 40 L114 72 Z" fill="#7a839a" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+        b += f'<path d="M56 92 L48 40 L86 72 Z M144 92 L152 40 L114 72 Z" fill="#7a839a" {ink(4)}/>'
         b += body_path("M44 110 C44 60 156 60 156 110 C156 150 130 176 100 178 C70 176 44 150 44 110 Z", "g")
-        b += f'<path d="M76 132 Q100 112 124 132 L118 160 Q100 172 82 160 Z" fill="#e8e2d8" stroke="{INK}" stroke-width="3.5" stroke-linejoin="round"/>'
+        b += f'<path d="M76 132 Q100 112 124 132 L118 160 Q100 172 82 160 Z" fill="#e8e2d8" {ink(3.5)}/>'
         b += f'<ellipse cx="100" cy="136" rx="9" ry="6" fill="{INK}"/>'
         b += eyes(78, 122, 104, 9, 1, True, "#ffd24a") + f'<path d="M90 156 l4 8 l4 -8 M102 156 l4 8 l4 -8" fill="#fff" stroke="{INK}" stroke-width="2"/>'
     elif n == 6:  # stone golem
@@ -127,7 +155,7 @@ def enemy(n):
         b += '<path d="M60 86 q8 -16 24 -20" stroke="#fff" stroke-width="6" fill="none" opacity=".7" stroke-linecap="round"/>'
     elif n == 9:  # fire imp
         defs = grad("g", "#ff8a3d")
-        b += f'<path d="M70 84 L58 44 L86 74 Z M130 84 L142 44 L114 74 Z" fill="#ffd36b" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+        b += f'<path d="M70 84 L58 44 L86 74 Z M130 84 L142 44 L114 74 Z" fill="#ffd36b" {ink(4)}/>'
         b += '<path d="M100 40 C120 60 150 70 146 110 C170 100 160 70 160 70 C180 110 160 150 130 160 L70 160 C40 150 20 110 40 70 C40 70 30 100 54 110 C50 70 80 60 100 40 Z" fill="#ffb13d" opacity=".8"/>'
         b += body_path("M58 118 C58 76 142 76 142 118 C142 160 120 178 100 178 C80 178 58 160 58 118 Z", "g")
         b += eyes(84, 116, 114, 9, 1, True, "#fff7b0") + mouth(100, 142, 14, "grin")
@@ -154,8 +182,8 @@ def miniboss(i):
     inner = enemy(base)
     inner = inner[inner.index("</defs>") + 7:inner.rindex("</svg>")]
     defs = grad("g", color) + grad("c", "#ffd36b") + grad("s", "#f6e7c8") + \
-        '<radialGradient id="aura"><stop offset="0" stop-color="#ff4f8b" stop-opacity=".55"/><stop offset="1" stop-color="#ff4f8b" stop-opacity="0"/></radialGradient>'
-    crown = (f'<path d="M72 52 L76 22 L90 40 L100 16 L110 40 L124 22 L128 52 Z" fill="url(#c)" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+        aura("#ff4f8b", ".55")
+    crown = (f'<path d="M72 52 L76 22 L90 40 L100 16 L110 40 L124 22 L128 52 Z" fill="url(#c)" {ink(4)}/>'
              '<circle cx="100" cy="40" r="5" fill="#ff4f8b" stroke="#1b1030" stroke-width="2"/>')
     body = (f'<circle cx="100" cy="110" r="98" fill="url(#aura)"/>'
             f'<g transform="translate(100 112) scale(1.05) translate(-100 -112)">{inner}</g>{crown}')
@@ -164,32 +192,16 @@ def miniboss(i):
 
 # ---- heroes and the guide ---------------------------------------------------------------------
 
-def nerith():
-    defs = grad("skin", "#ffd9b8") + grad("cloak", "#2f9e6b") + grad("hair", "#f2c46b") + grad("blade", "#dfe8ff")
-    b = ground(100, 190, 50)
-    b += f'<path d="M60 190 L70 120 Q100 104 130 120 L140 190 Z" fill="url(#cloak)" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
-    b += f'<path d="M82 124 L100 160 L118 124" fill="#f6e7c8" stroke="{INK}" stroke-width="3"/>'
-    b += f'<path d="M64 92 C56 140 70 150 76 150 L124 150 C130 150 144 140 136 92 Z" fill="url(#hair)" stroke="{INK}" stroke-width="4"/>'
-    b += f'<circle cx="100" cy="88" r="32" fill="url(#skin)" stroke="{INK}" stroke-width="4"/>'
-    b += f'<path d="M66 86 L48 70 L70 80 M134 86 L152 70 L130 80" fill="url(#skin)" stroke="{INK}" stroke-width="3.5" stroke-linejoin="round"/>'
-    b += f'<path d="M68 84 C70 52 130 52 132 84 C120 70 96 64 80 80 Z" fill="url(#hair)" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
-    b += eyes(88, 112, 92, 6, 1) + f'<path d="M94 106 Q100 111 106 106" stroke="{INK}" stroke-width="3" fill="none" stroke-linecap="round"/>'
-    b += '<circle cx="80" cy="102" r="4" fill="#ff9aa8" opacity=".6"/><circle cx="120" cy="102" r="4" fill="#ff9aa8" opacity=".6"/>'
-    b += f'<path d="M146 150 L176 56" stroke="url(#blade)" stroke-width="10" stroke-linecap="round"/><path d="M146 150 L176 56" stroke="{INK}" stroke-width="2" opacity=".4"/>'
-    b += f'<path d="M134 144 L158 152" stroke="#c89b3c" stroke-width="8" stroke-linecap="round"/><path d="M146 150 L140 170" stroke="#7a4a24" stroke-width="7" stroke-linecap="round"/>'
-    return svg(200, 200, b, defs)
-
-
 def tavik():
     defs = grad("skin", "#ffd3b0") + grad("robe", "#4b56c9") + grad("hat", "#6b3fc4") + grad("orb", "#7fe0ff")
     b = ground(100, 192, 48)
-    b += f'<path d="M58 192 L72 118 L128 118 L142 192 Z" fill="url(#robe)" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+    b += f'<path d="M58 192 L72 118 L128 118 L142 192 Z" fill="url(#robe)" {ink(4)}/>'
     b += f'<path d="M150 192 L150 70" stroke="#8a5a2c" stroke-width="7" stroke-linecap="round"/>'
     b += f'<circle cx="150" cy="62" r="13" fill="url(#orb)" stroke="{INK}" stroke-width="3.5"/>'
     b += f'<circle cx="100" cy="98" r="28" fill="url(#skin)" stroke="{INK}" stroke-width="4"/>'
-    b += f'<path d="M72 104 Q100 170 128 104 Q118 122 100 122 Q82 122 72 104 Z" fill="#f4f1ff" stroke="{INK}" stroke-width="3.5" stroke-linejoin="round"/>'
+    b += f'<path d="M72 104 Q100 170 128 104 Q118 122 100 122 Q82 122 72 104 Z" fill="#f4f1ff" {ink(3.5)}/>'
     b += f'<circle cx="100" cy="104" r="7" fill="#ffb38a" stroke="{INK}" stroke-width="2.5"/>'
-    b += f'<path d="M58 80 Q100 90 142 80 L108 10 Q104 4 100 8 Z" fill="url(#hat)" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+    b += f'<path d="M58 80 Q100 90 142 80 L108 10 Q104 4 100 8 Z" fill="url(#hat)" {ink(4)}/>'
     b += f'<path d="M52 82 Q100 98 148 82" stroke="{INK}" stroke-width="5" fill="none" stroke-linecap="round"/>'
     b += '<path d="M94 40 l3 6 l6 1 l-5 4 l1 6 l-5 -3 l-5 3 l1 -6 l-5 -4 l6 -1 Z" fill="#ffd36b"/>'
     b += eyes(90, 110, 94, 5, 1)
@@ -262,21 +274,21 @@ def icons():
                                    f'<path d="M17 16 L24 33 L31 16" fill="none" stroke="#7a4308" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>', coin))
     gem = ('<linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#d6f7ff"/>'
            '<stop offset=".5" stop-color="#5fd0ff"/><stop offset="1" stop-color="#2a6fd6"/></linearGradient>')
-    save("icon-crystal", svg(48, 48, f'<path d="M24 4 L40 18 L24 44 L8 18 Z" fill="url(#g)" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+    save("icon-crystal", svg(48, 48, f'<path d="M24 4 L40 18 L24 44 L8 18 Z" fill="url(#g)" {ink(3)}/>'
                                      '<path d="M8 18 H40 M24 4 L18 18 L24 44 L30 18 Z" fill="none" stroke="#fff" stroke-width="1.5" opacity=".7"/>', gem))
-    sword = (f'<path d="M34 6 L42 6 L42 14 L18 38 L10 30 Z" fill="#dfe8ff" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+    sword = (f'<path d="M34 6 L42 6 L42 14 L18 38 L10 30 Z" fill="#dfe8ff" {ink(3)}/>'
              f'<path d="M8 26 L22 40" stroke="#c89b3c" stroke-width="5" stroke-linecap="round"/>'
              f'<path d="M12 36 L6 42" stroke="#7a4a24" stroke-width="5" stroke-linecap="round"/>')
     save("icon-sword", svg(48, 48, sword))
     save("icon-sword-time", svg(48, 48, sword + f'<circle cx="34" cy="34" r="11" fill="#ffd36b" stroke="{INK}" stroke-width="3"/>'
                                               f'<path d="M34 28 V34 L38 37" stroke="{INK}" stroke-width="2.5" fill="none" stroke-linecap="round"/>'))
-    save("item-potion", svg(48, 48, f'<path d="M19 6 H29 V16 L38 30 C42 38 36 44 24 44 C12 44 6 38 10 30 L19 16 Z" fill="#ff4f6b" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+    save("item-potion", svg(48, 48, f'<path d="M19 6 H29 V16 L38 30 C42 38 36 44 24 44 C12 44 6 38 10 30 L19 16 Z" fill="#ff4f6b" {ink(3)}/>'
                                     '<path d="M12 30 H36" stroke="#fff" stroke-width="2" opacity=".5"/><rect x="17" y="3" width="14" height="6" rx="2" fill="#b07a3c" stroke="#1b1030" stroke-width="2.5"/>'
                                     '<circle cx="19" cy="34" r="3" fill="#fff" opacity=".7"/>'))
     save("item-mushroom", svg(48, 48, f'<path d="M18 24 L17 42 H31 L30 24 Z" fill="#f6e7c8" stroke="{INK}" stroke-width="3"/>'
-                                      f'<path d="M4 26 C4 6 44 6 44 26 Z" fill="#e04f8b" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+                                      f'<path d="M4 26 C4 6 44 6 44 26 Z" fill="#e04f8b" {ink(3)}/>'
                                       '<circle cx="16" cy="16" r="3.5" fill="#fff"/><circle cx="30" cy="13" r="4" fill="#fff"/>'))
-    save("item-mask", svg(48, 48, f'<path d="M6 12 Q24 4 42 12 Q42 36 24 44 Q6 36 6 12 Z" fill="#f2ead8" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+    save("item-mask", svg(48, 48, f'<path d="M6 12 Q24 4 42 12 Q42 36 24 44 Q6 36 6 12 Z" fill="#f2ead8" {ink(3)}/>'
                                   f'<path d="M12 20 Q17 16 21 21 Q17 25 12 20 Z M36 20 Q31 16 27 21 Q31 25 36 20 Z" fill="{INK}"/>'
                                   '<path d="M18 33 Q24 37 30 33" stroke="#c2561f" stroke-width="3" fill="none" stroke-linecap="round"/>'))
     save("icon-menu", svg(24, 24, ''.join(f'<rect x="{x}" y="{y}" width="8" height="8" rx="2.5" fill="#2b1700"/>' for x in (2, 14) for y in (2, 14))))
@@ -285,39 +297,36 @@ def icons():
     save("icon-muted", svg(24, 24, spk + '<path d="M17 9 L23 15 M23 9 L17 15" stroke="#ff8f9a" stroke-width="2.4" stroke-linecap="round"/>'))
     crest = ('<linearGradient id="s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4b3aa8"/><stop offset="1" stop-color="#1d1538"/></linearGradient>' + coin)
     save("icon", svg(96, 96, '<rect width="96" height="96" rx="22" fill="url(#s)"/>'
-                             f'<path d="M48 12 L78 24 V48 C78 66 64 78 48 86 C32 78 18 66 18 48 V24 Z" fill="url(#c)" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+                             f'<path d="M48 12 L78 24 V48 C78 66 64 78 48 86 C32 78 18 66 18 48 V24 Z" fill="url(#c)" {ink(4)}/>'
                              f'<path d="M36 34 L48 62 L60 34" fill="none" stroke="#7a4308" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>', crest))
     save("check-mark", svg(48, 48, f'<circle cx="24" cy="24" r="20" fill="#5ad08a" stroke="{INK}" stroke-width="3"/>'
                                    f'<path d="M14 25 L21 32 L35 17" stroke="#fff" stroke-width="5" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'))
-    save("lock", svg(48, 48, f'<path d="M15 22 V15 a9 9 0 0 1 18 0 V22" fill="none" stroke="{INK}" stroke-width="4"/>'
-                             f'<rect x="10" y="21" width="28" height="22" rx="5" fill="#ffd36b" stroke="{INK}" stroke-width="3"/>'
-                             f'<circle cx="24" cy="31" r="3.5" fill="{INK}"/>'))
-    star = "M24 3 L30 17 L45 18 L33 28 L37 43 L24 35 L11 43 L15 28 L3 18 L18 17 Z"
-    save("star", svg(48, 48, f'<path d="{star}" fill="#ffd36b" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'))
+    save("lock", svg(48, 48, LOCK))
+    save("star", svg(48, 48, f'<path d="{STAR}" fill="#ffd36b" {ink(3)}/>'))
     save("flag-ru", svg(48, 36, '<rect width="48" height="12" fill="#fff"/><rect y="12" width="48" height="12" fill="#2f5bd6"/>'
                                 f'<rect y="24" width="48" height="12" fill="#e0303a"/><rect width="48" height="36" rx="4" fill="none" stroke="{INK}" stroke-width="3"/>'))
     save("flag-en", svg(48, 36, '<rect width="48" height="36" fill="#203a8a"/><path d="M0 0 L48 36 M48 0 L0 36" stroke="#fff" stroke-width="7"/>'
                                 '<path d="M0 0 L48 36 M48 0 L0 36" stroke="#d6303a" stroke-width="2.5"/><path d="M24 0 V36 M0 18 H48" stroke="#fff" stroke-width="11"/>'
                                 f'<path d="M24 0 V36 M0 18 H48" stroke="#d6303a" stroke-width="6"/><rect width="48" height="36" rx="4" fill="none" stroke="{INK}" stroke-width="3"/>'))
-    save("energy", svg(48, 48, f'<path d="M28 3 L8 28 H22 L18 45 L40 18 H26 Z" fill="#7fe0ff" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'))
+    save("energy", svg(48, 48, f'<path d="M28 3 L8 28 H22 L18 45 L40 18 H26 Z" fill="#7fe0ff" {ink(3)}/>'))
 
 
 # ---- battle effects ---------------------------------------------------------------------------
 
 def effects():
-    burst = " ".join(f"{100 + (70 if k % 2 == 0 else 30) * math.cos(k * math.pi / 8):.1f},{100 + (70 if k % 2 == 0 else 30) * math.sin(k * math.pi / 8):.1f}" for k in range(16))
+    burst = star_points(100, 70, 30, 8)
     save("tap-flash", svg(200, 200, f'<polygon points="{burst}" fill="#fff6c8" stroke="#ffd36b" stroke-width="4" stroke-linejoin="round" opacity=".9"/>'))
     save("strike", svg(200, 200, '<path d="M30 170 Q90 110 176 26 Q110 120 44 178 Z" fill="#fff" stroke="#bfe9ff" stroke-width="5" stroke-linejoin="round"/>'))
-    crit = " ".join(f"{100 + (90 if k % 2 == 0 else 40) * math.cos(k * math.pi / 6):.1f},{100 + (90 if k % 2 == 0 else 40) * math.sin(k * math.pi / 6):.1f}" for k in range(12))
-    save("crit", svg(200, 200, f'<polygon points="{crit}" fill="#ff4f6b" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'))
+    crit = star_points(100, 90, 40, 6)
+    save("crit", svg(200, 200, f'<polygon points="{crit}" fill="#ff4f6b" {ink(5)}/>'))
     save("level-up", svg(120, 120, f'<circle cx="60" cy="60" r="50" fill="#5ad08a" stroke="{INK}" stroke-width="5"/>'
-                                   f'<path d="M60 24 L88 56 H70 V92 H50 V56 H32 Z" fill="#fff" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'))
-    save("miniboss-banner", svg(240, 80, f'<path d="M10 20 H230 L216 40 L230 60 H10 L24 40 Z" fill="#d6303a" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'))
+                                   f'<path d="M60 24 L88 56 H70 V92 H50 V56 H32 Z" fill="#fff" {ink(4)}/>'))
+    save("miniboss-banner", svg(240, 80, f'<path d="M10 20 H230 L216 40 L230 60 H10 L24 40 Z" fill="#d6303a" {ink(5)}/>'))
     for k in range(1, 15):
         hue = ["#ffffff", "#9fd8ff", "#ffd36b", "#ff8fb8", "#7fe0a0", "#c29bff", "#ff9a5a"][k % 7]
-        save(f"skin-{k}-strike", svg(200, 200, f'<path d="M24 150 Q100 40 180 34 Q110 70 40 164 Z" fill="{hue}" stroke="{INK}" stroke-width="3" stroke-linejoin="round" opacity=".95"/>'
+        save(f"skin-{k}-strike", svg(200, 200, f'<path d="M24 150 Q100 40 180 34 Q110 70 40 164 Z" fill="{hue}" {ink(3)} opacity=".95"/>'
                                               f'<path d="M40 170 Q110 90 182 70" stroke="{hue}" stroke-width="5" fill="none" stroke-linecap="round" opacity=".7"/>'))
-    spark = " ".join(f"{100 + (60 if k % 2 == 0 else 18) * math.cos(k * math.pi / 5):.1f},{100 + (60 if k % 2 == 0 else 18) * math.sin(k * math.pi / 5):.1f}" for k in range(10))
+    spark = star_points(100, 60, 18, 5)
     for k in range(1, 11):
         save(f"enemy-{k}-hit", svg(200, 200, f'<polygon points="{spark}" fill="#fff" stroke="#ffd36b" stroke-width="4" stroke-linejoin="round"/>'))
 
@@ -333,7 +342,7 @@ WEAPONS = [
 
 
 def weapon(kind, color):
-    s = f'stroke="{INK}" stroke-width="3" stroke-linejoin="round"'
+    s = ink(3)
     if kind in ("sword", "greatsword", "dagger"):
         w = {"sword": 7, "greatsword": 10, "dagger": 6}[kind]
         top = {"sword": 8, "greatsword": 4, "dagger": 20}[kind]
@@ -381,7 +390,7 @@ HEROES = {
 
 
 def held_weapon(kind, color):
-    s = f'stroke="{INK}" stroke-width="3.5" stroke-linejoin="round"'
+    s = ink(3.5)
     if kind in ("sword", "flame-sword"):
         b = (f'<path d="M142 150 L172 62 L180 66 L152 154 Z" fill="{color}" {s}/>'
              f'<path d="M132 144 L160 154" stroke="#c89b3c" stroke-width="8" stroke-linecap="round"/>'
@@ -420,41 +429,41 @@ def person(name, outfit=None, hair=None, glow=None):
     defs = grad("skin", skin) + grad("cloak", outfit) + grad("hair", hair)
     b = ground(100, 190, 50)
     if glow:
-        defs += f'<radialGradient id="aura"><stop offset="0" stop-color="{glow}" stop-opacity=".6"/><stop offset="1" stop-color="{glow}" stop-opacity="0"/></radialGradient>'
+        defs += aura(glow, ".6")
         b += '<circle cx="100" cy="110" r="96" fill="url(#aura)"/>'
     if extra == "cape":
-        b += f'<path d="M66 120 L40 186 L160 186 L134 120 Z" fill="{shade(outfit, -.3)}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+        b += f'<path d="M66 120 L40 186 L160 186 L134 120 Z" fill="{shade(outfit, -.3)}" {ink(4)}/>'
     if extra == "fire":
         b += '<path d="M50 190 q-16 -60 20 -90 q-4 30 14 40 q-6 -40 30 -70 q6 50 30 60 q10 -24 4 -40 q40 40 12 100 Z" fill="#ff6a3a" opacity=".55"/>'
-    b += f'<path d="M60 190 L70 120 Q100 104 130 120 L140 190 Z" fill="url(#cloak)" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+    b += f'<path d="M60 190 L70 120 Q100 104 130 120 L140 190 Z" fill="url(#cloak)" {ink(4)}/>'
     b += f'<path d="M82 124 L100 160 L118 124" fill="{trim}" stroke="{INK}" stroke-width="3"/>'
     b += f'<path d="M70 172 H130" stroke="{trim}" stroke-width="5" opacity=".8"/>'
     if style == "long":
         b += f'<path d="M64 92 C56 140 70 150 76 150 L124 150 C130 150 144 140 136 92 Z" fill="url(#hair)" stroke="{INK}" stroke-width="4"/>'
     if style == "hood":
-        b += f'<path d="M58 120 C50 60 150 60 142 120 L132 136 L68 136 Z" fill="{shade(outfit, -.2)}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+        b += f'<path d="M58 120 C50 60 150 60 142 120 L132 136 L68 136 Z" fill="{shade(outfit, -.2)}" {ink(4)}/>'
     b += f'<circle cx="100" cy="88" r="32" fill="url(#skin)" stroke="{INK}" stroke-width="4"/>'
     if extra == "ears":
-        b += f'<path d="M66 86 L48 70 L70 80 M134 86 L152 70 L130 80" fill="url(#skin)" stroke="{INK}" stroke-width="3.5" stroke-linejoin="round"/>'
+        b += f'<path d="M66 86 L48 70 L70 80 M134 86 L152 70 L130 80" fill="url(#skin)" {ink(3.5)}/>'
     if style in ("long", "short", "bun"):
-        b += f'<path d="M68 84 C70 52 130 52 132 84 C120 70 96 64 80 80 Z" fill="url(#hair)" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+        b += f'<path d="M68 84 C70 52 130 52 132 84 C120 70 96 64 80 80 Z" fill="url(#hair)" {ink(4)}/>'
     if style == "bun":
         b += f'<circle cx="100" cy="52" r="13" fill="url(#hair)" stroke="{INK}" stroke-width="4"/>'
     if style == "short":
         b += f'<path d="M70 80 l-4 14 M130 80 l4 14" stroke="{INK}" stroke-width="3"/>'
     if style == "hood":
-        b += f'<path d="M66 92 C64 50 136 50 134 92 C126 66 74 66 66 92 Z" fill="{shade(outfit, -.2)}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+        b += f'<path d="M66 92 C64 50 136 50 134 92 C126 66 74 66 66 92 Z" fill="{shade(outfit, -.2)}" {ink(4)}/>'
     if style == "horns":
-        b += f'<path d="M74 64 Q60 40 70 24 Q76 46 88 58 Z M126 64 Q140 40 130 24 Q124 46 112 58 Z" fill="#f6e7c8" stroke="{INK}" stroke-width="3.5" stroke-linejoin="round"/>'
+        b += f'<path d="M74 64 Q60 40 70 24 Q76 46 88 58 Z M126 64 Q140 40 130 24 Q124 46 112 58 Z" fill="#f6e7c8" {ink(3.5)}/>'
         b += f'<path d="M68 80 C70 56 130 56 132 80 C118 68 82 68 68 80 Z" fill="url(#hair)" stroke="{INK}" stroke-width="4"/>'
     if extra == "helmet":
-        b += f'<path d="M64 84 C64 44 136 44 136 84 Z" fill="#aab4c8" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/><path d="M100 48 V84" stroke="{INK}" stroke-width="3"/>'
+        b += f'<path d="M64 84 C64 44 136 44 136 84 Z" fill="#aab4c8" {ink(4)}/><path d="M100 48 V84" stroke="{INK}" stroke-width="3"/>'
     if extra == "wizard-hat":
-        b += f'<path d="M60 76 Q100 86 140 76 L110 10 Q104 4 98 12 Z" fill="{outfit}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/><path d="M56 78 Q100 92 144 78" stroke="{INK}" stroke-width="5" fill="none" stroke-linecap="round"/>'
+        b += f'<path d="M60 76 Q100 86 140 76 L110 10 Q104 4 98 12 Z" fill="{outfit}" {ink(4)}/><path d="M56 78 Q100 92 144 78" stroke="{INK}" stroke-width="5" fill="none" stroke-linecap="round"/>'
     eye = "#ffd36b" if name in ("torvash", "orlith") else "#fff"
     b += eyes(88, 112, 92, 6, 1, name == "torvash", eye)
     if style == "beard":
-        b += f'<path d="M70 96 Q100 150 130 96 Q118 112 100 112 Q82 112 70 96 Z" fill="url(#hair)" stroke="{INK}" stroke-width="3.5" stroke-linejoin="round"/>'
+        b += f'<path d="M70 96 Q100 150 130 96 Q118 112 100 112 Q82 112 70 96 Z" fill="url(#hair)" {ink(3.5)}/>'
     else:
         b += f'<path d="M94 106 Q100 111 106 106" stroke="{INK}" stroke-width="3" fill="none" stroke-linecap="round"/>'
         b += '<circle cx="80" cy="102" r="4" fill="#ff9aa8" opacity=".6"/><circle cx="120" cy="102" r="4" fill="#ff9aa8" opacity=".6"/>'
@@ -486,28 +495,28 @@ def boss(kind):
         defs = grad("g", col) + grad("w", shade(col, -.2)) + grad("b", "#ffd36b")
         b = ground(100, 188, 80)
         if kind == "world-dragon":
-            defs += '<radialGradient id="aura"><stop offset="0" stop-color="#7fe0ff" stop-opacity=".5"/><stop offset="1" stop-color="#7fe0ff" stop-opacity="0"/></radialGradient>'
+            defs += aura("#7fe0ff", ".5")
             b += '<circle cx="100" cy="100" r="98" fill="url(#aura)"/>'
         b += body_path("M92 100 L14 40 Q30 90 20 120 Q50 104 66 124 Z", "w")
         b += body_path("M108 100 L186 40 Q170 90 180 120 Q150 104 134 124 Z", "w")
         b += body_path("M56 176 C44 120 70 90 100 90 C130 90 156 120 144 176 Z", "g")
         b += f'<path d="M80 176 C80 140 120 140 120 176 Z" fill="url(#b)" stroke="{INK}" stroke-width="3"/>'
         b += body_path("M66 80 C66 40 134 40 134 80 C134 106 116 116 100 116 C84 116 66 106 66 80 Z", "g")
-        b += f'<path d="M72 52 L62 18 L86 44 Z M128 52 L138 18 L114 44 Z" fill="#f6e7c8" stroke="{INK}" stroke-width="3.5" stroke-linejoin="round"/>'
+        b += f'<path d="M72 52 L62 18 L86 44 Z M128 52 L138 18 L114 44 Z" fill="#f6e7c8" {ink(3.5)}/>'
         b += eyes(86, 114, 76, 8, 1, True, "#ffd36b")
         b += f'<ellipse cx="92" cy="100" rx="3" ry="2" fill="{INK}"/><ellipse cx="108" cy="100" rx="3" ry="2" fill="{INK}"/>'
         b += f'<path d="M86 108 l4 7 l4 -7 M106 108 l4 7 l4 -7" fill="#fff" stroke="{INK}" stroke-width="2"/>'
         return svg(200, 200, b, defs)
     # boss-1: the toxic slime king; boss-2: the stone titan
     if kind == "boss-1":
-        defs = grad("g", "#7ad13a") + grad("c", "#ffd36b") + '<radialGradient id="aura"><stop offset="0" stop-color="#9cff5a" stop-opacity=".45"/><stop offset="1" stop-color="#9cff5a" stop-opacity="0"/></radialGradient>'
+        defs = grad("g", "#7ad13a") + grad("c", "#ffd36b") + aura("#9cff5a", ".45")
         b = '<circle cx="100" cy="112" r="96" fill="url(#aura)"/>' + ground(100, 186, 78)
         b += body_path("M24 180 C10 110 50 50 100 50 C150 50 190 110 176 180 Z", "g")
         b += ''.join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#c8ff8a" opacity=".7"/>' for x, y, r in ((60, 100, 8), (140, 120, 6), (120, 80, 5), (70, 150, 5)))
         b += eyes(76, 124, 110, 13, 2, True, "#fff27a") + mouth(100, 144, 22, "grin")
-        b += f'<path d="M62 58 L66 18 L84 40 L100 10 L116 40 L134 18 L138 58 Z" fill="url(#c)" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+        b += f'<path d="M62 58 L66 18 L84 40 L100 10 L116 40 L134 18 L138 58 Z" fill="url(#c)" {ink(4)}/>'
         return svg(200, 200, b, defs)
-    defs = grad("g", "#6b7fa8") + '<radialGradient id="aura"><stop offset="0" stop-color="#ff4f8b" stop-opacity=".45"/><stop offset="1" stop-color="#ff4f8b" stop-opacity="0"/></radialGradient>'
+    defs = grad("g", "#6b7fa8") + aura("#ff4f8b", ".45")
     b = '<circle cx="100" cy="110" r="96" fill="url(#aura)"/>' + ground(100, 188, 80)
     b += body_path("M20 110 L44 80 L70 96 L60 150 L30 150 Z", "g") + body_path("M180 110 L156 80 L130 96 L140 150 L170 150 Z", "g")
     b += body_path("M50 90 L70 34 L130 34 L150 90 L140 184 L60 184 Z", "g")
@@ -525,11 +534,11 @@ TIER = ["#5b6bd6", "#3fae5a", "#d6303a", "#f2a93b", "#8d5be0", "#2fbfa8", "#ff8f
 
 
 def hat(kind, color, glow=None):
-    s = f'stroke="{INK}" stroke-width="3.5" stroke-linejoin="round"'
+    s = ink(3.5)
     b = ""
     defs = grad("h", color)
     if glow:
-        defs += f'<radialGradient id="aura"><stop offset="0" stop-color="{glow}" stop-opacity=".7"/><stop offset="1" stop-color="{glow}" stop-opacity="0"/></radialGradient>'
+        defs += aura(glow, ".7")
         b += '<circle cx="50" cy="52" r="48" fill="url(#aura)"/>'
     if kind == "swag":
         b += f'<path d="M18 62 C18 26 82 26 82 62 Z" fill="url(#h)" {s}/><path d="M60 60 Q92 60 96 70 Q70 74 50 66 Z" fill="{shade(color, -.3)}" {s}/>'
@@ -559,7 +568,7 @@ POD_SHAPES = ["round", "drop", "heart", "star", "diamond", "sun"]
 
 def pod(k):
     c = POD_COLORS[k]
-    s = f'stroke="{INK}" stroke-width="3.5" stroke-linejoin="round"'
+    s = ink(3.5)
     defs = grad("p", c)
     b = f'<path d="M22 10 Q50 46 78 10" fill="none" stroke="#c89b3c" stroke-width="4" stroke-dasharray="2 5" stroke-linecap="round"/>'
     b += f'<circle cx="50" cy="38" r="6" fill="#ffd36b" {s}/>'
@@ -575,7 +584,7 @@ def pod(k):
     elif shape == "diamond":
         b += f'<path d="M50 40 L74 64 L50 92 L26 64 Z" fill="url(#p)" {s}/><path d="M26 64 H74 M50 40 V92" stroke="#fff" stroke-width="1.5" opacity=".6"/>'
     else:
-        b += ''.join(f'<path d="M50 64 L{50 + 30 * math.cos(a * math.pi / 4):.1f} {64 + 30 * math.sin(a * math.pi / 4):.1f}" stroke="{c}" stroke-width="5" stroke-linecap="round"/>' for a in range(8))
+        b += rays(50, 64, 30, 8, f'stroke="{c}" stroke-width="5" stroke-linecap="round"')
         b += f'<circle cx="50" cy="64" r="16" fill="url(#p)" {s}/>'
     b += '<circle cx="43" cy="58" r="4" fill="#fff" opacity=".8"/>'
     return svg(100, 100, b, defs)
@@ -593,7 +602,7 @@ PETS = [("cat", "#ffb86b"), ("pup", "#c98a5a"), ("chick", "#ffe066"), ("frog", "
 def pet(k):
     kind, c = PETS[k]
     defs = grad("g", c)
-    s = f'stroke="{INK}" stroke-width="4" stroke-linejoin="round"'
+    s = ink(4)
     b = ground(60, 110, 36)
     if kind in ("cat", "fox"):
         b += f'<path d="M30 50 L26 16 L50 36 Z M90 50 L94 16 L70 36 Z" fill="url(#g)" {s}/>'
@@ -628,7 +637,7 @@ def pet(k):
 def chest(kind):
     wood, band, gem = {"common": ("#b07a3c", "#8a9bb8", "#7fe0ff"), "elite": ("#6b3fc4", "#ffd36b", "#ff4f8b"),
                        "plain": ("#c98a4a", "#c9ced8", "#ffd36b")}[kind]
-    s = f'stroke="{INK}" stroke-width="4" stroke-linejoin="round"'
+    s = ink(4)
     defs = grad("w", wood)
     b = ground(60, 108, 48)
     b += f'<path d="M14 50 Q14 22 60 22 Q106 22 106 50 Z" fill="url(#w)" {s}/>'
@@ -661,32 +670,32 @@ def circle_icon(bg, glyph, size=64):
 
 
 G = {  # glyphs on a 64 box, ink and light lines
-    "sword": f'<path d="M40 14 L48 14 L48 22 L26 44 L20 38 Z" fill="#dfe8ff" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/><path d="M16 34 L30 48" stroke="#c89b3c" stroke-width="5" stroke-linecap="round"/><path d="M20 44 L14 50" stroke="#7a4a24" stroke-width="5" stroke-linecap="round"/>',
+    "sword": f'<path d="M40 14 L48 14 L48 22 L26 44 L20 38 Z" fill="#dfe8ff" {ink(2.5)}/><path d="M16 34 L30 48" stroke="#c89b3c" stroke-width="5" stroke-linecap="round"/><path d="M20 44 L14 50" stroke="#7a4a24" stroke-width="5" stroke-linecap="round"/>',
     "book": f'<rect x="16" y="14" width="32" height="38" rx="3" fill="#6b3fc4" stroke="{INK}" stroke-width="2.5"/><rect x="20" y="18" width="24" height="30" rx="2" fill="#9b7cf0"/><path d="M32 24 l3 6 l6 1 l-5 4 l2 6 l-6 -3 l-6 3 l2 -6 l-5 -4 l6 -1 Z" fill="#ffd36b"/>',
     "candle": f'<rect x="26" y="28" width="12" height="24" rx="2" fill="#fff6e3" stroke="{INK}" stroke-width="2.5"/><path d="M32 10 q8 10 0 16 q-8 -6 0 -16 Z" fill="#ffb13d" stroke="{INK}" stroke-width="2"/><path d="M18 52 H46" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>',
-    "helmet": f'<path d="M14 40 C14 14 50 14 50 40 L46 48 L18 48 Z" fill="#c9ced8" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/><path d="M32 16 V48 M20 34 H44" stroke="{INK}" stroke-width="2.5"/><path d="M32 10 q10 -2 12 6" stroke="#ff4f6b" stroke-width="5" fill="none" stroke-linecap="round"/>',
+    "helmet": f'<path d="M14 40 C14 14 50 14 50 40 L46 48 L18 48 Z" fill="#c9ced8" {ink(2.5)}/><path d="M32 16 V48 M20 34 H44" stroke="{INK}" stroke-width="2.5"/><path d="M32 10 q10 -2 12 6" stroke="#ff4f6b" stroke-width="5" fill="none" stroke-linecap="round"/>',
     "face": f'<circle cx="32" cy="30" r="14" fill="#ffd9b8" stroke="{INK}" stroke-width="2.5"/><path d="M18 28 C18 12 46 12 46 28 C40 20 26 20 18 28 Z" fill="#f2c46b" stroke="{INK}" stroke-width="2.5"/><path d="M14 54 Q32 38 50 54" fill="#2f9e6b" stroke="{INK}" stroke-width="2.5"/><circle cx="27" cy="31" r="2" fill="{INK}"/><circle cx="37" cy="31" r="2" fill="{INK}"/>',
     "scroll": f'<rect x="16" y="14" width="32" height="36" rx="3" fill="#f6e7c8" stroke="{INK}" stroke-width="2.5"/><path d="M22 24 H42 M22 32 H42 M22 40 H34" stroke="#9c7a4a" stroke-width="3" stroke-linecap="round"/>',
     "check": f'<path d="M40 38 L46 46 L56 32" stroke="#5ad08a" stroke-width="5" fill="none" stroke-linecap="round" stroke-linejoin="round"/>',
     "chest": f'<path d="M14 30 Q14 18 32 18 Q50 18 50 30 Z" fill="#b07a3c" stroke="{INK}" stroke-width="2.5"/><rect x="14" y="30" width="36" height="20" rx="3" fill="#b07a3c" stroke="{INK}" stroke-width="2.5"/><rect x="28" y="26" width="8" height="10" rx="2" fill="#ffd36b" stroke="{INK}" stroke-width="2"/>',
     "paw": ''.join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 1.2:.1f}" fill="#fff6e3" stroke="{INK}" stroke-width="2"/>' for x, y, r in ((22, 26, 5), (32, 20, 5), (42, 26, 5))) + f'<path d="M20 44 C20 30 44 30 44 44 C44 52 20 52 20 44 Z" fill="#fff6e3" stroke="{INK}" stroke-width="2.5"/>',
-    "anvil": f'<path d="M12 24 H50 Q50 34 40 34 L40 42 L48 50 H16 L24 42 L24 34 Q12 34 12 24 Z" fill="#8a94a8" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/><path d="M28 14 l4 6 M38 12 l-2 7 M20 16 l6 5" stroke="#ffd36b" stroke-width="3" stroke-linecap="round"/>',
+    "anvil": f'<path d="M12 24 H50 Q50 34 40 34 L40 42 L48 50 H16 L24 42 L24 34 Q12 34 12 24 Z" fill="#8a94a8" {ink(2.5)}/><path d="M28 14 l4 6 M38 12 l-2 7 M20 16 l6 5" stroke="#ffd36b" stroke-width="3" stroke-linecap="round"/>',
     "trophy": f'<path d="M20 14 H44 V26 Q44 40 32 40 Q20 40 20 26 Z" fill="#ffd36b" stroke="{INK}" stroke-width="2.5"/><path d="M20 18 H12 Q12 30 22 30 M44 18 H52 Q52 30 42 30" fill="none" stroke="{INK}" stroke-width="2.5"/><path d="M28 40 V46 H24 V52 H40 V46 H36 V40" fill="#c89b3c" stroke="{INK}" stroke-width="2.5"/>',
-    "ladder": f'<path d="M14 50 H26 V38 H38 V26 H50 V50 Z" fill="#ffd36b" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/><path d="M32 10 l3 6 l6 1 l-5 4 l1 6 l-5 -3 l-5 3 l1 -6 l-5 -4 l6 -1 Z" fill="#fff6e3" stroke="{INK}" stroke-width="1.5"/>',
+    "ladder": f'<path d="M14 50 H26 V38 H38 V26 H50 V50 Z" fill="#ffd36b" {ink(2.5)}/><path d="M32 10 l3 6 l6 1 l-5 4 l1 6 l-5 -3 l-5 3 l1 -6 l-5 -4 l6 -1 Z" fill="#fff6e3" stroke="{INK}" stroke-width="1.5"/>',
     "gear": f'<circle cx="32" cy="32" r="10" fill="none" stroke="#fff6e3" stroke-width="8"/>' + ''.join(f'<rect x="29" y="10" width="6" height="9" rx="1.5" fill="#fff6e3" transform="rotate({a} 32 32)"/>' for a in range(0, 360, 45)),
-    "cloak": f'<path d="M22 14 H42 L50 52 H14 Z" fill="#e04f8b" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/><path d="M26 14 Q32 24 38 14" fill="#ffd36b" stroke="{INK}" stroke-width="2"/><circle cx="32" cy="22" r="3" fill="#ffd36b"/>',
-    "map": f'<path d="M12 18 L24 14 L40 18 L52 14 V46 L40 50 L24 46 L12 50 Z" fill="#f6e7c8" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/><path d="M24 14 V46 M40 18 V50" stroke="#c9a86a" stroke-width="2"/><path d="M18 38 Q28 28 34 34 T46 24" stroke="#d6303a" stroke-width="2.5" stroke-dasharray="3 3" fill="none"/><path d="M44 20 l4 4 M48 20 l-4 4" stroke="#d6303a" stroke-width="2.5"/>',
-    "ticket": f'<path d="M12 20 H52 V28 Q46 32 52 36 V44 H12 V36 Q18 32 12 28 Z" fill="#ffd36b" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/><path d="M26 20 V44" stroke="{INK}" stroke-width="2" stroke-dasharray="3 3"/><path d="M34 28 H46 M34 36 H42" stroke="#9c5b14" stroke-width="3" stroke-linecap="round"/>',
+    "cloak": f'<path d="M22 14 H42 L50 52 H14 Z" fill="#e04f8b" {ink(2.5)}/><path d="M26 14 Q32 24 38 14" fill="#ffd36b" stroke="{INK}" stroke-width="2"/><circle cx="32" cy="22" r="3" fill="#ffd36b"/>',
+    "map": f'<path d="M12 18 L24 14 L40 18 L52 14 V46 L40 50 L24 46 L12 50 Z" fill="#f6e7c8" {ink(2.5)}/><path d="M24 14 V46 M40 18 V50" stroke="#c9a86a" stroke-width="2"/><path d="M18 38 Q28 28 34 34 T46 24" stroke="#d6303a" stroke-width="2.5" stroke-dasharray="3 3" fill="none"/><path d="M44 20 l4 4 M48 20 l-4 4" stroke="#d6303a" stroke-width="2.5"/>',
+    "ticket": f'<path d="M12 20 H52 V28 Q46 32 52 36 V44 H12 V36 Q18 32 12 28 Z" fill="#ffd36b" {ink(2.5)}/><path d="M26 20 V44" stroke="{INK}" stroke-width="2" stroke-dasharray="3 3"/><path d="M34 28 H46 M34 36 H42" stroke="#9c5b14" stroke-width="3" stroke-linecap="round"/>',
     "dice": f'<rect x="14" y="14" width="36" height="36" rx="7" fill="#fff6e3" stroke="{INK}" stroke-width="2.5"/>' + ''.join(f'<circle cx="{x}" cy="{y}" r="3.5" fill="#d6303a"/>' for x, y in ((24, 24), (40, 24), (32, 32), (24, 40), (40, 40))),
-    "hat": f'<path d="M12 46 Q32 52 52 46 L40 12 Q34 6 30 14 Z" fill="#6b3fc4" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/><path d="M8 46 Q32 58 56 46" stroke="{INK}" stroke-width="4" fill="none" stroke-linecap="round"/><circle cx="32" cy="30" r="3" fill="#ffd36b"/>',
-    "flag": f'<path d="M18 10 V54" stroke="{INK}" stroke-width="4" stroke-linecap="round"/><path d="M20 12 H48 L42 22 L48 32 H20 Z" fill="#ff4f6b" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>',
+    "hat": f'<path d="M12 46 Q32 52 52 46 L40 12 Q34 6 30 14 Z" fill="#6b3fc4" {ink(2.5)}/><path d="M8 46 Q32 58 56 46" stroke="{INK}" stroke-width="4" fill="none" stroke-linecap="round"/><circle cx="32" cy="30" r="3" fill="#ffd36b"/>',
+    "flag": f'<path d="M18 10 V54" stroke="{INK}" stroke-width="4" stroke-linecap="round"/><path d="M20 12 H48 L42 22 L48 32 H20 Z" fill="#ff4f6b" {ink(2.5)}/>',
     "skull": f'<path d="M16 30 C16 12 48 12 48 30 C48 38 42 40 42 46 H22 C22 40 16 38 16 30 Z" fill="#fff6e3" stroke="{INK}" stroke-width="2.5"/><circle cx="26" cy="30" r="5" fill="{INK}"/><circle cx="38" cy="30" r="5" fill="{INK}"/><path d="M26 46 V52 M32 46 V52 M38 46 V52" stroke="{INK}" stroke-width="2.5"/>',
     "map-pin": f'<path d="M32 52 Q14 32 18 22 Q24 10 32 10 Q40 10 46 22 Q50 32 32 52 Z" fill="#ff4f6b" stroke="{INK}" stroke-width="2.5"/><circle cx="32" cy="24" r="6" fill="#fff"/>',
-    "bolt": f'<path d="M36 8 L18 36 H30 L26 56 L46 26 H34 Z" fill="#7fe0ff" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>',
+    "bolt": f'<path d="M36 8 L18 36 H30 L26 56 L46 26 H34 Z" fill="#7fe0ff" {ink(2.5)}/>',
     "coin": f'<circle cx="32" cy="32" r="14" fill="#ffd36b" stroke="{INK}" stroke-width="2.5"/><path d="M26 24 L32 40 L38 24" fill="none" stroke="#7a4308" stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round"/>',
     "magnifier": f'<circle cx="28" cy="28" r="12" fill="#bfe9ff" stroke="{INK}" stroke-width="3"/><path d="M37 37 L50 50" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>',
     "fists": ''.join(f'<path d="M{x} 44 l14 -26" stroke="#fff6e3" stroke-width="5" stroke-linecap="round"/>' for x in (14, 26, 38)) + ''.join(f'<path d="M{x + 12} 20 l4 -6" stroke="#ffd36b" stroke-width="4" stroke-linecap="round"/>' for x in (14, 26, 38)),
-    "star-burst": f'<path d="M32 8 L38 24 L54 24 L41 34 L46 50 L32 40 L18 50 L23 34 L10 24 L26 24 Z" fill="#ffd36b" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>',
+    "star-burst": f'<path d="M32 8 L38 24 L54 24 L41 34 L46 50 L32 40 L18 50 L23 34 L10 24 L26 24 Z" fill="#ffd36b" {ink(2.5)}/>',
     "flame": f'<path d="M32 54 C16 54 14 40 20 30 C22 38 28 38 26 28 C26 18 34 12 36 8 C38 20 50 24 48 40 C46 50 40 54 32 54 Z" fill="#ff8a3d" stroke="{INK}" stroke-width="2.5"/><path d="M32 52 C26 52 24 44 30 38 C30 44 36 44 36 38 C40 44 40 52 32 52 Z" fill="#ffd36b"/>',
     "thorns": f'<path d="M18 50 Q32 30 46 14" stroke="#3f8a4a" stroke-width="5" fill="none" stroke-linecap="round"/><path d="M24 40 l-8 -4 M30 32 l8 2 M36 24 l-8 -4 M42 18 l8 2" stroke="#3f8a4a" stroke-width="3.5" stroke-linecap="round"/><circle cx="46" cy="14" r="5" fill="#ff8fb8" stroke="{INK}" stroke-width="2"/>',
     "storm": f'<path d="M16 30 Q16 18 28 20 Q32 10 42 14 Q52 16 50 26 Q56 32 48 36 H20 Q12 36 16 30 Z" fill="#dfe8ff" stroke="{INK}" stroke-width="2.5"/><path d="M30 38 L24 50 H32 L28 58 L40 44 H32 L36 38 Z" fill="#ffd36b" stroke="{INK}" stroke-width="2"/>',
@@ -707,41 +716,39 @@ def tab_icons():
 def more_icons():
     gem = ('<linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#ffd6ec"/>'
            '<stop offset=".5" stop-color="#ff5fa8"/><stop offset="1" stop-color="#b2206a"/></linearGradient>')
-    save("icon-gem", svg(48, 48, f'<path d="M12 8 H36 L44 18 L24 44 L4 18 Z" fill="url(#g)" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+    save("icon-gem", svg(48, 48, f'<path d="M12 8 H36 L44 18 L24 44 L4 18 Z" fill="url(#g)" {ink(3)}/>'
                                  '<path d="M4 18 H44 M16 8 L24 44 L32 8" fill="none" stroke="#fff" stroke-width="1.5" opacity=".7"/>', gem))
     blue = ('<linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#dfe4ff"/>'
             '<stop offset=".5" stop-color="#5b6bff"/><stop offset="1" stop-color="#2a2a9a"/></linearGradient>')
-    save("icon-blue-crystal", svg(48, 48, f'<path d="M24 3 L36 14 L32 44 H16 L12 14 Z" fill="url(#g)" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+    save("icon-blue-crystal", svg(48, 48, f'<path d="M24 3 L36 14 L32 44 H16 L12 14 Z" fill="url(#g)" {ink(3)}/>'
                                           '<path d="M12 14 H36 M24 3 V44" stroke="#fff" stroke-width="1.5" opacity=".6"/>', blue))
     save("icon-pearl", svg(48, 48, f'<circle cx="24" cy="26" r="16" fill="#f4f1ff" stroke="{INK}" stroke-width="3"/><circle cx="18" cy="20" r="5" fill="#fff"/><circle cx="28" cy="30" r="8" fill="#dcd4f8" opacity=".6"/>'))
     save("icon-soul", svg(48, 48, f'<path d="M24 44 C8 44 8 26 16 18 C18 26 22 26 22 20 C22 10 30 6 32 4 C32 14 42 18 40 32 C38 40 32 44 24 44 Z" fill="#9fe8ff" stroke="{INK}" stroke-width="3"/>'
                                   f'<circle cx="20" cy="32" r="2.5" fill="{INK}"/><circle cx="28" cy="32" r="2.5" fill="{INK}"/>'))
     save("icon-token", svg(48, 48, f'<circle cx="24" cy="24" r="20" fill="#c9ced8" stroke="{INK}" stroke-width="3"/><circle cx="24" cy="24" r="14" fill="none" stroke="#8a94a8" stroke-width="2"/>'
                                    f'<path d="M15 22 C15 12 33 12 33 22 C33 27 30 28 30 31 H18 C18 28 15 27 15 22 Z" fill="#fff6e3" stroke="{INK}" stroke-width="2"/><circle cx="20" cy="22" r="2.8" fill="{INK}"/><circle cx="28" cy="22" r="2.8" fill="{INK}"/>'))
-    save("energy-part", svg(48, 48, f'<path d="M28 3 L8 28 H22 L18 45 L40 18 H26 Z" fill="#7fe0ff" stroke="{INK}" stroke-width="3" stroke-linejoin="round" stroke-dasharray="60 6"/>'
+    save("energy-part", svg(48, 48, f'<path d="M28 3 L8 28 H22 L18 45 L40 18 H26 Z" fill="#7fe0ff" {ink(3)} stroke-dasharray="60 6"/>'
                                     '<circle cx="38" cy="38" r="7" fill="#ffd36b" stroke="#1b1030" stroke-width="2.5"/><path d="M35 38 H41 M38 35 V41" stroke="#1b1030" stroke-width="2.5"/>'))
     save("letter", svg(64, 48, f'<rect x="4" y="6" width="56" height="38" rx="5" fill="#fff6e3" stroke="{INK}" stroke-width="3"/><path d="M4 10 L32 30 L60 10" fill="none" stroke="{INK}" stroke-width="3"/>'
                                '<circle cx="32" cy="30" r="7" fill="#d6303a" stroke="#1b1030" stroke-width="2.5"/>'))
     save("questboard", svg(64, 64, f'<path d="M14 58 V20 M50 58 V20" stroke="#7a4a24" stroke-width="6" stroke-linecap="round"/><rect x="8" y="10" width="48" height="34" rx="4" fill="#c98a4a" stroke="{INK}" stroke-width="3"/>'
                                    f'<rect x="14" y="16" width="16" height="20" fill="#fff6e3" stroke="{INK}" stroke-width="2" transform="rotate(-5 22 26)"/><rect x="34" y="16" width="16" height="16" fill="#fff6e3" stroke="{INK}" stroke-width="2" transform="rotate(6 42 24)"/>'
                                    '<path d="M40 20 l2 4 M44 22 l-4 6" stroke="#d6303a" stroke-width="2.5"/>'))
-    save("tick", svg(48, 48, f'<circle cx="24" cy="24" r="18" fill="#5ad08a" stroke="{INK}" stroke-width="3"/><path d="M15 25 L21 31 L33 18" stroke="#fff" stroke-width="5" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'))
-    save("mark-selected", svg(48, 48, f'<circle cx="24" cy="24" r="18" fill="#ffd36b" stroke="{INK}" stroke-width="3"/><path d="M15 25 L21 31 L33 18" stroke="{INK}" stroke-width="5" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'))
-    save("mark-owned", svg(48, 48, f'<circle cx="24" cy="24" r="18" fill="#3a2d6e" stroke="#c3b8e8" stroke-width="3"/><path d="M15 25 L21 31 L33 18" stroke="#c3b8e8" stroke-width="5" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'))
+    for name, disc, ring, mark in [("tick", "#5ad08a", INK, "#fff"), ("mark-selected", "#ffd36b", INK, INK), ("mark-owned", "#3a2d6e", "#c3b8e8", "#c3b8e8")]:
+        save(name, svg(48, 48, f'<circle cx="24" cy="24" r="18" fill="{disc}" stroke="{ring}" stroke-width="3"/><path d="M15 25 L21 31 L33 18" stroke="{mark}" stroke-width="5" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'))
     save("mark-bought", svg(48, 48, f'<rect x="6" y="10" width="36" height="28" rx="8" fill="#5ad08a" stroke="{INK}" stroke-width="3"/><path d="M15 24 L21 30 L33 18" stroke="#fff" stroke-width="5" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'))
     save("badge", svg(32, 32, f'<circle cx="16" cy="16" r="12" fill="#ff4f6b" stroke="{INK}" stroke-width="3"/><path d="M16 9 V18" stroke="#fff" stroke-width="4" stroke-linecap="round"/><circle cx="16" cy="23" r="2.2" fill="#fff"/>'))
-    star = "M24 3 L30 17 L45 18 L33 28 L37 43 L24 35 L11 43 L15 28 L3 18 L18 17 Z"
-    save("achievement-open", svg(48, 48, f'<path d="{star}" fill="#2e2358" stroke="#c3b8e8" stroke-width="3" stroke-linejoin="round"/>'))
-    save("achievement-done", svg(48, 48, f'<path d="{star}" fill="#ffd36b" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'))
-    save("achievement-glow", svg(96, 96, '<circle cx="48" cy="48" r="44" fill="#ffd36b" opacity=".35"/>' + f'<path d="{star}" transform="translate(24 24)" fill="#ffd36b" stroke="{INK}" stroke-width="3"/>'))
+    save("achievement-open", svg(48, 48, f'<path d="{STAR}" fill="#2e2358" stroke="#c3b8e8" stroke-width="3" stroke-linejoin="round"/>'))
+    save("achievement-done", svg(48, 48, f'<path d="{STAR}" fill="#ffd36b" {ink(3)}/>'))
+    save("achievement-glow", svg(96, 96, '<circle cx="48" cy="48" r="44" fill="#ffd36b" opacity=".35"/>' + f'<path d="{STAR}" transform="translate(24 24)" fill="#ffd36b" stroke="{INK}" stroke-width="3"/>'))
     save("quest-done", circle_icon("#5ad08a", G["scroll"] + G["check"]))
     wheel = ''.join(f'<path d="M50 50 L{50 + 40 * math.cos(k * math.pi / 4):.1f} {50 + 40 * math.sin(k * math.pi / 4):.1f} A40 40 0 0 1 {50 + 40 * math.cos((k + 1) * math.pi / 4):.1f} {50 + 40 * math.sin((k + 1) * math.pi / 4):.1f} Z" fill="{["#d6303a", "#ffd36b"][k % 2]}"/>' for k in range(8))
     save("roulette", svg(100, 100, wheel + f'<circle cx="50" cy="50" r="40" fill="none" stroke="{INK}" stroke-width="4"/><circle cx="50" cy="50" r="8" fill="#fff6e3" stroke="{INK}" stroke-width="3"/><path d="M50 2 L44 14 H56 Z" fill="#fff" stroke="{INK}" stroke-width="2.5"/>'))
-    burst = " ".join(f"{50 + (44 if k % 2 == 0 else 22) * math.cos(k * math.pi / 8):.1f},{50 + (44 if k % 2 == 0 else 22) * math.sin(k * math.pi / 8):.1f}" for k in range(16))
-    save("casino-win", svg(100, 100, f'<polygon points="{burst}" fill="#ffd36b" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>' + G["coin"].replace('cx="32" cy="32"', 'cx="50" cy="50"').replace("M26 24 L32 40 L38 24", "M44 42 L50 58 L56 42")))
+    burst = star_points(50, 44, 22, 8)
+    save("casino-win", svg(100, 100, f'<polygon points="{burst}" fill="#ffd36b" {ink(3)}/>' + G["coin"].replace('cx="32" cy="32"', 'cx="50" cy="50"').replace("M26 24 L32 40 L38 24", "M44 42 L50 58 L56 42")))
     save("casino-lose", svg(100, 100, f'<circle cx="50" cy="50" r="36" fill="#4a4a6a" stroke="{INK}" stroke-width="4"/><path d="M34 34 L66 66 M66 34 L34 66" stroke="#ff8f9a" stroke-width="9" stroke-linecap="round"/>'))
-    save("chest-burst", svg(200, 200, f'<polygon points="{" ".join(f"{100 + (96 if k % 2 == 0 else 40) * math.cos(k * math.pi / 10):.1f},{100 + (96 if k % 2 == 0 else 40) * math.sin(k * math.pi / 10):.1f}" for k in range(20))}" fill="#fff6c8" opacity=".85"/>'))
-    save("rare-drop", svg(100, 100, f'<polygon points="{burst}" fill="#c29bff" opacity=".6"/><path d="M50 18 L72 42 L50 84 L28 42 Z" fill="#8d5be0" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/><path d="M28 42 H72 M50 18 V84" stroke="#fff" stroke-width="2" opacity=".6"/>'))
+    save("chest-burst", svg(200, 200, f'<polygon points="{star_points(100, 96, 40, 10)}" fill="#fff6c8" opacity=".85"/>'))
+    save("rare-drop", svg(100, 100, f'<polygon points="{burst}" fill="#c29bff" opacity=".6"/><path d="M50 18 L72 42 L50 84 L28 42 Z" fill="#8d5be0" {ink(4)}/><path d="M28 42 H72 M50 18 V84" stroke="#fff" stroke-width="2" opacity=".6"/>'))
     save("skill-vardun", circle_icon("#6b6f80", G["helmet"]))
     for k, (bg, g) in enumerate([("#c2361f", "fists"), ("#e0483a", "flame"), ("#3f8a4a", "thorns"), ("#2d69b8", "storm")], 1):
         save(f"ability{k}", circle_icon(bg, G[g]))
@@ -751,23 +758,22 @@ def more_icons():
         save(f"ability-{name}", circle_icon(bg, G[g]))
     for k, c in enumerate(["#5fd0ff", "#5ad08a", "#ffb13d", "#c29bff"], 1):
         save(f"prayer{k}", circle_icon(c, G["candle"]))
-        glow = (f'<radialGradient id="r"><stop offset="0" stop-color="{c}" stop-opacity=".9"/><stop offset="1" stop-color="{c}" stop-opacity="0"/></radialGradient>')
-        rays = "".join(f'<path d="M100 100 L{100 + 96 * math.cos(a * math.pi / 6):.1f} {100 + 96 * math.sin(a * math.pi / 6):.1f}" stroke="{c}" stroke-width="10" opacity=".4"/>' for a in range(12))
-        save(f"splash{k}", svg(200, 200, rays + '<circle cx="100" cy="100" r="80" fill="url(#r)"/>', glow))
-    save("prayer-glow", svg(200, 200, '<circle cx="100" cy="100" r="90" fill="url(#r)"/>', '<radialGradient id="r"><stop offset="0" stop-color="#fff6c8" stop-opacity=".9"/><stop offset="1" stop-color="#ffd36b" stop-opacity="0"/></radialGradient>'))
+        glow = aura(c, ".9", "r")
+        save(f"splash{k}", svg(200, 200, rays(100, 100, 96, 12, f'stroke="{c}" stroke-width="10" opacity=".4"') + '<circle cx="100" cy="100" r="80" fill="url(#r)"/>', glow))
+    save("prayer-glow", svg(200, 200, '<circle cx="100" cy="100" r="90" fill="url(#r)"/>', aura("#fff6c8", ".9", "r", "#ffd36b")))
     for name, c in [("boss-glow-1", "#9cff5a"), ("boss-glow-2", "#ff4f8b"), ("hat-glow", "#ffd36b"), ("premium-glow", "#c29bff")]:
-        save(name, svg(200, 200, '<circle cx="100" cy="100" r="90" fill="url(#r)"/>', f'<radialGradient id="r"><stop offset="0" stop-color="{c}" stop-opacity=".55"/><stop offset="1" stop-color="{c}" stop-opacity="0"/></radialGradient>'))
+        save(name, svg(200, 200, '<circle cx="100" cy="100" r="90" fill="url(#r)"/>', aura(c, ".55", "r")))
     save("torvash-fire", svg(200, 200, '<path d="M40 190 q-20 -70 24 -110 q-4 36 16 48 q-8 -50 36 -90 q8 60 36 72 q12 -30 4 -50 q48 50 14 130 Z" fill="#ff6a3a" opacity=".6"/>'))
     save("hero-attack", svg(200, 200, '<path d="M20 170 Q100 120 186 30 Q120 130 34 180 Z" fill="#fff" stroke="#ffd36b" stroke-width="5" stroke-linejoin="round" opacity=".9"/>'))
-    save("find-prawa", svg(96, 96, f'<path d="M18 20 H70 Q80 20 80 30 V78 H28 Q18 78 18 68 Z" fill="#f6e7c8" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/><path d="M28 36 H68 M28 48 H68 M28 60 H54" stroke="#9c7a4a" stroke-width="4" stroke-linecap="round"/>'
+    save("find-prawa", svg(96, 96, f'<path d="M18 20 H70 Q80 20 80 30 V78 H28 Q18 78 18 68 Z" fill="#f6e7c8" {ink(4)}/><path d="M28 36 H68 M28 48 H68 M28 60 H54" stroke="#9c7a4a" stroke-width="4" stroke-linecap="round"/>'
                                  f'<circle cx="68" cy="70" r="12" fill="#d6303a" stroke="{INK}" stroke-width="3"/>'))
-    save("forge-horns", svg(120, 80, f'<path d="M10 30 H110 Q110 48 90 48 L84 60 L96 74 H24 L36 60 L30 48 Q10 48 10 30 Z" fill="#8a94a8" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
-                                     f'<path d="M30 30 Q18 10 30 2 Q34 18 44 28 Z M90 30 Q102 10 90 2 Q86 18 76 28 Z" fill="#f6e7c8" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+    save("forge-horns", svg(120, 80, f'<path d="M10 30 H110 Q110 48 90 48 L84 60 L96 74 H24 L36 60 L30 48 Q10 48 10 30 Z" fill="#8a94a8" {ink(4)}/>'
+                                     f'<path d="M30 30 Q18 10 30 2 Q34 18 44 28 Z M90 30 Q102 10 90 2 Q86 18 76 28 Z" fill="#f6e7c8" {ink(3)}/>'
                                      '<path d="M52 20 l4 -10 M62 22 l2 -12 M72 20 l-2 -10" stroke="#ffb13d" stroke-width="4" stroke-linecap="round"/>'))
     save("clover", svg(64, 64, ''.join(f'<circle cx="{x}" cy="{y}" r="11" fill="#5ad08a" stroke="{INK}" stroke-width="3"/>' for x, y in ((22, 22), (42, 22), (22, 40), (42, 40)))
                               + f'<path d="M32 34 Q36 50 46 58" stroke="#3f7a3c" stroke-width="5" fill="none" stroke-linecap="round"/><circle cx="32" cy="31" r="5" fill="#ffd36b" stroke="{INK}" stroke-width="2"/>'))
     save("potion-brew", svg(100, 100, ''.join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ff8fb8" stroke="{INK}" stroke-width="2" opacity=".85"/>' for x, y, r in ((40, 70, 8), (60, 50, 6), (46, 30, 5), (64, 18, 3)))))
-    save("crown", svg(100, 100, f'<path d="M12 76 L16 26 L34 50 L50 16 L66 50 L84 26 L88 76 Z" fill="#ffd36b" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+    save("crown", svg(100, 100, f'<path d="M12 76 L16 26 L34 50 L50 16 L66 50 L84 26 L88 76 Z" fill="#ffd36b" {ink(4)}/>'
                                f'<rect x="12" y="70" width="76" height="14" rx="4" fill="#c89b3c" stroke="{INK}" stroke-width="4"/>'
                                '<circle cx="50" cy="62" r="7" fill="#ff4f8b" stroke="#1b1030" stroke-width="3"/><circle cx="28" cy="66" r="5" fill="#7fe0ff" stroke="#1b1030" stroke-width="2"/><circle cx="72" cy="66" r="5" fill="#5ad08a" stroke="#1b1030" stroke-width="2"/>'))
     ground_strip = ('<linearGradient id="gnd" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4f8a3c" stop-opacity="0"/><stop offset=".4" stop-color="#3f7a3c" stop-opacity=".6"/><stop offset="1" stop-color="#1c3a2a" stop-opacity=".9"/></linearGradient>')
@@ -786,19 +792,18 @@ def skin_locked(n):
     inner = inner[inner.index("<defs>"):inner.rindex("</svg>")]
     return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 200" width="200" height="200">'
             f'<g opacity=".35" style="filter:grayscale(1)">{inner}</g>'
-            f'<g transform="translate(64 70) scale(1.5)"><path d="M15 22 V15 a9 9 0 0 1 18 0 V22" fill="none" stroke="{INK}" stroke-width="4"/>'
-            f'<rect x="10" y="21" width="28" height="22" rx="5" fill="#ffd36b" stroke="{INK}" stroke-width="3"/><circle cx="24" cy="31" r="3.5" fill="{INK}"/></g></svg>\n')
+            f'<g transform="translate(64 70) scale(1.5)">{LOCK}</g></svg>\n')
 
 
 def boss_icons():
     """The menu's badges of the boss screens and the boosts, and the dragon's fire eye."""
-    dragon = (f'<path d="M14 40 C12 24 22 14 34 14 C46 14 54 24 52 38 L46 48 H20 Z" fill="#d6303a" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
-              f'<path d="M20 20 L14 6 L28 16 Z M44 20 L50 6 L36 16 Z" fill="#f6e7c8" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+    dragon = (f'<path d="M14 40 C12 24 22 14 34 14 C46 14 54 24 52 38 L46 48 H20 Z" fill="#d6303a" {ink(2.5)}/>'
+              f'<path d="M20 20 L14 6 L28 16 Z M44 20 L50 6 L36 16 Z" fill="#f6e7c8" {ink(2)}/>'
               f'<path d="M22 28 L30 31 M42 28 L34 31" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
               f'<circle cx="26" cy="32" r="3" fill="#ffd36b" stroke="{INK}" stroke-width="1.5"/><circle cx="38" cy="32" r="3" fill="#ffd36b" stroke="{INK}" stroke-width="1.5"/>'
               f'<path d="M24 42 l3 5 l3 -5 M34 42 l3 5 l3 -5" fill="#fff" stroke="{INK}" stroke-width="1.5"/>')
-    swords = (f'<path d="M14 14 L20 14 L44 40 L40 44 Z" fill="#dfe8ff" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
-              f'<path d="M50 14 L44 14 L20 40 L24 44 Z" fill="#dfe8ff" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+    swords = (f'<path d="M14 14 L20 14 L44 40 L40 44 Z" fill="#dfe8ff" {ink(2.5)}/>'
+              f'<path d="M50 14 L44 14 L20 40 L24 44 Z" fill="#dfe8ff" {ink(2.5)}/>'
               f'<path d="M36 42 L46 32 M28 42 L18 32" stroke="#c89b3c" stroke-width="5" stroke-linecap="round"/>'
               f'<path d="M44 46 L50 52 M20 46 L14 52" stroke="#7a4a24" stroke-width="5" stroke-linecap="round"/>')
     save("tab-dragon", circle_icon("#5a1a3a", dragon))
@@ -808,7 +813,7 @@ def boss_icons():
             '<stop offset="1" stop-color="#ff3a3a" stop-opacity="0"/></radialGradient>')
     save("fire-eye", svg(100, 100,
                          '<circle cx="50" cy="50" r="48" fill="url(#f)"/>'
-                         f'<path d="M10 50 Q50 14 90 50 Q50 86 10 50 Z" fill="#ffe9a8" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+                         f'<path d="M10 50 Q50 14 90 50 Q50 86 10 50 Z" fill="#ffe9a8" {ink(4)}/>'
                          f'<ellipse cx="50" cy="50" rx="8" ry="20" fill="{INK}"/><ellipse cx="47" cy="42" rx="2.5" ry="5" fill="#fff"/>', glow))
 
 
@@ -817,10 +822,9 @@ def ad_break():
     badge of the offers (a screen with a play mark)."""
     defs = ('<linearGradient id="sky" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#5b3fc4"/><stop offset="1" stop-color="#d6306b"/></linearGradient>'
             + grad("p", "#ff4f6b") + grad("t", "#ffd36b"))
-    rays = "".join(f'<path d="M160 90 L{160 + 200 * math.cos(a * math.pi / 8):.1f} {90 + 200 * math.sin(a * math.pi / 8):.1f}" stroke="#fff" stroke-width="14" opacity=".10"/>' for a in range(16))
-    b = '<rect width="320" height="180" fill="url(#sky)"/>' + rays
+    b = '<rect width="320" height="180" fill="url(#sky)"/>' + rays(160, 90, 200, 16, 'stroke="#fff" stroke-width="14" opacity=".10"')
     b += '<ellipse cx="160" cy="162" rx="70" ry="10" fill="#000" opacity=".25"/>'
-    b += (f'<path d="M146 30 H174 V60 L204 108 C216 132 196 158 160 158 C124 158 104 132 116 108 L146 60 Z" fill="url(#p)" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+    b += (f'<path d="M146 30 H174 V60 L204 108 C216 132 196 158 160 158 C124 158 104 132 116 108 L146 60 Z" fill="url(#p)" {ink(5)}/>'
           f'<rect x="140" y="20" width="40" height="14" rx="4" fill="#c98a4a" stroke="{INK}" stroke-width="4"/>'
           '<path d="M128 112 Q160 98 192 112" stroke="#fff" stroke-width="5" fill="none" opacity=".55" stroke-linecap="round"/>'
           '<circle cx="140" cy="128" r="6" fill="#fff" opacity=".7"/><circle cx="176" cy="136" r="4" fill="#fff" opacity=".6"/>')
@@ -831,7 +835,7 @@ def ad_break():
     save("ad-break", svg(320, 180, b, defs))
     tv = grad("s", "#2d69b8")
     save("video", svg(64, 64, f'<rect x="6" y="12" width="52" height="38" rx="8" fill="url(#s)" stroke="{INK}" stroke-width="3.5"/>'
-                              f'<path d="M26 22 L42 31 L26 40 Z" fill="#fff6e3" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+                              f'<path d="M26 22 L42 31 L26 40 Z" fill="#fff6e3" {ink(2.5)}/>'
                               f'<path d="M22 56 H42" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>', tv))
 
 
@@ -873,8 +877,6 @@ def main():
     save("enemy-slime", enemy(1))
     for i in range(5):
         save(f"miniboss-{i + 1}", miniboss(i))
-    save("skin-1", nerith())
-    save("hero-nerith", nerith())
     save("guide-tavik", tavik())
     for i in range(5):
         save(f"chapter-{i + 1}", chapter(i))

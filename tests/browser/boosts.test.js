@@ -3,38 +3,11 @@
 // gold. States and draws come through the test hooks (harness.js); the test-mode video is made
 // one second long. Screenshots in build/test-output/.
 "use strict";
-const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const h = require("./harness");
 
-const { obj, hooks, waitReads, readsAbout } = h;
-let server;
-let browser;
-
-before(async () => ({ server, browser } = await h.start()));
-after(() => h.stop(server, browser));
-
-function journey(title, body) {
-  test(title, async () => {
-    const { context, page } = await h.freshGame(browser, server.url, "en",
-                                                { testHooks: true, deviceScaleFactor: 1 });
-    try {
-      await h.pastTutorial(page);
-      await h.still(page);
-      await hooks.videoSeconds(page, 1);
-      await waitReads(page, "moneyText", "0");
-      await body(page);
-      assert.deepEqual(page.__errors || [], [], "no script error on the page");
-    } finally {
-      await context.close();
-    }
-  });
-}
-
-async function press(page, name) {
-  await page.locator(obj(name)).tap();
-  await h.frames(page, 3);
-}
+const { obj, hooks, press, waitReads, readsAbout } = h;
+const journey = h.journeys({ videoSeconds: 1, moneyReads: "0" });
 
 // The test-mode video: it shows, counts down, ends, and the player closes it.
 async function watchVideo(page) {

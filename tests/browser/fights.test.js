@@ -3,33 +3,13 @@
 // damage) and run time ahead; every tap is a touch on the screen where the player sees the thing.
 // Screenshots in build/test-output/.
 "use strict";
-const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const h = require("./harness");
 
 const { obj, hooks, waitReads } = h;
-let server;
-let browser;
+const journey = h.journeys({ videoSeconds: 1 });
 
-before(async () => ({ server, browser } = await h.start()));
-after(() => h.stop(server, browser));
-
-function journey(title, view, body) {
-  test(title, async () => {
-    const { context, page } = await h.freshGame(browser, server.url, view.language,
-      { testHooks: true, deviceScaleFactor: 1, viewport: view.viewport });
-    try {
-      await h.pastTutorial(page);
-      await h.still(page);
-      await hooks.videoSeconds(page, 1);
-      await body(page);
-      assert.deepEqual(page.__errors || [], [], "no script error on the page");
-    } finally {
-      await context.close();
-    }
-  });
-}
-
+// A tap where the player sees the control, and the frames that answer it.
 async function press(page, name) {
   await h.touch(page, obj(name));
   await h.frames(page, 3);

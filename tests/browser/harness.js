@@ -287,8 +287,47 @@ async function stop(server, browser) {
   if (server) server.stop();
 }
 
+// A test file of journeys: dist/ served and one Chromium for the file, and journey(title, [view,]
+// body) for each test: a fresh profile with the test hooks on, past the tutorial (0 vella,
+// 1 damage) with the page's animations stopped, then body(page); the page must raise no script
+// error on the way. Defaults and view: language ("en"), viewport, videoSeconds (the test-mode
+// video's length), moneyReads (what the vella counter reads before the body starts).
+function journeys(defaults) {
+  const { test, before, after } = require("node:test");
+  const assert = require("node:assert/strict");
+  let server;
+  let browser;
+  before(async () => ({ server, browser } = await start()));
+  after(() => stop(server, browser));
+  return (title, view, body) => {
+    if (!body) [view, body] = [{}, view];
+    const v = Object.assign({ language: "en" }, defaults, view);
+    test(title, async () => {
+      const options = { testHooks: true, deviceScaleFactor: 1 };
+      if (v.viewport) options.viewport = v.viewport;
+      const { context, page } = await freshGame(browser, server.url, v.language, options);
+      try {
+        await pastTutorial(page);
+        await still(page);
+        if (v.videoSeconds) await hooks.videoSeconds(page, v.videoSeconds);
+        if (v.moneyReads !== undefined) await waitReads(page, "moneyText", v.moneyReads);
+        await body(page);
+        assert.deepEqual(page.__errors || [], [], "no script error on the page");
+      } finally {
+        await context.close();
+      }
+    });
+  };
+}
+
+// A press of a control by its scene name, and the frames that answer it.
+async function press(page, name) {
+  await page.locator(obj(name)).tap();
+  await frames(page, 3);
+}
+
 module.exports = {
-  start, stop,  openPoint, serve, launch, phone, open, screenshot, touch, textOf, frames, OUT, DIST, obj,
+  start, stop, journeys, press, openPoint, serve, launch, phone, open, screenshot, touch, textOf, frames, OUT, DIST, obj,
   freshGame, closeNamePanel, finishTutorial, pastTutorial, enter, openScreen, closeScreen, reload, still, hooks, reads, waitReads, readsAbout, visible,
   storeEntries, persistentPhone,
 };

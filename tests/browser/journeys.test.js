@@ -3,39 +3,12 @@
 // through the page's test hooks (harness.js, hooks); time that would take minutes of waiting is
 // run ahead by the same hooks. Each journey leaves a screenshot in build/test-output/.
 "use strict";
-const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const h = require("./harness");
 
-const { obj, hooks, waitReads, readsAbout } = h;
-let server;
-let browser;
-
-before(async () => ({ server, browser } = await h.start()));
-after(() => h.stop(server, browser));
-
-// A journey in its own fresh profile, in English, with the test hooks on, past the tutorial (0 vella,
-// 1 damage; game.test.js and savecode.test.js walk the tutorial itself); the page must raise no
-// script error on the way.
-function journey(title, body) {
-  test(title, async () => {
-    const { context, page } = await h.freshGame(browser, server.url, "en", { testHooks: true, deviceScaleFactor: 1 });
-    try {
-      await h.pastTutorial(page);
-      await h.still(page);
-      await waitReads(page, "moneyText", "0");
-      await body(page);
-      assert.deepEqual(page.__errors || [], [], "no script error on the page");
-    } finally {
-      await context.close();
-    }
-  });
-}
-
-async function press(page, name) {
-  await page.locator(obj(name)).tap();
-  await h.frames(page, 3);
-}
+const { obj, hooks, press, waitReads, readsAbout } = h;
+// Past the tutorial through the hooks (game.test.js and savecode.test.js walk the tutorial itself).
+const journey = h.journeys({ moneyReads: "0" });
 
 journey("a prayer pays 25 crystals and its roll wins the hero", async (page) => {
   await hooks.set(page, "Game.crystall", 25);

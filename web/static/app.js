@@ -10,14 +10,11 @@
   const MAX_CATCH_UP = 1 / 3;   // seconds of play a frame may catch up after a stall
   let adSeconds = 5;            // the test-mode video's length
 
-  Q.guessLanguage = () => (/^ru\b/i.test(navigator.language || "") ? "ru" : "en");
-
   const stage = document.getElementById("stage");
   const sceneRoot = document.getElementById("scene");
   let renderer = null;
   let g = null;
-  let lang = () => (renderer && renderer.language === 101 ? "en"
-                    : renderer && renderer.language === 100 ? "ru" : Q.guessLanguage());
+  const lang = () => Q.languageName(renderer ? renderer.language : 0);
   const T = (ru, en) => (lang() === "en" ? en : ru);
 
   // --- messages on screen -------------------------------------------------------------------
@@ -28,11 +25,7 @@
     const now = Date.now();
     if (lastToast.has(key) && now - lastToast.get(key) < 60000) return;
     lastToast.set(key, now);
-    const d = document.createElement("div");
-    d.className = "toast";
-    d.setAttribute("role", "alert");
-    d.textContent = text;
-    toasts.appendChild(d);
+    const d = toasts.appendChild(Q.el("div", "toast", text, { role: "alert" }));
     setTimeout(() => d.remove(), (seconds || 6) * 1000);
   }
 
@@ -332,45 +325,21 @@
   function showVideo() {  // every placement is the same break to the player
     const old = document.getElementById("video");
     if (old) old.remove();
-    const d = document.createElement("div");
-    d.id = "video";
-    d.className = "chrome-overlay video";
-    d.setAttribute("role", "dialog");
-    d.setAttribute("aria-modal", "true");
-    d.setAttribute("aria-label", T("Рекламная пауза", "Advertisement break"));
-    const screen = document.createElement("div");
-    screen.className = "video-screen";
-    const head = document.createElement("p");
-    head.className = "video-head";
-    const badge = document.createElement("span");
-    badge.className = "video-badge";
-    badge.textContent = T("Реклама", "Ad");
-    const what = document.createElement("span");
-    what.textContent = T("Рекламная пауза", "Advertisement break");
-    head.append(badge, what);
-    const art = document.createElement("div");
-    art.className = "video-art";
-    art.setAttribute("aria-hidden", "true");
-    const cap = document.createElement("p");
-    cap.className = "video-caption";
-    cap.textContent = T("Награда придёт, когда реклама закончится.", "Your reward comes when the ad is over.");
-    const bar = document.createElement("div");
-    bar.className = "video-bar";
-    const fill = document.createElement("div");
-    fill.className = "video-fill";
+    const count = Q.el("p", "video-count", null, { "aria-live": "polite" });
+    const close = Q.el("button", "chrome-button", T("Продолжить игру", "Back to the game"),
+                       { type: "button", hidden: true, onclick: () => d.remove() });
+    const fill = Q.el("div", "video-fill");
     fill.style.animationDuration = adSeconds + "s";
-    bar.appendChild(fill);
-    const count = document.createElement("p");
-    count.className = "video-count";
-    count.setAttribute("aria-live", "polite");
-    const close = document.createElement("button");
-    close.type = "button";
-    close.className = "chrome-button";
-    close.textContent = T("Продолжить игру", "Back to the game");
-    close.hidden = true;
-    close.addEventListener("click", () => d.remove());
-    screen.append(head, art, cap, bar, count, close);
-    d.appendChild(screen);
+    const d = Q.el("div", "chrome-overlay video", null,
+                   { id: "video", role: "dialog", "aria-modal": "true", "aria-label": T("Рекламная пауза", "Advertisement break") }, [
+      Q.el("div", "video-screen", null, null, [
+        Q.el("p", "video-head", null, null,
+             [Q.el("span", "video-badge", T("Реклама", "Ad")), Q.el("span", null, T("Рекламная пауза", "Advertisement break"))]),
+        Q.el("div", "video-art", null, { "aria-hidden": "true" }),
+        Q.el("p", "video-caption", T("Награда придёт, когда реклама закончится.", "Your reward comes when the ad is over.")),
+        Q.el("div", "video-bar", null, null, [fill]),
+        count, close]),
+    ]);
     stage.appendChild(d);
     Q.sound.play("video");
     let left = adSeconds;
@@ -397,24 +366,13 @@
     pauseNotification();
     quitted = true;
     running = false;
-    const d = document.createElement("div");
-    d.id = "goodbye";
-    d.className = "chrome-overlay goodbye";
-    d.setAttribute("role", "dialog");
-    d.setAttribute("aria-modal", "true");
-    const art = document.createElement("div");
-    art.className = "goodbye-art";
-    const h = document.createElement("h2");
-    h.textContent = T("До встречи в Квирендале!", "See you in Quirendal!");
-    const p = document.createElement("p");
-    p.textContent = T("Прогресс сохранён.", "Your progress is saved.");
-    const b = document.createElement("button");
-    b.type = "button";
-    b.className = "chrome-button primary";
-    b.textContent = T("Играть дальше", "Play on");
-    b.addEventListener("click", () => location.reload());
-    d.append(art, h, p, b);
-    stage.appendChild(d);
+    const b = Q.el("button", "chrome-button primary", T("Играть дальше", "Play on"),
+                   { type: "button", onclick: () => location.reload() });
+    stage.appendChild(Q.el("div", "chrome-overlay goodbye", null, { id: "goodbye", role: "dialog", "aria-modal": "true" }, [
+      Q.el("div", "goodbye-art"),
+      Q.el("h2", null, T("До встречи в Квирендале!", "See you in Quirendal!")),
+      Q.el("p", null, T("Прогресс сохранён.", "Your progress is saved.")),
+      b]));
     b.focus();
   }
 
@@ -429,30 +387,13 @@
 
   function buildChrome() {
     const menu = renderer.byName.get("menu");
-    navButton = document.createElement("button");
-    navButton.type = "button";
-    navButton.className = "chrome-nav";
-    navButton.id = "nav-button";
-    navButton.setAttribute("aria-haspopup", "dialog");
-    navButton.addEventListener("click", () => (launcher.hidden ? openLauncher() : closeLauncher()));
+    navButton = Q.el("button", "chrome-nav", null, { type: "button", id: "nav-button", "aria-haspopup": "dialog",
+                                                     onclick: () => (launcher.hidden ? openLauncher() : closeLauncher()) });
     (menu ? menu.body : stage).appendChild(navButton);
-
-    launcher = document.createElement("div");
-    launcher.id = "launcher";
-    launcher.className = "launcher";
-    launcher.setAttribute("role", "dialog");
-    launcher.hidden = true;
-    stage.appendChild(launcher);
-
+    launcher = stage.appendChild(Q.el("div", "launcher", null, { id: "launcher", role: "dialog", hidden: true }));
     const hud = renderer.byName.get("hud");
-    muteButton = document.createElement("button");
-    muteButton.type = "button";
-    muteButton.className = "chrome-mute";
-    muteButton.id = "mute-button";
-    muteButton.addEventListener("click", () => {
-      Q.sound.setMuted(!Q.sound.muted);
-      paintChrome();
-    });
+    muteButton = Q.el("button", "chrome-mute", null, { type: "button", id: "mute-button",
+                                                       onclick: () => { Q.sound.setMuted(!Q.sound.muted); paintChrome(); } });
     (hud ? hud.body : stage).appendChild(muteButton);
     paintChrome();
 
@@ -479,38 +420,14 @@
 
   function openLauncher() {
     launcher.textContent = "";
-    const head = document.createElement("header");
-    head.className = "q-screen-head";
-    const h = document.createElement("h2");
-    h.className = "q-screen-title";
-    h.textContent = T("Квирендал", "Quirendal");
-    const close = document.createElement("button");
-    close.type = "button";
-    close.className = "q-close";
-    close.setAttribute("aria-label", T("Закрыть", "Close"));
-    close.addEventListener("click", closeLauncher);
-    head.append(h, close);
-    const grid = document.createElement("div");
-    grid.className = "launcher-grid";
-    for (const s of renderer.navigable()) {
-      const b = document.createElement("button");
-      b.type = "button";
-      b.className = "launcher-item";
-      b.dataset.screen = s.def.name;
-      b.appendChild(s.def.art ? renderer.artElement(s.def.art, s.def) : renderer.fallbackArt(s.def));
-      const t = document.createElement("span");
-      t.textContent = renderer.caption(s.def) || s.def.name;
-      b.appendChild(t);
-      b.addEventListener("click", () => { closeLauncher(); renderer.openScreenById(s.id); });
-      grid.appendChild(b);
-    }
-    if (!grid.childElementCount) {
-      const p = document.createElement("p");
-      p.className = "launcher-empty";
-      p.textContent = T("Пока здесь пусто.", "Nothing here yet.");
-      grid.appendChild(p);
-    }
-    launcher.append(head, grid);
+    const close = Q.el("button", "q-close", null, { type: "button", "aria-label": T("Закрыть", "Close"), onclick: closeLauncher });
+    const items = renderer.navigable().map((s) => Q.el("button", "launcher-item", null, {
+      type: "button", "data-screen": s.def.name, onclick: () => { closeLauncher(); renderer.openScreenById(s.id); },
+    }, [s.def.art ? renderer.artElement(s.def.art, s.def) : renderer.fallbackArt(s.def),
+        Q.el("span", null, renderer.caption(s.def) || s.def.name)]));
+    launcher.append(Q.el("header", "q-screen-head", null, null, [Q.el("h2", "q-screen-title", T("Квирендал", "Quirendal")), close]),
+                    Q.el("div", "launcher-grid", null, null,
+                         items.length ? items : [Q.el("p", "launcher-empty", T("Пока здесь пусто.", "Nothing here yet."))]));
     launcher.hidden = false;
     navButton.setAttribute("aria-expanded", "true");
     close.focus();

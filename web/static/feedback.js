@@ -37,7 +37,7 @@
     shell_name_input: { ru: "Готово", en: "Done", closes: true },
   };
   const CASINO = { casinowin: true, casinolose: true };
-  const LANGUAGES = [["shell_ruslang", 100, "ru"], ["shell_englang", 101, "en"]];
+  const LANGUAGES = [["shell_ruslang", Q.LANG_RU, "ru"], ["shell_englang", Q.LANG_EN, "en"]];
   // The tutorial: the practice enemy, its health counter, the flag of the tutorial's end.
   const PRACTICE = { enemy: "obuch_samslime", component: "obuchclick", member: "hpslime",
                      done: ["molitwaone", "greatobuchenuie"] };
@@ -65,7 +65,7 @@
       this.tutorialEnded();
     }
 
-    ru() { return this.r.language === 100 || (this.r.language !== 101 && Q.guessLanguage() === "ru"); }
+    ru() { return Q.languageName(this.r.language) === "ru"; }
     say(pair) { return this.ru() ? pair[0] : pair[1]; }
 
     snapshot() {
@@ -214,17 +214,9 @@
 
     // A gain floating up from where the control stood (it may have hidden itself meanwhile).
     float(rect, gain, k) {
-      const f = document.createElement("div");
-      f.className = "fb-gain";
-      f.setAttribute("aria-hidden", "true");
       const src = gain.art && Q.art ? Q.art.resolve(gain.art) : "";
-      if (src) {
-        const img = document.createElement("img");
-        img.src = src;
-        img.alt = "";
-        f.appendChild(img);
-      }
-      f.appendChild(document.createTextNode(gain.text));
+      const f = Q.el("div", "fb-gain", null, { "aria-hidden": "true" },
+                     [src && Q.el("img", null, null, { src: src, alt: "" }), gain.text]);
       const x = Math.min(Math.max(rect.left + rect.width / 2, 70), window.innerWidth - 70);
       const y = Math.max(rect.top + 8 - k * 30, 40);
       f.style.left = x.toFixed(0) + "px";
@@ -237,10 +229,7 @@
     // One polite line for screen readers: what the last press paid or how a game ended.
     announce(text) {
       if (!this.live) {
-        this.live = document.createElement("div");
-        this.live.className = "fb-live";
-        this.live.setAttribute("aria-live", "polite");
-        document.body.appendChild(this.live);
+        this.live = document.body.appendChild(Q.el("div", "fb-live", null, { "aria-live": "polite" }));
       }
       this.live.textContent = text;
     }
@@ -251,10 +240,7 @@
       if (!panel) return;
       let line = panel.el.querySelector(":scope > .fb-outcome");
       if (!line) {
-        line = document.createElement("p");
-        line.className = "fb-outcome";
-        line.setAttribute("role", "status");
-        panel.body.appendChild(line);
+        line = panel.body.appendChild(Q.el("p", "fb-outcome", null, { role: "status" }));
       }
       const ru = this.ru();
       const n = amount(delta);
@@ -275,12 +261,8 @@
     note(o, pair, ok) {
       let line = o.note;
       if (!line) {
-        line = document.createElement("p");
-        line.className = "fb-note";
-        line.dataset.for = o.def.name;
-        line.setAttribute("role", "status");
-        const after = o.submit || o.el;
-        after.after(line);
+        line = Q.el("p", "fb-note", null, { "data-for": o.def.name, role: "status" });
+        (o.submit || o.el).after(line);
         o.note = line;
       }
       line.textContent = this.say(pair);
@@ -293,13 +275,9 @@
       for (const [name, cap] of Object.entries(SUBMITS)) {
         const o = this.r.byName.get(name);
         if (!o || o.kind !== "input") continue;
-        const b = document.createElement("button");
-        b.type = "button";
-        b.className = "fb-submit chrome-button";
-        b.dataset.submits = name;
-        b.addEventListener("click", () => this.submit(o, cap));
-        const row = document.createElement("div");
-        row.className = "fb-field";
+        const b = Q.el("button", "fb-submit chrome-button", null,
+                       { type: "button", "data-submits": name, onclick: () => this.submit(o, cap) });
+        const row = Q.el("div", "fb-field");
         o.el.replaceWith(row);
         row.append(o.el, b);
         o.submit = row;
@@ -324,15 +302,9 @@
     buildPracticeHp() {
       const o = this.r.byName.get(PRACTICE.enemy);
       if (!o) return;
-      const bar = document.createElement("span");
-      bar.className = "fb-hp";
-      bar.setAttribute("role", "meter");
-      const fill = document.createElement("span");
-      fill.className = "fb-hp-fill";
-      const text = document.createElement("span");
-      text.className = "fb-hp-text";
-      bar.append(fill, text);
-      o.el.appendChild(bar);
+      const fill = Q.el("span", "fb-hp-fill");
+      const text = Q.el("span", "fb-hp-text");
+      const bar = o.el.appendChild(Q.el("span", "fb-hp", null, { role: "meter" }, [fill, text]));
       this.practice = { bar, fill, text, full: 0 };
       this.paintPracticeHp();
     }

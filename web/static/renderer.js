@@ -6,8 +6,30 @@
 (function () {
   const Q = (window.Quir = window.Quir || {});
 
+  // The game's language codes (Game.language); any other value reads in the browser's language.
   const RU = 100;
   const EN = 101;
+  Q.LANG_RU = RU;
+  Q.LANG_EN = EN;
+  Q.guessLanguage = () => (/^ru\b/i.test(navigator.language || "") ? "ru" : "en");
+  Q.languageName = (code) => (code === RU ? "ru" : code === EN ? "en" : Q.guessLanguage());
+
+  // The page's one way to make an element: its tag, class, text, attributes (a function is a
+  // listener: "onclick"; true is an attribute without value; null, undefined and false are left
+  // out) and children (empty ones skipped).
+  Q.el = function (tag, cls, text, attrs, children) {
+    const el = document.createElement(tag);
+    if (cls) el.className = cls;
+    for (const k in attrs || {}) {
+      const v = attrs[k];
+      if (typeof v === "function") el.addEventListener(k.slice(2), v);
+      else if (v === true) el.setAttribute(k, "");
+      else if (v !== null && v !== undefined && v !== false) el.setAttribute(k, v);
+    }
+    if (text) el.textContent = text;
+    for (const c of children || []) if (c) el.append(c);
+    return el;
+  };
 
   // Class hints of the scene become h-<hint> classes the stylesheet may know.
   const HINT = /^[a-z][a-z0-9-]{0,40}$/i;
@@ -79,73 +101,30 @@
         stepShown: undefined,  // set for the scene's own steps ("next"): the page shows them, not the rules
         mirrors: null,         // labels that repeat this object's text ("mirror")
       };
+      const text = (cls) => (o.textEl = Q.el("span", cls));
       let el;
       if (o.screen) {
-        el = document.createElement("section");
-        el.setAttribute("role", "dialog");
-        const head = document.createElement("header");
-        head.className = "q-screen-head";
-        const title = document.createElement("h2");
-        title.className = "q-screen-title";
-        title.id = "title-" + id;
-        el.setAttribute("aria-labelledby", title.id);
-        const close = document.createElement("button");
-        close.type = "button";
-        close.className = "q-close";
-        close.dataset.close = "1";
-        close.addEventListener("click", () => this.closeScreen(id));
-        head.append(title, close);
-        const body = document.createElement("div");
-        body.className = "q-screen-body";
-        el.append(head, body);
-        o.body = body;
-        o.textEl = title;
-        o.closeEl = close;
+        const title = o.textEl = Q.el("h2", "q-screen-title", null, { id: "title-" + id });
+        o.closeEl = Q.el("button", "q-close", null, { type: "button", "data-close": "1", onclick: () => this.closeScreen(id) });
+        o.body = Q.el("div", "q-screen-body");
+        el = Q.el("section", null, null, { role: "dialog", "aria-labelledby": title.id },
+                  [Q.el("header", "q-screen-head", null, null, [title, o.closeEl]), o.body]);
         this.screens.push(o);
       } else if (kind === "button") {
-        el = document.createElement("button");
-        el.type = "button";
-        if (def.art) el.appendChild(this.artElement(def.art, def));
-        const t = document.createElement("span");
-        t.className = "q-text";
-        el.appendChild(t);
-        o.textEl = t;
-        o.body = el;
+        el = o.body = Q.el("button", null, null, { type: "button" }, [def.art && this.artElement(def.art, def), text("q-text")]);
         o.tap = this.isTapArea(def);
       } else if (kind === "label") {
-        el = document.createElement("span");
-        if (def.art) {
-          el.appendChild(this.artElement(def.art, def, true));
-          const t = document.createElement("span");
-          t.className = "q-text";
-          el.appendChild(t);
-          o.textEl = t;
-        } else {
-          o.textEl = el;
-        }
-        o.body = el;
+        el = o.body = Q.el("span", null, null, null, def.art && [this.artElement(def.art, def, true), text("q-text")]);
+        if (!def.art) o.textEl = el;
       } else if (kind === "input") {
-        el = document.createElement("input");
-        el.type = "text";
-        el.autocomplete = "off";
-        el.spellcheck = false;
-        o.body = el;
+        el = o.body = Q.el("input", null, null, { type: "text", autocomplete: "off", spellcheck: "false" });
         this.wireInput(o);
       } else {
-        el = document.createElement("div");
-        if (def.art) el.appendChild(this.artElement(def.art, def));
-        if (kind === "image") {
-          el.setAttribute("role", "img");
-          if (!def.art) el.appendChild(this.fallbackArt(def));
-        }
-        o.body = el;
         // A panel or picture with a caption (a title, a banner, "CRIT!") shows it first.
-        if (o.caption || (typeof def.text === "string" && def.text)) {
-          const t = document.createElement("span");
-          t.className = "q-caption";
-          el.appendChild(t);
-          o.textEl = t;
-        }
+        const captioned = o.caption || (typeof def.text === "string" && def.text);
+        el = o.body = Q.el("div", null, null, { role: kind === "image" && "img" },
+                           [def.art ? this.artElement(def.art, def) : kind === "image" && this.fallbackArt(def),
+                            captioned && text("q-caption")]);
       }
       el.classList.add("q", "q-" + kind);
       if (o.screen) el.classList.add("q-screen");
@@ -225,26 +204,17 @@
     artElement(name, def, small) {
       const src = Q.art.resolve(name);
       if (!src) return small ? document.createComment("") : this.fallbackArt(def);
-      const img = document.createElement("img");
-      img.className = "q-art";
-      img.alt = "";
-      img.draggable = false;
-      img.decoding = "async";
-      img.loading = "lazy";
-      img.src = src;
+      const img = Q.el("img", "q-art", null, { alt: "", draggable: "false", decoding: "async", loading: "lazy", src: src });
       return img;
     }
 
     // Objects without a picture get an emblem: a jewel-cut badge with their initial.
     fallbackArt(def) {
-      const d = document.createElement("span");
-      d.className = "q-emblem";
-      d.setAttribute("aria-hidden", "true");
       const label = (def.en || def.ru || def.text || def.art || def.name || "?").trim();
-      d.textContent = (label.match(/[\p{L}\p{N}]/u) || ["?"])[0].toUpperCase();
       let h = 0;
       for (const ch of def.name) h = (h * 31 + ch.charCodeAt(0)) >>> 0;
-      d.dataset.hue = String(h % 6);
+      const d = Q.el("span", "q-emblem", (label.match(/[\p{L}\p{N}]/u) || ["?"])[0].toUpperCase(),
+                     { "aria-hidden": "true", "data-hue": String(h % 6) });
       return d;
     }
 
@@ -266,8 +236,7 @@
     // --- texts and language ---------------------------------------------------------------
 
     caption(def) {
-      const lang = this.language === RU ? "ru" : this.language === EN ? "en" : Q.guessLanguage();
-      const c = def[lang];
+      const c = def[Q.languageName(this.language)];
       if (typeof c === "string") return c;
       return typeof def.ru === "string" ? def.ru : typeof def.en === "string" ? def.en : "";
     }
@@ -275,7 +244,7 @@
     // The page's own captions (the stylesheet's among them) follow the language from the first
     // frame; a game that has not chosen one reads in the browser's.
     documentLanguage() {
-      const l = this.language === RU ? "ru" : this.language === EN ? "en" : Q.guessLanguage();
+      const l = Q.languageName(this.language);
       if (document.documentElement.lang !== l) document.documentElement.lang = l;
     }
 
@@ -645,10 +614,7 @@
         this.popups = [];
         this.popupNext = 0;
         for (let i = 0; i < 8; i++) {
-          const f = document.createElement("span");
-          f.className = "q-float";
-          f.setAttribute("aria-hidden", "true");
-          src.el.parentNode.appendChild(f);
+          const f = src.el.parentNode.appendChild(Q.el("span", "q-float", null, { "aria-hidden": "true" }));
           this.popups.push({ el: f, anim: null });
         }
       }

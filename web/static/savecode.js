@@ -58,65 +58,43 @@
 
     t(key) { return TEXTS[key][this.opts.lang() === "en" ? 1 : 0]; }
 
-    node(tag, cls, key, attr) {
-      const el = document.createElement(tag);
-      if (cls) el.className = cls;
+    // An element whose text (or its attribute attr) is the text of key in the player's language.
+    node(tag, cls, key, attr, attrs) {
+      const el = Q.el(tag, cls, null, attrs);
       if (key) this.texts.push([el, key, attr || null]);
       return el;
     }
 
-    button(cls, key, onClick) {
-      const b = this.node("button", "chrome-button savecode-button " + cls, key);
-      b.type = "button";
-      b.addEventListener("click", onClick);
-      return b;
+    button(cls, key, onClick, attrs) {
+      return this.node("button", "chrome-button savecode-button " + cls, key, null,
+                       Object.assign({ type: "button", onclick: onClick }, attrs));
     }
 
     build() {
-      const s = this.node("section", "savecode");
-      s.id = "savecode";
-      s.setAttribute("aria-labelledby", "savecode-title");
-      const h = this.node("h3", "savecode-title", "title");
-      h.id = "savecode-title";
+      const s = this.node("section", "savecode", null, null, { id: "savecode", "aria-labelledby": "savecode-title" });
+      const h = this.node("h3", "savecode-title", "title", null, { id: "savecode-title" });
       const hint = this.node("p", "savecode-hint", "hint");
 
       this.exportButton = this.button("", "export", () => this.exportCode());
-      this.out = this.node("textarea", "savecode-text", "code", "aria-label");
-      this.out.id = "savecode-out";
-      this.out.readOnly = true;
-      this.out.rows = 3;
-      this.out.spellcheck = false;
-      this.out.hidden = true;
-      this.out.addEventListener("focus", () => this.out.select());
-      this.copyButton = this.button("secondary", "copy", () => this.copyCode());
-      this.copyButton.id = "savecode-copy";
-      this.copyButton.hidden = true;
+      this.out = this.node("textarea", "savecode-text", "code", "aria-label", {
+        id: "savecode-out", readonly: true, rows: "3", spellcheck: "false", hidden: true, onfocus: () => this.out.select(),
+      });
+      this.copyButton = this.button("secondary", "copy", () => this.copyCode(), { id: "savecode-copy", hidden: true });
 
-      this.input = this.node("textarea", "savecode-text", "paste", "placeholder");
-      this.input.id = "savecode-in";
-      this.input.rows = 3;
-      this.input.spellcheck = false;
-      this.input.autocomplete = "off";
+      this.input = this.node("textarea", "savecode-text", "paste", "placeholder",
+                             { id: "savecode-in", rows: "3", spellcheck: "false", autocomplete: "off" });
       this.texts.push([this.input, "paste", "aria-label"]);
-      this.importButton = this.button("", "import", () => this.checkCode());
-      this.importButton.id = "savecode-import";
+      this.importButton = this.button("", "import", () => this.checkCode(), { id: "savecode-import" });
 
-      this.confirmBox = this.node("div", "savecode-confirm");
-      this.confirmBox.hidden = true;
-      const q = this.node("p", "savecode-question", "confirm");
-      const yes = this.button("danger", "replace", () => this.importCode());
-      yes.id = "savecode-replace";
-      const no = this.button("secondary", "cancel", () => { this.confirmBox.hidden = true; });
-      this.confirmBox.append(q, yes, no);
+      this.confirmBox = this.node("div", "savecode-confirm", null, null, { hidden: true });
+      this.confirmBox.append(this.node("p", "savecode-question", "confirm"),
+                             this.button("danger", "replace", () => this.importCode(), { id: "savecode-replace" }),
+                             this.button("secondary", "cancel", () => { this.confirmBox.hidden = true; }));
 
-      this.status = this.node("p", "savecode-status");
-      this.status.id = "savecode-status";
-      this.status.setAttribute("role", "status");
-      this.status.setAttribute("aria-live", "polite");
-      this.status.hidden = true;
+      this.status = this.node("p", "savecode-status", null, null,
+                              { id: "savecode-status", role: "status", "aria-live": "polite", hidden: true });
 
-      const exportRow = this.node("div", "savecode-row");
-      exportRow.append(this.exportButton, this.copyButton);
+      const exportRow = Q.el("div", "savecode-row", null, null, [this.exportButton, this.copyButton]);
       s.append(h, hint, exportRow, this.out, this.input, this.importButton, this.confirmBox, this.status);
       return s;
     }

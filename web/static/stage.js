@@ -17,13 +17,7 @@
     return m ? Number(m[0]) : NaN;
   }
 
-  function button(cls, onPress) {
-    const b = document.createElement("button");
-    b.type = "button";
-    b.className = cls;
-    b.addEventListener("click", onPress);
-    return b;
-  }
+  const button = (cls, onPress) => Q.el("button", cls, null, { type: "button", onclick: onPress });
 
   class Stage {
     constructor(g, renderer, opts) {
@@ -65,16 +59,11 @@
           hard: kids.some((k) => (k.def.bind || []).some((b) => b.startsWith(DIFFICULTY + "."))),
           staged: false, fightWas: false, wonWas: false, full: 0, lastHp: NaN, wantStage: false,
         };
-        const head = document.createElement("div");
-        head.className = "stage-head";
         c.back = button("stage-back", () => this.setStaged(c, false));
-        c.chip = document.createElement("span");
-        c.chip.className = "stage-chip";
-        head.append(c.back, c.chip);
-        card.el.insertBefore(head, card.el.firstChild);
+        c.chip = Q.el("span", "stage-chip");
+        card.el.insertBefore(Q.el("div", "stage-head", null, null, [c.back, c.chip]), card.el.firstChild);
         // The wins (normal and hard may both stand) one under the other, in one place.
-        c.wins = document.createElement("div");
-        c.wins.className = "stage-wins";
+        c.wins = Q.el("div", "stage-wins");
         if (c.won.length) card.el.insertBefore(c.wins, c.won[0].el);
         for (const w of c.won) c.wins.appendChild(w.el);
         c.resume = button("stage-resume", () => this.setStaged(c, true));
@@ -93,11 +82,7 @@
       }
       for (const o of r.objs.filter((x) => this.has(x, "arena-stage"))) {
         const pic = r.artElement("arena", { name: "arena_picture", art: "arena" });
-        const frame = document.createElement("div");
-        frame.className = "stage-arena-picture";
-        frame.setAttribute("aria-hidden", "true");
-        frame.appendChild(pic);
-        o.body.insertBefore(frame, o.body.firstChild);
+        o.body.insertBefore(Q.el("div", "stage-arena-picture", null, { "aria-hidden": "true" }, [pic]), o.body.firstChild);
         this.screens.add(o.id);
       }
       // The difficulty switch shows which of its two buttons is in force.
@@ -107,9 +92,7 @@
       // Figures the rules keep but write into no label (arena entries, damage level, mana).
       for (const o of r.objs.filter((x) => typeof x.def.figure === "string" && x.textEl !== x.el)) {
         const [comp, member] = o.def.figure.split(".");
-        const v = document.createElement("span");
-        v.className = "stage-value";
-        o.el.appendChild(v);
+        const v = o.el.appendChild(Q.el("span", "stage-value"));
         this.figures.push({ comp, member, el: v, last: null });
         this.screens.add(this.screenOf(o));
       }
@@ -152,7 +135,7 @@
     paint() {
       for (const c of this.cards) {
         const back = this.T("К боссам", "All bosses");
-        if (!c.backText) c.back.appendChild((c.backText = document.createElement("span")));
+        if (!c.backText) c.back.appendChild((c.backText = Q.el("span")));
         c.backText.textContent = back;
         c.back.setAttribute("aria-label", back);
         c.resume.textContent = this.T("Вернуться в бой", "Back to the fight");

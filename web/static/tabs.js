@@ -197,25 +197,15 @@
   function show() {
     if (!app) return;
     if (!notice) {
-      notice = document.createElement("div");
-      notice.id = "tab-notice";
-      notice.className = "chrome-overlay tab-notice";
-      notice.setAttribute("role", "dialog");
-      notice.setAttribute("aria-modal", "true");
-      notice.setAttribute("aria-labelledby", "tab-notice-title");
-      notice.setAttribute("aria-describedby", "tab-notice-text");
-      const art = document.createElement("div");
-      art.className = "tab-notice-art";
-      const h = document.createElement("h2");
-      h.id = "tab-notice-title";
-      const p = document.createElement("p");
-      p.id = "tab-notice-text";
-      const b = document.createElement("button");
-      b.type = "button";
-      b.id = "tab-notice-play";
-      b.className = "chrome-button primary";
-      b.addEventListener("click", playHere);
-      notice.append(art, h, p, b);
+      notice = Q.el("div", "chrome-overlay tab-notice", null, {
+        id: "tab-notice", role: "dialog", "aria-modal": "true",
+        "aria-labelledby": "tab-notice-title", "aria-describedby": "tab-notice-text",
+      }, [
+        Q.el("div", "tab-notice-art"),
+        Q.el("h2", null, null, { id: "tab-notice-title" }),
+        Q.el("p", null, null, { id: "tab-notice-text" }),
+        Q.el("button", "chrome-button primary", null, { type: "button", id: "tab-notice-play", onclick: playHere }),
+      ]);
     }
     // Nothing behind the notice can be pressed or focused.
     for (const el of app.stage.children) if (el !== notice) el.inert = true;
