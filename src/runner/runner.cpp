@@ -73,29 +73,6 @@ bool parseFlag(std::string_view s) {
   cannot("expected 0 or 1, got \"" + std::string(s) + "\"");
 }
 
-// "C.M" or "C.M[i]"
-struct Name {
-  std::string component, member;
-  int index = -1;
-};
-Name splitName(std::string_view s) {
-  Name n;
-  const size_t dot = s.find('.');
-  if (dot == std::string_view::npos || dot == 0 || dot + 1 == s.size())
-    cannot("expected Component.member, got \"" + std::string(s) + "\"");
-  n.component = s.substr(0, dot);
-  std::string_view m = s.substr(dot + 1);
-  if (const size_t br = m.find('['); br != std::string_view::npos) {
-    if (m.back() != ']') cannot("malformed index in \"" + std::string(s) + "\"");
-    const int64_t i = parseInt(m.substr(br + 1, m.size() - br - 2));
-    if (i < 0 || i > INT32_MAX) cannot("malformed index in \"" + std::string(s) + "\"");
-    n.index = static_cast<int>(i);
-    m = m.substr(0, br);
-  }
-  n.member = m;
-  return n;
-}
-
 std::string fieldValue(const FieldAccess& f) {
   return f.i ? decimal(*f.i).str() : floatText(*f.f).str();
 }
@@ -196,28 +173,16 @@ int Runner::command(const std::string& lineText) {
     if (!running) cannot("the application has quit; only restart, the store and printing work");
   };
   World& w = *world_;
-  auto component = [&](const Name& n) -> const ComponentInfo& {
-    const ComponentInfo* ci = w.component(n.component);
-    if (!ci) cannot("unknown component " + n.component);
-    return *ci;
-  };
+  std::string problem;
   auto fieldOf = [&](std::string_view s) -> const FieldAccess& {
-    const Name n = splitName(s);
-    const FieldAccess* f = component(n).field(n.member);
-    if (!f || n.index >= 0) cannot("unknown member " + std::string(s));
+    const FieldAccess* f = w.field(s, &problem);
+    if (!f) cannot(problem);
     return *f;
   };
   auto objectOf = [&](std::string_view s) -> const Obj& {
-    const Name n = splitName(s);
-    const RefAccess* r = component(n).ref(n.member);
-    if (!r) cannot("unknown object " + std::string(s));
-    if (r->one) {
-      if (n.index >= 0) cannot(std::string(s) + " is not an array");
-      return *r->one;
-    }
-    if (n.index < 0 || static_cast<size_t>(n.index) >= r->many->size())
-      cannot("no entry " + std::string(s));
-    return (*r->many)[n.index];
+    const Obj* o = w.object(s, &problem);
+    if (!o) cannot(problem);
+    return *o;
   };
   auto played = [&](std::string_view ref, std::string_view anim) {
     for (const Play& p : w.scene().plays())
@@ -243,13 +208,11 @@ int Runner::command(const std::string& lineText) {
     const std::string_view target = words[0];
     const bool hasText = sp != std::string_view::npos && rest.size() > target.size();
     const std::string_view text = hasText ? rest.substr(target.size() + 1) : std::string_view();
-    const Name n = splitName(target);
-    const ComponentInfo& ci = component(n);
-    const HandlerAccess* h = ci.handler(n.member);
-    if (!h || n.index >= 0) cannot("unknown handler " + std::string(target));
-    if (!h->takesText && hasText) cannot(std::string(target) + " takes no text");
+    const HandlerCall h = w.handler(target, &problem);
+    if (!h.access) cannot(problem);
+    if (!h.access->takesText && hasText) cannot(std::string(target) + " takes no text");
     w.scene().clearJournal();
-    h->call(ci.self, text);
+    h.access->call(h.self, text);
   } else if (cmd == "edit") {
     if (words.empty()) cannot("edit needs Component.field");
     requireRunning();
