@@ -31,6 +31,9 @@ class Runner {
   World& world() { return *world_; }
 
  private:
+  struct Line;     // one script line: its command and words
+  struct Command;  // a row of the command table
+  static const Command* findCommand(std::string_view name);
   int command(const std::string& line);
   void launch();
 
