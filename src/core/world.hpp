@@ -20,6 +20,7 @@
 #include "equipment/components.hpp"
 #include "heroes/components.hpp"
 #include "loot/components.hpp"
+#include "platform/platform.hpp"
 #include "platform/random.hpp"
 #include "platform/scene.hpp"
 #include "platform/services.hpp"
@@ -35,16 +36,6 @@ using AllComponents =
     Concat<CoreComponents, ShopComponents, HeroesComponents, SkinsComponents, LootComponents,
            ProgressComponents, BossesComponents, BoostsComponents, EquipmentComponents,
            CasinoComponents>::type;
-
-// The services a run of the game stands on; they outlive a World (a restart keeps the store).
-struct Platform {
-  PrefStore& store;
-  Random& random;
-  Input& input;
-  AdService& ads;
-  Application& app;
-  Settings settings;
-};
 
 // The name-based view of one component, for the runner, the page and the binding checks.
 struct FieldAccess {

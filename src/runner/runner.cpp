@@ -131,7 +131,7 @@ void expectPlayed(World& w, std::string_view cmd, std::string_view name, std::st
 }  // namespace
 
 Runner::Runner(const RunnerOptions& options, std::ostream& out, std::ostream& err)
-    : out_(out), err_(err), random_(options.seed) {
+    : out_(out), err_(err) {
   Settings settings;
   if (!options.settingsPath.empty()) {
     std::ifstream in(options.settingsPath, std::ios::binary);
@@ -146,37 +146,29 @@ Runner::Runner(const RunnerOptions& options, std::ostream& out, std::ostream& er
     for (const std::string& w : warnings) err_ << "warning: " << w << "\n";
   }
   if (options.storePath.empty()) {
-    store_ = std::make_unique<MemoryStore>();
+    host_ = std::make_unique<HeadlessPlatform>(options.seed, settings);
   } else {
-    auto fs = std::make_unique<FileStore>(options.storePath);
-    if (!fs->openProblem().empty()) err_ << "warning: " << fs->openProblem() << "\n";
-    store_ = std::move(fs);
+    fileStore_ = std::make_unique<FileStore>(options.storePath);
+    if (!fileStore_->openProblem().empty())
+      err_ << "warning: " << fileStore_->openProblem() << "\n";
+    host_ = std::make_unique<HeadlessPlatform>(*fileStore_, options.seed, settings);
   }
-  ads_.supported_ = settings.ads.supported;
-  platform_ = std::make_unique<Platform>(Platform{*store_, random_, input_, ads_, app_, settings});
   launch();
 }
 
 Runner::~Runner() = default;
 
 void Runner::launch() {
-  app_.quitRequested = false;
-  ads_.launch();
+  host_->launch();
   if (world_)
     world_->reset();
   else
-    world_ = std::make_unique<World>(*platform_);
+    world_ = std::make_unique<World>(host_->platform);
   for (const auto& w : world_->loadWarnings()) err_ << w << "\n";
 }
 
 void Runner::startOver(uint64_t seed) {
-  for (const std::string& k : store_->keys()) store_->remove(k);
-  store_->commit();
-  random_ = Random(seed);
-  input_ = Input{};
-  ads_ = ScriptedAds{};
-  ads_.supported_ = platform_->settings.ads.supported;
-  app_ = RecordedApp{};
+  host_->clear(seed);
   line_ = 0;
   launch();
 }
@@ -191,7 +183,7 @@ int Runner::runScript(std::istream& in) {
     try {
       command(line);
       std::string problem;
-      if (random_.takeError(problem)) cannot(problem);
+      if (host_->random.takeError(problem)) cannot(problem);
     } catch (const Failure& f) {
       err_ << "line " << line_ << ": " << f.message << "\n";
       return f.code;
@@ -246,13 +238,13 @@ const Runner::Command* Runner::findCommand(std::string_view name) {
        [](Runner& r, const Line& l) {
          const int64_t n = l.words.empty() ? 1 : parseInt(l.words[0]);
          const float dt =
-             l.words.size() > 1 ? parseFloat(l.words[1]) : r.platform_->settings.physicsStep;
+             l.words.size() > 1 ? parseFloat(l.words[1]) : r.host_->platform.settings.physicsStep;
          if (n < 0) cannot("a negative number of steps");
          r.world_->scene().clearJournal();
-         for (int64_t i = 0; i < n && !r.app_.quitRequested; ++i) r.world_->step(dt);
+         for (int64_t i = 0; i < n && !r.host_->app.quitRequested; ++i) r.world_->step(dt);
        }},
       {"touches", 1, 1, nullptr, true,
-       [](Runner& r, const Line& l) { r.input_.touches = parseInt32(l.words[0]); }},
+       [](Runner& r, const Line& l) { r.host_->input.touches = parseInt32(l.words[0]); }},
       {"call", 1, any, "Component.Handler", true,
        [](Runner& r, const Line& l) {
          std::string problem;
@@ -318,24 +310,25 @@ const Runner::Command* Runner::findCommand(std::string_view name) {
        }},
       {"rand", 1, any, "at least one value", false,
        [](Runner& r, const Line& l) {
-         for (const auto v : l.words) r.random_.force(parseInt(v));
+         for (const auto v : l.words) r.host_->random.force(parseInt(v));
        }},
       {"ads", 1, any, "supported, ready or shows", false,
        [](Runner& r, const Line& l) {
+         ScriptedAds& ads = r.host_->ads;
          const std::string_view what = l.words[0];
          if (what == "shows") {
            if (l.words.size() != 1) l.wrongWords();
-           r.out_ << "ads.shows = " << r.ads_.shows << "\n";
+           r.out_ << "ads.shows = " << ads.shows << "\n";
          } else if (what == "supported" || what == "ready") {
            if (l.words.size() != 2) l.wrongWords();
-           (what == "supported" ? r.ads_.supported_ : r.ads_.ready_) = parseFlag(l.words[1]);
+           (what == "supported" ? ads.supported_ : ads.ready_) = parseFlag(l.words[1]);
          } else {
            cannot("unknown ads command " + std::string(what));
          }
        }},
       {"store", 1, 1, nullptr, false,
        [](Runner& r, const Line& l) {
-         const auto v = r.store_->get(l.words[0]);
+         const auto v = r.host_->store.get(l.words[0]);
          if (v)
            r.out_ << "store " << l.words[0] << " = " << *v << "\n";
          else
@@ -344,21 +337,22 @@ const Runner::Command* Runner::findCommand(std::string_view name) {
       {"store-set", 1, any, "a KEY", false,
        [](Runner& r, const Line& l) {
          if (l.target().empty()) cannot("store-set needs a KEY");
-         r.store_->set(l.target(), l.text());
-         r.store_->commit();
+         r.host_->store.set(l.target(), l.text());
+         r.host_->store.commit();
        }},
       {"store-del", 1, 1, nullptr, false,
        [](Runner& r, const Line& l) {
-         r.store_->remove(l.words[0]);
-         r.store_->commit();
+         r.host_->store.remove(l.words[0]);
+         r.host_->store.commit();
        }},
       {"opened", 0, 0, nullptr, false,
        [](Runner& r, const Line&) {
-         r.out_ << "opened = " << (r.app_.lastOpened.empty() ? "none" : r.app_.lastOpened) << "\n";
+         const std::string& link = r.host_->app.lastOpened;
+         r.out_ << "opened = " << (link.empty() ? "none" : link) << "\n";
        }},
       {"running", 0, 0, nullptr, false,
        [](Runner& r, const Line&) {
-         r.out_ << "running = " << (r.app_.quitRequested ? 0 : 1) << "\n";
+         r.out_ << "running = " << (r.host_->app.quitRequested ? 0 : 1) << "\n";
        }},
       {"records", 0, 0, nullptr, false,
        [](Runner& r, const Line&) {
@@ -383,7 +377,7 @@ int Runner::command(const std::string& lineText) {
   if (line.words.size() < c->fewest && c->needs)
     cannot(std::string(c->name) + " needs " + c->needs);
   if (line.words.size() < c->fewest || line.words.size() > c->most) line.wrongWords();
-  if (c->running && app_.quitRequested)
+  if (c->running && host_->app.quitRequested)
     cannot("the application has quit; only restart, the store and printing work");
   c->run(*this, line);
   return 0;
