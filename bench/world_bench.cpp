@@ -9,6 +9,7 @@
 #include <new>
 
 #include "core/world.hpp"
+#include "platform/headless.hpp"
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -26,13 +27,8 @@ namespace quir {
 namespace {
 
 struct Game_ {
-  MemoryStore store;
-  Random random{7};
-  Input input;
-  ScriptedAds ads;
-  RecordedApp app;
-  Platform platform{store, random, input, ads, app, Settings{}};
-  std::unique_ptr<World> world = std::make_unique<World>(platform);
+  HeadlessPlatform host{7};
+  std::unique_ptr<World> world = std::make_unique<World>(host.platform);
 
   // A player some hours in: levels, money, damage per second, a few heroes and items.
   void midGame() {
@@ -110,7 +106,7 @@ void BM_LoadPass(benchmark::State& state) {
   g.midGame();
   g.world->pause();
   for (auto _ : state) {
-    auto w = std::make_unique<World>(g.platform);
+    auto w = std::make_unique<World>(g.host.platform);
     benchmark::DoNotOptimize(w.get());
   }
 }

@@ -85,8 +85,7 @@ EMSCRIPTEN_KEEPALIVE int qw_start(const char* settingsText, double seed) {
   session->parent.assign(objects.size(), -1);
   for (size_t i = 0; i < objects.size(); ++i)
     if (!objects[i].parent.empty()) session->parent[i] = w.scene().find(objects[i].parent);
-  if (const ComponentInfo* game = w.component("Game"))
-    if (const FieldAccess* f = game->field("language")) session->language = f->i;
+  if (const FieldAccess* f = w.field("Game.language")) session->language = f->i;
   return 0;
 }
 
@@ -161,9 +160,8 @@ EMSCRIPTEN_KEEPALIVE int32_t qw_importSaveCode(const char* code) {
 // time the settings open. Nothing else can be shown from the page.
 EMSCRIPTEN_KEEPALIVE void qw_reopenLanguagePanel() {
   if (!session) return;
-  for (const char* c : {"ruslang", "englang"})
-    if (const ComponentInfo* info = session->world->component(c))
-      if (const RefAccess* r = info->ref("languagepanel"); r && r->one) r->one->show();
+  for (const char* panel : {"ruslang.languagepanel", "englang.languagepanel"})
+    if (Obj* o = session->world->object(panel)) o->show();
 }
 
 EMSCRIPTEN_KEEPALIVE int32_t qw_language() {
@@ -240,8 +238,7 @@ EMSCRIPTEN_KEEPALIVE const char* qw_bindingProblem(int32_t i) {
 // A member of a component by name, for the developer console and the browser tests' checks.
 EMSCRIPTEN_KEEPALIVE double qw_get(const char* component, const char* member) {
   if (!session) return 0;
-  const ComponentInfo* c = session->world->component(component);
-  const FieldAccess* f = c ? c->field(member) : nullptr;
+  const FieldAccess* f = session->world->field(std::string(component) + "." + member);
   if (!f) return 0;
   return f->i ? *f->i : static_cast<double>(*f->f);
 }
@@ -252,8 +249,7 @@ EMSCRIPTEN_KEEPALIVE double qw_get(const char* component, const char* member) {
 // Writes a member by name; returns 1 when the member exists.
 EMSCRIPTEN_KEEPALIVE int32_t qw_testSet(const char* component, const char* member, double value) {
   if (!session) return 0;
-  const ComponentInfo* c = session->world->component(component);
-  const FieldAccess* f = c ? c->field(member) : nullptr;
+  const FieldAccess* f = session->world->field(std::string(component) + "." + member);
   if (!f) return 0;
   if (f->i)
     *f->i = value <= -2147483648.0 ? INT32_MIN

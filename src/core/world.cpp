@@ -10,8 +10,6 @@ namespace quir {
 
 namespace {
 
-
-
 const SceneSource& builtInScene() {
   static const SceneSource source = loadSceneSource();
   return source;
@@ -54,33 +52,48 @@ void storeRecord(const C& c, PrefStore& store, RecordWriter& w) {
   store.set(rec.key, w.finish());
 }
 
-// Splits "Comp.member" or "Comp.member[3]".
-struct Path {
-  std::string_view component, member;
-  int index = -1;
-  bool ok = false;
-};
-Path splitPath(std::string_view s) {
-  Path p;
-  const size_t dot = s.find('.');
-  if (dot == std::string_view::npos || dot == 0) return p;
-  p.component = s.substr(0, dot);
-  std::string_view rest = s.substr(dot + 1);
-  if (const size_t br = rest.find('['); br != std::string_view::npos) {
-    if (rest.back() != ']') return p;
-    const std::string_view num = rest.substr(br + 1, rest.size() - br - 2);
-    int v = 0;
-    const auto [ptr, ec] = std::from_chars(num.data(), num.data() + num.size(), v);
-    if (ec != std::errc() || ptr != num.data() + num.size() || v < 0 || v > 100000) return p;
-    p.index = v;
-    rest = rest.substr(0, br);
-  }
-  p.member = rest;
-  p.ok = !rest.empty();
-  return p;
+// Nothing found (a null pointer, false): `problem` (when given) says why.
+template <class T = std::nullptr_t>
+T none(std::string* problem, std::string why) {
+  if (problem) *problem = std::move(why);
+  return T{};
+}
+
+// The component a path names, with the path's parts in `p`.
+const ComponentInfo* ownerOf(const World& w, std::string_view path, MemberPath& p,
+                             std::string* problem) {
+  if (!parseMemberPath(path, p, problem)) return nullptr;
+  const ComponentInfo* ci = w.component(p.component);
+  if (!ci) return none(problem, "unknown component " + std::string(p.component));
+  return ci;
 }
 
 }  // namespace
+
+bool parseMemberPath(std::string_view s, MemberPath& out, std::string* problem) {
+  const size_t dot = s.find('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == s.size())
+    return none<bool>(problem, "expected Component.member, got \"" + std::string(s) + "\"");
+  MemberPath p;
+  p.component = s.substr(0, dot);
+  std::string_view m = s.substr(dot + 1);
+  if (const size_t br = m.find('['); br != std::string_view::npos) {
+    if (m.back() != ']')
+      return none<bool>(problem, "malformed index in \"" + std::string(s) + "\"");
+    const std::string_view num = m.substr(br + 1, m.size() - br - 2);
+    int64_t i = 0;
+    const auto [end, ec] = std::from_chars(num.data(), num.data() + num.size(), i);
+    if (num.empty() || ec != std::errc() || end != num.data() + num.size())
+      return none<bool>(problem, "malformed number \"" + std::string(num) + "\"");
+    if (i < 0 || i > INT32_MAX)
+      return none<bool>(problem, "malformed index in \"" + std::string(s) + "\"");
+    p.index = static_cast<int32_t>(i);
+    m = m.substr(0, br);
+  }
+  p.member = m;
+  out = p;
+  return true;
+}
 
 const FieldAccess* ComponentInfo::field(std::string_view n) const {
   for (const auto& f : fields)
@@ -178,6 +191,39 @@ const ComponentInfo* World::component(std::string_view name) const {
   return nullptr;
 }
 
+const FieldAccess* World::field(std::string_view path, std::string* problem) const {
+  MemberPath p;
+  const ComponentInfo* ci = ownerOf(*this, path, p, problem);
+  if (!ci) return nullptr;
+  const FieldAccess* f = p.index < 0 ? ci->field(p.member) : nullptr;
+  if (!f) return none(problem, "unknown member " + std::string(path));
+  return f;
+}
+
+Obj* World::object(std::string_view path, std::string* problem) const {
+  MemberPath p;
+  const ComponentInfo* ci = ownerOf(*this, path, p, problem);
+  if (!ci) return nullptr;
+  const RefAccess* r = ci->ref(p.member);
+  if (!r) return none(problem, "unknown object " + std::string(path));
+  if (r->one) {
+    if (p.index >= 0) return none(problem, std::string(path) + " is not an array");
+    return r->one;
+  }
+  if (p.index < 0 || static_cast<size_t>(p.index) >= r->many->size())
+    return none(problem, "no entry " + std::string(path));
+  return &(*r->many)[static_cast<size_t>(p.index)];
+}
+
+HandlerCall World::handler(std::string_view path, std::string* problem) const {
+  MemberPath p;
+  const ComponentInfo* ci = ownerOf(*this, path, p, problem);
+  if (!ci) return {};
+  const HandlerAccess* h = p.index < 0 ? ci->handler(p.member) : nullptr;
+  if (!h) return none<HandlerCall>(problem, "unknown handler " + std::string(path));
+  return {h, ci->self};
+}
+
 // How the built-in scene binds to the components: resolved by name once per process (the
 // scene and the component tables are both fixed in the program), then applied to every World
 // by index.
@@ -221,10 +267,14 @@ World::BindPlan World::makePlan(const std::vector<ComponentInfo>& infos, const S
       if (ci.refs[r].name == n) return static_cast<int64_t>(r);
     return -1;
   };
+  // The scene's own names; an index past any array the scene could hold names nothing.
+  auto parse = [](std::string_view s, MemberPath& p) {
+    return parseMemberPath(s, p) && p.index <= 100000;
+  };
   auto resolveHandler = [&](const std::string& what, bool wantText, const std::string& obj,
                             BindPlan::Call& out) {
-    const Path p = splitPath(what);
-    const auto found = p.ok ? byName.find(p.component) : byName.end();
+    MemberPath p;
+    const auto found = parse(what, p) ? byName.find(p.component) : byName.end();
     const ComponentInfo* ci = found == byName.end() ? nullptr : &infos[found->second];
     const HandlerAccess* h = ci ? ci->handler(p.member) : nullptr;
     if (!h || p.index >= 0) {
@@ -246,8 +296,8 @@ World::BindPlan World::makePlan(const std::vector<ComponentInfo>& infos, const S
   for (size_t id = 0; id < objects.size(); ++id) {
     const ObjectDef& d = objects[id];
     for (const std::string& b : d.binds) {
-      const Path p = splitPath(b);
-      const auto found = p.ok ? byName.find(p.component) : byName.end();
+      MemberPath p;
+      const auto found = parse(b, p) ? byName.find(p.component) : byName.end();
       const uint32_t c = found == byName.end() ? 0 : found->second;
       const int64_t r = found == byName.end() ? -1 : refIndex(infos[c], p.member);
       if (r < 0) {

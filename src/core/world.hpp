@@ -20,6 +20,7 @@
 #include "equipment/components.hpp"
 #include "heroes/components.hpp"
 #include "loot/components.hpp"
+#include "platform/platform.hpp"
 #include "platform/random.hpp"
 #include "platform/scene.hpp"
 #include "platform/services.hpp"
@@ -35,16 +36,6 @@ using AllComponents =
     Concat<CoreComponents, ShopComponents, HeroesComponents, SkinsComponents, LootComponents,
            ProgressComponents, BossesComponents, BoostsComponents, EquipmentComponents,
            CasinoComponents>::type;
-
-// The services a run of the game stands on; they outlive a World (a restart keeps the store).
-struct Platform {
-  PrefStore& store;
-  Random& random;
-  Input& input;
-  AdService& ads;
-  Application& app;
-  Settings settings;
-};
 
 // The name-based view of one component, for the runner, the page and the binding checks.
 struct FieldAccess {
@@ -75,6 +66,20 @@ struct ComponentInfo {
   const FieldAccess* field(std::string_view n) const;
   const RefAccess* ref(std::string_view n) const;
   const HandlerAccess* handler(std::string_view n) const;
+};
+
+// A name as scripts and the scene write it: "C.m", or "C.m[i]" for an entry of an array.
+struct MemberPath {
+  std::string_view component, member;
+  int32_t index = -1;  // -1: no index
+};
+// False when `s` is not of that form, with the reason in `problem` (when given).
+bool parseMemberPath(std::string_view s, MemberPath& out, std::string* problem = nullptr);
+
+// A handler found by name, with the component it runs on.
+struct HandlerCall {
+  const HandlerAccess* access = nullptr;
+  void* self = nullptr;
 };
 
 class World {
@@ -111,6 +116,11 @@ class World {
   // Name-based access
   const std::vector<ComponentInfo>& components() const { return infos_; }
   const ComponentInfo* component(std::string_view name) const;
+  // A member ("C.m"), a scene object ("C.o", "C.o[i]") or a handler ("C.H") by name: none when
+  // there is no such thing, with the reason in `problem` (when given) as the runner reports it.
+  const FieldAccess* field(std::string_view path, std::string* problem = nullptr) const;
+  Obj* object(std::string_view path, std::string* problem = nullptr) const;
+  HandlerCall handler(std::string_view path, std::string* problem = nullptr) const;
   // Problems found while binding the scene (unbound references, unknown handlers ...).
   const std::vector<std::string>& bindingProblems() const { return bindingProblems_; }
   // Warnings of the load pass (a record that could not be read), one per key.

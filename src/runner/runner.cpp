@@ -73,37 +73,65 @@ bool parseFlag(std::string_view s) {
   cannot("expected 0 or 1, got \"" + std::string(s) + "\"");
 }
 
-// "C.M" or "C.M[i]"
-struct Name {
-  std::string component, member;
-  int index = -1;
-};
-Name splitName(std::string_view s) {
-  Name n;
-  const size_t dot = s.find('.');
-  if (dot == std::string_view::npos || dot == 0 || dot + 1 == s.size())
-    cannot("expected Component.member, got \"" + std::string(s) + "\"");
-  n.component = s.substr(0, dot);
-  std::string_view m = s.substr(dot + 1);
-  if (const size_t br = m.find('['); br != std::string_view::npos) {
-    if (m.back() != ']') cannot("malformed index in \"" + std::string(s) + "\"");
-    const int64_t i = parseInt(m.substr(br + 1, m.size() - br - 2));
-    if (i < 0 || i > INT32_MAX) cannot("malformed index in \"" + std::string(s) + "\"");
-    n.index = static_cast<int>(i);
-    m = m.substr(0, br);
-  }
-  n.member = m;
-  return n;
-}
-
 std::string fieldValue(const FieldAccess& f) {
   return f.i ? decimal(*f.i).str() : floatText(*f.f).str();
+}
+
+const FieldAccess& fieldOf(const World& w, std::string_view name) {
+  std::string problem;
+  const FieldAccess* f = w.field(name, &problem);
+  if (!f) cannot(problem);
+  return *f;
+}
+
+const Obj& objectOf(const World& w, std::string_view name) {
+  std::string problem;
+  const Obj* o = w.object(name, &problem);
+  if (!o) cannot(problem);
+  return *o;
+}
+
+// "expect C.F V": integers exactly, floats within 0.0001.
+void expect(const World& w, std::string_view name, std::string_view value) {
+  const FieldAccess& f = fieldOf(w, name);
+  if (f.i) {
+    const int32_t want = parseInt32(value);
+    if (*f.i != want)
+      failed("expected " + std::string(name) + " = " + std::to_string(want) + ", found " +
+             fieldValue(f));
+  } else {
+    const float want = parseFloat(value);
+    if (!(std::fabs(*f.f - want) <= 0.0001f))
+      failed("expected " + std::string(name) + " = " + std::string(value) + ", found " +
+             fieldValue(f));
+  }
+}
+
+// "shown C.O" / "hidden C.O"
+void expectShown(const World& w, std::string_view cmd, std::string_view name) {
+  const Obj& o = objectOf(w, name);
+  if (!o.bound()) cannot(std::string(name) + " is bound to no scene object");
+  if (o.shown() != (cmd == "shown"))
+    failed("expected " + std::string(name) + " " + std::string(cmd) + ", found " +
+           (o.shown() ? "shown" : "hidden"));
+}
+
+// "played C.A NAME" / "not-played C.A NAME": among the animations asked since the journal's clear.
+void expectPlayed(World& w, std::string_view cmd, std::string_view name, std::string_view anim) {
+  objectOf(w, name);  // it must exist
+  bool was = false;
+  for (const Play& p : w.scene().plays())
+    if (p.ref && *p.ref == name && p.animation == anim) was = true;
+  if (cmd == "played" && !was)
+    failed("expected " + std::string(name) + " to play " + std::string(anim));
+  if (cmd == "not-played" && was)
+    failed("expected " + std::string(name) + " not to play " + std::string(anim));
 }
 
 }  // namespace
 
 Runner::Runner(const RunnerOptions& options, std::ostream& out, std::ostream& err)
-    : out_(out), err_(err), random_(options.seed) {
+    : out_(out), err_(err) {
   Settings settings;
   if (!options.settingsPath.empty()) {
     std::ifstream in(options.settingsPath, std::ios::binary);
@@ -118,37 +146,29 @@ Runner::Runner(const RunnerOptions& options, std::ostream& out, std::ostream& er
     for (const std::string& w : warnings) err_ << "warning: " << w << "\n";
   }
   if (options.storePath.empty()) {
-    store_ = std::make_unique<MemoryStore>();
+    host_ = std::make_unique<HeadlessPlatform>(options.seed, settings);
   } else {
-    auto fs = std::make_unique<FileStore>(options.storePath);
-    if (!fs->openProblem().empty()) err_ << "warning: " << fs->openProblem() << "\n";
-    store_ = std::move(fs);
+    fileStore_ = std::make_unique<FileStore>(options.storePath);
+    if (!fileStore_->openProblem().empty())
+      err_ << "warning: " << fileStore_->openProblem() << "\n";
+    host_ = std::make_unique<HeadlessPlatform>(*fileStore_, options.seed, settings);
   }
-  ads_.supported_ = settings.ads.supported;
-  platform_ = std::make_unique<Platform>(Platform{*store_, random_, input_, ads_, app_, settings});
   launch();
 }
 
 Runner::~Runner() = default;
 
 void Runner::launch() {
-  app_.quitRequested = false;
-  ads_.launch();
+  host_->launch();
   if (world_)
     world_->reset();
   else
-    world_ = std::make_unique<World>(*platform_);
+    world_ = std::make_unique<World>(host_->platform);
   for (const auto& w : world_->loadWarnings()) err_ << w << "\n";
 }
 
 void Runner::startOver(uint64_t seed) {
-  for (const std::string& k : store_->keys()) store_->remove(k);
-  store_->commit();
-  random_ = Random(seed);
-  input_ = Input{};
-  ads_ = ScriptedAds{};
-  ads_.supported_ = platform_->settings.ads.supported;
-  app_ = RecordedApp{};
+  host_->clear(seed);
   line_ = 0;
   launch();
 }
@@ -163,7 +183,7 @@ int Runner::runScript(std::istream& in) {
     try {
       command(line);
       std::string problem;
-      if (random_.takeError(problem)) cannot(problem);
+      if (host_->random.takeError(problem)) cannot(problem);
     } catch (const Failure& f) {
       err_ << "line " << line_ << ": " << f.message << "\n";
       return f.code;
@@ -172,213 +192,194 @@ int Runner::runScript(std::istream& in) {
   return 0;
 }
 
-int Runner::command(const std::string& lineText) {
-  const std::string_view line(lineText);
-  const size_t sp = line.find(' ');
-  const std::string_view cmd = line.substr(0, sp);
-  const std::string_view rest = sp == std::string_view::npos ? std::string_view() : line.substr(sp + 1);
-  std::vector<std::string_view> words;
-  if (sp != std::string_view::npos) {
-    size_t start = 0;
-    while (true) {
+// One script line: the command, then its words (split at every space, so a doubled space stands
+// an empty word), and for the commands written "NAME TARGET TEXT" the target and the text after
+// it, spaces and all.
+struct Runner::Line {
+  explicit Line(std::string_view line) {
+    const size_t sp = line.find(' ');
+    cmd = line.substr(0, sp);
+    if (sp == std::string_view::npos) return;
+    rest = line.substr(sp + 1);
+    for (size_t start = 0;;) {
       const size_t next = rest.find(' ', start);
       words.push_back(rest.substr(start, next == std::string_view::npos ? rest.npos : next - start));
       if (next == std::string_view::npos) break;
       start = next + 1;
     }
   }
-  auto need = [&](size_t lo, size_t hi) {
-    if (words.size() < lo || words.size() > hi)
-      cannot("wrong number of words for \"" + std::string(cmd) + "\"");
-  };
-  const bool running = !app_.quitRequested;
-  auto requireRunning = [&] {
-    if (!running) cannot("the application has quit; only restart, the store and printing work");
-  };
-  World& w = *world_;
-  auto component = [&](const Name& n) -> const ComponentInfo& {
-    const ComponentInfo* ci = w.component(n.component);
-    if (!ci) cannot("unknown component " + n.component);
-    return *ci;
-  };
-  auto fieldOf = [&](std::string_view s) -> const FieldAccess& {
-    const Name n = splitName(s);
-    const FieldAccess* f = component(n).field(n.member);
-    if (!f || n.index >= 0) cannot("unknown member " + std::string(s));
-    return *f;
-  };
-  auto objectOf = [&](std::string_view s) -> const Obj& {
-    const Name n = splitName(s);
-    const RefAccess* r = component(n).ref(n.member);
-    if (!r) cannot("unknown object " + std::string(s));
-    if (r->one) {
-      if (n.index >= 0) cannot(std::string(s) + " is not an array");
-      return *r->one;
-    }
-    if (n.index < 0 || static_cast<size_t>(n.index) >= r->many->size())
-      cannot("no entry " + std::string(s));
-    return (*r->many)[n.index];
-  };
-  auto played = [&](std::string_view ref, std::string_view anim) {
-    for (const Play& p : w.scene().plays())
-      if (p.ref && *p.ref == ref && p.animation == anim) return true;
-    return false;
-  };
-
-  if (cmd == "step") {
-    need(0, 2);
-    requireRunning();
-    const int64_t n = words.empty() ? 1 : parseInt(words[0]);
-    const float dt = words.size() > 1 ? parseFloat(words[1]) : platform_->settings.physicsStep;
-    if (n < 0) cannot("a negative number of steps");
-    w.scene().clearJournal();
-    for (int64_t i = 0; i < n && !app_.quitRequested; ++i) w.step(dt);
-  } else if (cmd == "touches") {
-    need(1, 1);
-    requireRunning();
-    input_.touches = parseInt32(words[0]);
-  } else if (cmd == "call") {
-    if (words.empty()) cannot("call needs Component.Handler");
-    requireRunning();
-    const std::string_view target = words[0];
-    const bool hasText = sp != std::string_view::npos && rest.size() > target.size();
-    const std::string_view text = hasText ? rest.substr(target.size() + 1) : std::string_view();
-    const Name n = splitName(target);
-    const ComponentInfo& ci = component(n);
-    const HandlerAccess* h = ci.handler(n.member);
-    if (!h || n.index >= 0) cannot("unknown handler " + std::string(target));
-    if (!h->takesText && hasText) cannot(std::string(target) + " takes no text");
-    w.scene().clearJournal();
-    h->call(ci.self, text);
-  } else if (cmd == "edit") {
-    if (words.empty()) cannot("edit needs Component.field");
-    requireRunning();
-    const std::string_view target = words[0];
-    const std::string_view text =
-        rest.size() > target.size() ? rest.substr(target.size() + 1) : std::string_view();
-    const Obj& o = objectOf(target);
-    if (!o.bound() || w.scene().source().objects[o.id()].kind != ObjectKind::Input)
-      cannot(std::string(target) + " is not an input field");
-    w.scene().clearJournal();
-    w.edit(o.id(), text);
-  } else if (cmd == "pause") {
-    need(0, 0);
-    requireRunning();
-    w.scene().clearJournal();
-    w.pause();
-  } else if (cmd == "restart") {
-    need(0, 0);
-    launch();
-  } else if (cmd == "get") {
-    need(1, 1);
-    const FieldAccess& f = fieldOf(words[0]);
-    out_ << words[0] << " = " << fieldValue(f) << "\n";
-  } else if (cmd == "set") {
-    need(2, 2);
-    requireRunning();
-    const FieldAccess& f = fieldOf(words[0]);
-    if (f.i) *f.i = parseInt32(words[1]);
-    if (f.f) *f.f = parseFloat(words[1]);
-  } else if (cmd == "expect") {
-    need(2, 2);
-    const FieldAccess& f = fieldOf(words[0]);
-    if (f.i) {
-      const int32_t want = parseInt32(words[1]);
-      if (*f.i != want)
-        failed("expected " + std::string(words[0]) + " = " + std::to_string(want) + ", found " +
-               fieldValue(f));
-    } else {
-      const float want = parseFloat(words[1]);
-      if (!(std::fabs(*f.f - want) <= 0.0001f))
-        failed("expected " + std::string(words[0]) + " = " + std::string(words[1]) +
-               ", found " + fieldValue(f));
-    }
-  } else if (cmd == "shown" || cmd == "hidden") {
-    need(1, 1);
-    const Obj& o = objectOf(words[0]);
-    if (!o.bound()) cannot(std::string(words[0]) + " is bound to no scene object");
-    const bool want = cmd == "shown";
-    if (o.shown() != want)
-      failed("expected " + std::string(words[0]) + " " + std::string(cmd) + ", found " +
-             (o.shown() ? "shown" : "hidden"));
-  } else if (cmd == "text") {
-    need(1, 1);
-    const Obj& o = objectOf(words[0]);
-    out_ << words[0] << " = " << jsonQuote(o.text()) << "\n";
-  } else if (cmd == "expect-text") {
-    if (words.empty()) cannot("expect-text needs Component.label");
-    const std::string_view target = words[0];
-    const std::string_view text =
-        rest.size() > target.size() ? rest.substr(target.size() + 1) : std::string_view();
-    const Obj& o = objectOf(target);
-    if (o.text() != text)
-      failed("expected " + std::string(target) + " = " + jsonQuote(text) + ", found " +
-             jsonQuote(o.text()));
-  } else if (cmd == "played" || cmd == "not-played") {
-    if (words.empty()) cannot(std::string(cmd) + " needs Component.animation NAME");
-    const std::string_view target = words[0];
-    const std::string_view name =
-        rest.size() > target.size() ? rest.substr(target.size() + 1) : std::string_view();
-    objectOf(target);  // it must exist
-    const bool was = played(target, name);
-    if (cmd == "played" && !was)
-      failed("expected " + std::string(target) + " to play " + std::string(name));
-    if (cmd == "not-played" && was)
-      failed("expected " + std::string(target) + " not to play " + std::string(name));
-  } else if (cmd == "plays") {
-    need(0, 0);
-    for (const Play& p : w.scene().plays())
-      out_ << (p.ref ? *p.ref : std::string("?")) << " " << p.animation << "\n";
-  } else if (cmd == "rand") {
-    if (words.empty()) cannot("rand needs at least one value");
-    for (const auto v : words) random_.force(parseInt(v));
-  } else if (cmd == "ads") {
-    if (words.empty()) cannot("ads needs supported, ready or shows");
-    if (words[0] == "shows") {
-      need(1, 1);
-      out_ << "ads.shows = " << ads_.shows << "\n";
-    } else if (words[0] == "supported" || words[0] == "ready") {
-      need(2, 2);
-      (words[0] == "supported" ? ads_.supported_ : ads_.ready_) = parseFlag(words[1]);
-    } else {
-      cannot("unknown ads command " + std::string(words[0]));
-    }
-  } else if (cmd == "store") {
-    need(1, 1);
-    const auto v = store_->get(words[0]);
-    if (v)
-      out_ << "store " << words[0] << " = " << *v << "\n";
-    else
-      out_ << "store " << words[0] << " absent\n";
-  } else if (cmd == "store-set") {
-    if (words.empty() || words[0].empty()) cannot("store-set needs a KEY");
-    const std::string_view key = words[0];
-    const std::string_view text =
-        rest.size() > key.size() ? rest.substr(key.size() + 1) : std::string_view();
-    store_->set(key, text);
-    store_->commit();
-  } else if (cmd == "store-del") {
-    need(1, 1);
-    store_->remove(words[0]);
-    store_->commit();
-  } else if (cmd == "opened") {
-    need(0, 0);
-    out_ << "opened = " << (app_.lastOpened.empty() ? "none" : app_.lastOpened) << "\n";
-  } else if (cmd == "running") {
-    need(0, 0);
-    out_ << "running = " << (running ? 1 : 0) << "\n";
-  } else if (cmd == "records") {
-    need(0, 0);
-    for (const ComponentInfo& ci : w.components()) {
-      if (ci.recordKey.empty()) continue;
-      out_ << ci.recordKey << ":";
-      for (const FieldAccess& f : ci.fields)
-        if (f.saved) out_ << " " << f.name << (f.f ? ":f" : "");
-      out_ << "\n";
-    }
-  } else {
-    cannot("unknown command \"" + std::string(cmd) + "\"");
+  std::string_view target() const { return words[0]; }
+  bool hasText() const { return rest.size() > target().size(); }
+  std::string_view text() const {
+    return hasText() ? rest.substr(target().size() + 1) : std::string_view();
   }
+  [[noreturn]] void wrongWords() const {
+    cannot("wrong number of words for \"" + std::string(cmd) + "\"");
+  }
+
+  std::string_view cmd;
+  std::string_view rest;  // all after the command
+  std::vector<std::string_view> words;
+};
+
+// A row of the script's command table.
+struct Runner::Command {
+  std::string_view name;
+  size_t fewest, most;  // words after the name; otherwise "wrong number of words"
+  const char* needs;    // when given, too few words is "NAME needs ..." instead
+  bool running;         // refused once the application has quit
+  void (*run)(Runner&, const Line&);
+};
+
+const Runner::Command* Runner::findCommand(std::string_view name) {
+  constexpr size_t any = SIZE_MAX;
+  static const Command table[] = {
+      {"step", 0, 2, nullptr, true,
+       [](Runner& r, const Line& l) {
+         const int64_t n = l.words.empty() ? 1 : parseInt(l.words[0]);
+         const float dt =
+             l.words.size() > 1 ? parseFloat(l.words[1]) : r.host_->platform.settings.physicsStep;
+         if (n < 0) cannot("a negative number of steps");
+         r.world_->scene().clearJournal();
+         for (int64_t i = 0; i < n && !r.host_->app.quitRequested; ++i) r.world_->step(dt);
+       }},
+      {"touches", 1, 1, nullptr, true,
+       [](Runner& r, const Line& l) { r.host_->input.touches = parseInt32(l.words[0]); }},
+      {"call", 1, any, "Component.Handler", true,
+       [](Runner& r, const Line& l) {
+         std::string problem;
+         const HandlerCall h = r.world_->handler(l.target(), &problem);
+         if (!h.access) cannot(problem);
+         if (!h.access->takesText && l.hasText())
+           cannot(std::string(l.target()) + " takes no text");
+         r.world_->scene().clearJournal();
+         h.access->call(h.self, l.text());
+       }},
+      {"edit", 1, any, "Component.field", true,
+       [](Runner& r, const Line& l) {
+         World& w = *r.world_;
+         const Obj& o = objectOf(w, l.target());
+         if (!o.bound() || w.scene().source().objects[o.id()].kind != ObjectKind::Input)
+           cannot(std::string(l.target()) + " is not an input field");
+         w.scene().clearJournal();
+         w.edit(o.id(), l.text());
+       }},
+      {"pause", 0, 0, nullptr, true,
+       [](Runner& r, const Line&) {
+         r.world_->scene().clearJournal();
+         r.world_->pause();
+       }},
+      {"restart", 0, 0, nullptr, false, [](Runner& r, const Line&) { r.launch(); }},
+      {"get", 1, 1, nullptr, false,
+       [](Runner& r, const Line& l) {
+         const FieldAccess& f = fieldOf(*r.world_, l.words[0]);
+         r.out_ << l.words[0] << " = " << fieldValue(f) << "\n";
+       }},
+      {"set", 2, 2, nullptr, true,
+       [](Runner& r, const Line& l) {
+         const FieldAccess& f = fieldOf(*r.world_, l.words[0]);
+         if (f.i) *f.i = parseInt32(l.words[1]);
+         if (f.f) *f.f = parseFloat(l.words[1]);
+       }},
+      {"expect", 2, 2, nullptr, false,
+       [](Runner& r, const Line& l) { expect(*r.world_, l.words[0], l.words[1]); }},
+      {"shown", 1, 1, nullptr, false,
+       [](Runner& r, const Line& l) { expectShown(*r.world_, l.cmd, l.words[0]); }},
+      {"hidden", 1, 1, nullptr, false,
+       [](Runner& r, const Line& l) { expectShown(*r.world_, l.cmd, l.words[0]); }},
+      {"text", 1, 1, nullptr, false,
+       [](Runner& r, const Line& l) {
+         const Obj& o = objectOf(*r.world_, l.words[0]);
+         r.out_ << l.words[0] << " = " << jsonQuote(o.text()) << "\n";
+       }},
+      {"expect-text", 1, any, "Component.label", false,
+       [](Runner& r, const Line& l) {
+         const Obj& o = objectOf(*r.world_, l.target());
+         if (o.text() != l.text())
+           failed("expected " + std::string(l.target()) + " = " + jsonQuote(l.text()) +
+                  ", found " + jsonQuote(o.text()));
+       }},
+      {"played", 1, any, "Component.animation NAME", false,
+       [](Runner& r, const Line& l) { expectPlayed(*r.world_, l.cmd, l.target(), l.text()); }},
+      {"not-played", 1, any, "Component.animation NAME", false,
+       [](Runner& r, const Line& l) { expectPlayed(*r.world_, l.cmd, l.target(), l.text()); }},
+      {"plays", 0, 0, nullptr, false,
+       [](Runner& r, const Line&) {
+         for (const Play& p : r.world_->scene().plays())
+           r.out_ << (p.ref ? *p.ref : std::string("?")) << " " << p.animation << "\n";
+       }},
+      {"rand", 1, any, "at least one value", false,
+       [](Runner& r, const Line& l) {
+         for (const auto v : l.words) r.host_->random.force(parseInt(v));
+       }},
+      {"ads", 1, any, "supported, ready or shows", false,
+       [](Runner& r, const Line& l) {
+         ScriptedAds& ads = r.host_->ads;
+         const std::string_view what = l.words[0];
+         if (what == "shows") {
+           if (l.words.size() != 1) l.wrongWords();
+           r.out_ << "ads.shows = " << ads.shows << "\n";
+         } else if (what == "supported" || what == "ready") {
+           if (l.words.size() != 2) l.wrongWords();
+           (what == "supported" ? ads.supported_ : ads.ready_) = parseFlag(l.words[1]);
+         } else {
+           cannot("unknown ads command " + std::string(what));
+         }
+       }},
+      {"store", 1, 1, nullptr, false,
+       [](Runner& r, const Line& l) {
+         const auto v = r.host_->store.get(l.words[0]);
+         if (v)
+           r.out_ << "store " << l.words[0] << " = " << *v << "\n";
+         else
+           r.out_ << "store " << l.words[0] << " absent\n";
+       }},
+      {"store-set", 1, any, "a KEY", false,
+       [](Runner& r, const Line& l) {
+         if (l.target().empty()) cannot("store-set needs a KEY");
+         r.host_->store.set(l.target(), l.text());
+         r.host_->store.commit();
+       }},
+      {"store-del", 1, 1, nullptr, false,
+       [](Runner& r, const Line& l) {
+         r.host_->store.remove(l.words[0]);
+         r.host_->store.commit();
+       }},
+      {"opened", 0, 0, nullptr, false,
+       [](Runner& r, const Line&) {
+         const std::string& link = r.host_->app.lastOpened;
+         r.out_ << "opened = " << (link.empty() ? "none" : link) << "\n";
+       }},
+      {"running", 0, 0, nullptr, false,
+       [](Runner& r, const Line&) {
+         r.out_ << "running = " << (r.host_->app.quitRequested ? 0 : 1) << "\n";
+       }},
+      {"records", 0, 0, nullptr, false,
+       [](Runner& r, const Line&) {
+         for (const ComponentInfo& ci : r.world_->components()) {
+           if (ci.recordKey.empty()) continue;
+           r.out_ << ci.recordKey << ":";
+           for (const FieldAccess& f : ci.fields)
+             if (f.saved) r.out_ << " " << f.name << (f.f ? ":f" : "");
+           r.out_ << "\n";
+         }
+       }},
+  };
+  for (const Command& c : table)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+int Runner::command(const std::string& lineText) {
+  const Line line(lineText);
+  const Command* c = findCommand(line.cmd);
+  if (!c) cannot("unknown command \"" + std::string(line.cmd) + "\"");
+  if (line.words.size() < c->fewest && c->needs)
+    cannot(std::string(c->name) + " needs " + c->needs);
+  if (line.words.size() < c->fewest || line.words.size() > c->most) line.wrongWords();
+  if (c->running && host_->app.quitRequested)
+    cannot("the application has quit; only restart, the store and printing work");
+  c->run(*this, line);
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/world.hpp"
+#include "platform/headless.hpp"
 
 namespace quir {
 
@@ -31,17 +32,16 @@ class Runner {
   World& world() { return *world_; }
 
  private:
+  struct Line;     // one script line: its command and words
+  struct Command;  // a row of the command table
+  static const Command* findCommand(std::string_view name);
   int command(const std::string& line);
   void launch();
 
   std::ostream& out_;
   std::ostream& err_;
-  std::unique_ptr<PrefStore> store_;
-  Random random_;
-  Input input_;
-  ScriptedAds ads_;
-  RecordedApp app_;
-  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<FileStore> fileStore_;  // with a store file; else the host's own, in memory
+  std::unique_ptr<HeadlessPlatform> host_;
   std::unique_ptr<World> world_;
   std::string startProblem_;
   int line_ = 0;

@@ -186,7 +186,7 @@ struct Simulation::Tracker {
   bool started = false;
 };
 
-Simulation::Simulation(const SimOptions& options) : options_(options), random_(options.seed) {
+Simulation::Simulation(const SimOptions& options) : options_(options), host_(options.seed) {
   const auto* policy = std::find_if(kPolicies.begin(), kPolicies.end(),
                                     [&](const PolicyRow& p) { return p.name == options.policy; });
   if (policy == kPolicies.end()) {
@@ -207,11 +207,10 @@ Simulation::Simulation(const SimOptions& options) : options_(options), random_(o
       problem_ = file.openProblem();
       return;
     }
-    for (const std::string& k : file.keys()) store_.set(k, *file.get(k));
+    for (const std::string& k : file.keys()) host_.store.set(k, *file.get(k));
   }
-  ads_.ready_ = options.videos;
-  platform_ = std::make_unique<Platform>(Platform{store_, random_, input_, ads_, app_, Settings{}});
-  world_ = std::make_unique<World>(*platform_);
+  host_.ads.ready_ = options.videos;
+  world_ = std::make_unique<World>(host_.platform);
 
   const auto& objects = world_->scene().source().objects;
   std::unordered_map<std::string_view, int32_t> ids;
@@ -392,14 +391,14 @@ Sample Simulation::sample() const {
 
 void Simulation::run(std::ostream* progress) {
   World& w = *world_;
-  const double dt = platform_->settings.physicsStep;
+  const double dt = host_.platform.settings.physicsStep;
   const auto steps = static_cast<int64_t>(std::llround(options_.hours * 3600 / dt));
   const auto stepsPerSecond = std::max<int64_t>(1, std::llround(1 / dt));
   const auto stepsPerSample = std::max<int64_t>(1, std::llround(options_.every / dt));
   const int64_t stepsPerPercent = std::max<int64_t>(1, steps / 100);
   double tapsDue = 0;
   samples_.push_back(sample());
-  for (int64_t i = 0; i < steps && !app_.quitRequested; ++i) {
+  for (int64_t i = 0; i < steps && !host_.app.quitRequested; ++i) {
     t_ = static_cast<double>(i) * dt;
     if (i % stepsPerSecond == 0) {
       act();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/world.hpp"
+#include "platform/headless.hpp"
 
 namespace quir {
 
@@ -68,12 +69,7 @@ class Simulation {
   std::string problem_;
   int rank_ = 0;  // the policy's place in the table: each includes what the ones before it do
   bool tapping_ = false, buying_ = false;
-  MemoryStore store_;
-  Random random_;
-  Input input_;
-  ScriptedAds ads_;
-  RecordedApp app_;
-  std::unique_ptr<Platform> platform_;
+  HeadlessPlatform host_;
   std::unique_ptr<World> world_;
   std::vector<int32_t> parent_;  // each object's parent id, -1 for the screen
   std::vector<Control> taps_, actions_;

@@ -3,42 +3,35 @@
 #include <memory>
 
 #include "core/world.hpp"
+#include "platform/headless.hpp"
 
 namespace quir {
 
-class WorldFixture {
+class WorldFixture : public HeadlessPlatform {
  public:
-  explicit WorldFixture(Settings settings = {}) : settings_(std::move(settings)) { launch(); }
+  explicit WorldFixture(Settings settings = {}) : HeadlessPlatform(1, std::move(settings)) {
+    world_ = std::make_unique<World>(platform);
+  }
   World& world() { return *world_; }
   template <class T>
   T& get() {
     return world_->get<T>();
   }
   // Ends the application without storing and launches it again from the store.
-  void restart() { launch(); }
+  void restart() {
+    world_.reset();
+    launch();
+    world_ = std::make_unique<World>(platform);
+  }
   void step(int n = 1) {
-    for (int i = 0; i < n; ++i) world_->step(settings_.physicsStep);
+    for (int i = 0; i < n; ++i) world_->step(platform.settings.physicsStep);
   }
   void pause() { world_->pause(); }
   void force(std::initializer_list<int64_t> draws) {
     for (const int64_t d : draws) random.force(d);
   }
 
-  MemoryStore store;
-  Random random{1};
-  Input input;
-  ScriptedAds ads;
-  RecordedApp app;
-
  private:
-  void launch() {
-    world_.reset();
-    ads.launch();
-    platform_ = std::make_unique<Platform>(Platform{store, random, input, ads, app, settings_});
-    world_ = std::make_unique<World>(*platform_);
-  }
-  Settings settings_;
-  std::unique_ptr<Platform> platform_;
   std::unique_ptr<World> world_;
 };
 

@@ -5,17 +5,13 @@
 #include <bit>
 
 #include "core/world.hpp"
+#include "platform/headless.hpp"
 
 namespace quir {
 namespace {
 
-struct Host {
-  MemoryStore store;
-  Random random{3};
-  Input input;
-  ScriptedAds ads;
-  RecordedApp app;
-  Platform platform{store, random, input, ads, app, Settings{}};
+struct Host : HeadlessPlatform {
+  Host() : HeadlessPlatform(3) {}
 };
 
 void expectSame(World& a, World& b) {

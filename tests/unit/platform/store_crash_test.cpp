@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "core/world.hpp"
+#include "platform/headless.hpp"
 
 namespace quir {
 namespace {
@@ -23,12 +24,8 @@ namespace {
 // build (the sanitizer's first pass takes longer than a whole round natively).
 [[noreturn]] void storeForever(const std::string& path, int ready) {
   FileStore store(path);
-  Random random;
-  Input input;
-  ScriptedAds ads;
-  RecordedApp app;
-  Platform platform{store, random, input, ads, app, Settings{}};
-  World world(platform);
+  HeadlessPlatform host(store);
+  World world(host.platform);
   for (int32_t pass = 1;; ++pass) {
     world.get<Game>().money = pass;
     world.get<Game>().level = pass;  // two members of one record move together
@@ -70,12 +67,8 @@ TEST(FileStore, KilledWhileStoringLeavesOldOrNewNeverTorn) {
     FileStore reread(path);
     ASSERT_TRUE(reread.openProblem().empty()) << "round " << round << ": the file is torn";
     // Every record reads, and the two members of "SV" come from the same pass.
-    Random random;
-    Input input;
-    ScriptedAds ads;
-    RecordedApp app;
-    Platform platform{reread, random, input, ads, app, Settings{}};
-    World world(platform);
+    HeadlessPlatform host(reread);
+    World world(host.platform);
     EXPECT_TRUE(world.loadWarnings().empty()) << "round " << round;
     EXPECT_EQ(world.get<Game>().money, world.get<Game>().level) << "round " << round;
     EXPECT_GE(world.get<Game>().money, 1) << "round " << round;

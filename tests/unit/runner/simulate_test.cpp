@@ -69,12 +69,8 @@ TEST(Simulate, PlaysOnFromAStoreAndLeavesItsFileAlone) {
                                .string();
   {
     FileStore store(path);
-    Random random;
-    Input input;
-    ScriptedAds ads;
-    RecordedApp app;
-    Platform platform{store, random, input, ads, app, Settings{}};
-    World world(platform);
+    HeadlessPlatform host(store);
+    World world(host.platform);
     world.get<Game>().level = 250;
     world.pause();
   }

@@ -39,12 +39,8 @@ TEST(PlayerName, ReachesTheDiskWithoutAPause) {
   const std::string name = "Ann \"the\" \xd0\x81\n<i>";
   {
     FileStore store(path);
-    Random random{1};
-    Input input;
-    ScriptedAds ads;
-    RecordedApp app;
-    Platform p{store, random, input, ads, app, Settings{}};
-    World w(p);
+    HeadlessPlatform host(store);
+    World w(host.platform);
     w.get<PlayerName>().CheckName(name);
   }  // the process ends here without a pause notification
   FileStore reopened(path);
