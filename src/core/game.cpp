@@ -18,13 +18,13 @@ void Game::step() {
   playTorvashFire();
   repairPrices();
   refreshMasks();
-  grantPremiumHeroes();
+  grant(Grant::PremiumHeroes);
   refreshMushrooms();
   countArenaEntry();
   refreshMoney();
-  grantHatsAndPods();
+  grant(Grant::HatsAndPods);
   hideOffers();
-  grantPremiumSkins();
+  grant(Grant::PremiumSkins);
   awardAbilityAchievement();
   refreshTapDamage();
   changeChapter();

@@ -1,5 +1,5 @@
 // The player state: the counters every other component reads and writes. Game also owns the
-// tap, the per-step progress of the battle, the heads-up display and the per-step grants.
+// tap, the per-step progress of the battle and the heads-up display.
 #pragma once
 #include "core/component.hpp"
 
@@ -106,19 +106,25 @@ class Game : public Component {
   void EngLan();
   void PlayAudio(std::string_view clip);
 
+  // What owning a premium hero, a hat, a pod or a premium skin brings runs inside step(), at its
+  // place there; heroes, equipment and skins own it and the World installs it.
+  enum class Grant : uint8_t { PremiumHeroes, HatsAndPods, PremiumSkins, Count };
+  using GrantStep = void (*)(Game&, World&);
+  void install(Grant which, GrantStep run) { grants_[static_cast<size_t>(which)] = run; }
+
  private:
   // The phases of the per-step update, in the order step() runs them.
   void showLanguage();             // 1
   void playTorvashFire();          // 2
   void repairPrices();             // 3
   void refreshMasks();             // 4
-  void grantPremiumHeroes();       // 5
+  // 5: Grant::PremiumHeroes
   void refreshMushrooms();         // 6
   void countArenaEntry();          // 7
   void refreshMoney();             // 8
-  void grantHatsAndPods();         // 9
+  // 9: Grant::HatsAndPods
   void hideOffers();               // 10
-  void grantPremiumSkins();        // 11
+  // 11: Grant::PremiumSkins
   void awardAbilityAchievement();  // 12
   void refreshTapDamage();         // 13
   void changeChapter();            // 14
@@ -149,7 +155,11 @@ class Game : public Component {
   void playSkinHit() const;
   void playEnemyHitPoints() const;
   void potionStock();
+  void grant(Grant which) {
+    if (GrantStep run = grants_[static_cast<size_t>(which)]) run(*this, hub);
+  }
 
+  std::array<GrantStep, static_cast<size_t>(Grant::Count)> grants_{};
   // The language whose texts the labels hold now: only Game writes them, so writing the same
   // texts again every step would change nothing (and costs a third of a step).
   int32_t labelsLanguage_ = 0;
