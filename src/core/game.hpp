@@ -113,33 +113,30 @@ class Game : public Component {
   void install(Grant which, GrantStep run) { grants_[static_cast<size_t>(which)] = run; }
 
  private:
-  // The phases of the per-step update, in the order step() runs them.
-  void showLanguage();             // 1
-  void playTorvashFire();          // 2
-  void repairPrices();             // 3
-  void refreshMasks();             // 4
-  // 5: Grant::PremiumHeroes
-  void refreshMushrooms();         // 6
-  void countArenaEntry();          // 7
-  void refreshMoney();             // 8
-  // 9: Grant::HatsAndPods
-  void hideOffers();               // 10
-  // 11: Grant::PremiumSkins
-  void awardAbilityAchievement();  // 12
-  void refreshTapDamage();         // 13
-  void changeChapter();            // 14
-  void refreshLevelLabels();       // 15
-  void rewardMiniBoss();           // 16
-  void rollDrops();                // 17
-  void grantBossEnergy();          // 18
-  void followShownEnemy();         // 19
-  void refreshEnemyLabels();       // 20
-  void payKill();                  // 21, with the next enemy's hit points and the level-up
-  void startMiniBoss();            // 22
-  void refreshCharacterLabels();   // 23
-  void levelUpCharacter();         // 24
-  void refreshSkinObjects();       // 25
-  void clampCounters();            // 26
+  // The parts of the per-step update (step() is their order).
+  void showLanguage();
+  void playTorvashFire();
+  void repairPrices();
+  void refreshMasks();
+  void refreshMushrooms();
+  void countArenaEntry();
+  void refreshMoney();
+  void hideOffers();
+  void awardAbilityAchievement();
+  void refreshTapDamage();
+  void changeChapter();
+  void refreshLevelLabels();
+  void rewardMiniBoss();
+  void rollDrops();
+  void grantBossEnergy();
+  void followShownEnemy();
+  void refreshEnemyLabels();
+  void payKill();  // with the next enemy's hit points and the level-up
+  void startMiniBoss();
+  void refreshCharacterLabels();
+  void levelUpCharacter();
+  void refreshSkinObjects();
+  void clampCounters();
 
   // Parts of the kill
   void checkIdle();

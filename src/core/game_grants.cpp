@@ -24,19 +24,17 @@ constexpr std::array<PriceRepair, 3> kPriceRepairs{{
 
 }  // namespace
 
-// Phase 3
 void Game::repairPrices() {
   for (const PriceRepair& p : kPriceRepairs)
     if (this->*p.price < 1) this->*p.price = p.initial;
 }
 
-// Phase 10
 void Game::hideOffers() {
   if (onebuy != 1) return;
   for (Obj Game::*o : kOffers) (this->*o).hide();
 }
 
-// Phase 12: the first passive-damage ability at its cap completes the achievement, paid once.
+// The first passive-damage ability at its cap completes the achievement, paid once.
 void Game::awardAbilityAchievement() {
   if (hub.get<buysec1>().lvlupsecone != 30) return;
   echoneablack.hide();
