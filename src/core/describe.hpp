@@ -96,3 +96,12 @@ concept HasRecord = requires { Describe<C>::record.key; };
 #define QF(m) ::quir::field(#m, &Self::m)
 #define QR(m) ::quir::ref(#m, &Self::m)
 #define QH(m) ::quir::handler(#m, &Self::m)
+
+// Members written once, in lists of X(name, initial value) for counters and X(name) for display
+// references: the list applied to QUIR_COUNTER / QUIR_OBJ / QUIR_OBJ_ARRAY declares them in the
+// class, applied to QUIR_COUNTER_FIELD / QUIR_REF_ENTRY it fills the arrays of Describe<T>.
+#define QUIR_COUNTER(m, v) int32_t m = v;
+#define QUIR_OBJ(m) Obj m;
+#define QUIR_OBJ_ARRAY(m) ObjArray m;
+#define QUIR_COUNTER_FIELD(m, v) QF(m),
+#define QUIR_REF_ENTRY(m) QR(m),

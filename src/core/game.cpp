@@ -2,6 +2,7 @@
 #include "core/game.hpp"
 
 #include "core/battle_tables.hpp"
+#include "core/language.hpp"
 #include "core/world.hpp"
 
 namespace quir {
@@ -18,13 +19,13 @@ void Game::step() {
   playTorvashFire();
   repairPrices();
   refreshMasks();
-  grantPremiumHeroes();
+  grant(Grant::PremiumHeroes);
   refreshMushrooms();
   countArenaEntry();
   refreshMoney();
-  grantHatsAndPods();
+  grant(Grant::HatsAndPods);
   hideOffers();
-  grantPremiumSkins();
+  grant(Grant::PremiumSkins);
   awardAbilityAchievement();
   refreshTapDamage();
   changeChapter();
@@ -130,12 +131,12 @@ void Game::playEnemyHitPoints() const {
 
 void Game::RusLan() {
   langCheck = 1;
-  language = 100;
+  language = kLanguageRussian;
 }
 
 void Game::EngLan() {
   langCheck = 1;
-  language = 101;
+  language = kLanguageEnglish;
 }
 
 void Game::PlayAudio(std::string_view clip) { hub.scene().playSound("Game", clip); }

@@ -1,5 +1,5 @@
 // The player state: the counters every other component reads and writes. Game also owns the
-// tap, the per-step progress of the battle, the heads-up display and the per-step grants.
+// tap, the per-step progress of the battle and the heads-up display.
 #pragma once
 #include "core/component.hpp"
 
@@ -9,152 +9,42 @@ class Game : public Component {
  public:
   using Component::Component;
 
-  // Counters: saved ones first, in the order of the record "SV", then the unsaved ones.
-  int32_t score = 5;
-  int32_t money = 0;
-  int32_t damage = 1;
-  int32_t level = 1;
-  int32_t tek_lvl = 1;
-  int32_t exp = 0;
-  int32_t crystall = 0;
-  int32_t killstat = 0;
-  int32_t needexp = 250;
-  int32_t onebuy = 0;
-  int32_t premium = 0;
-  int32_t premium2 = 0;
-  int32_t language = 3;
-  int32_t achonea = 0;
-  int32_t achoneb = 0;
-  int32_t achonec = 0;
-  int32_t bchonea = 0;
-  int32_t bchoneb = 0;
-  int32_t bchonec = 0;
-  int32_t cchonea = 0;
-  int32_t cchoneb = 0;
-  int32_t cchonec = 0;
-  int32_t dchonea = 0;
-  int32_t dchoneb = 0;
-  int32_t dchonec = 0;
-  int32_t echonea = 0;
-  int32_t fchonea = 0;
-  int32_t fchoneb = 0;
-  int32_t fchonec = 0;
-  int32_t currentfonik = 0;
-  int32_t nullobj = 0;
-  int32_t minibossactive = 0;
-  int32_t currentminiboss = 0;
-  int32_t minibosshp = 0;
-  int32_t minibosscount = 0;
-  int32_t bolt = 0;
-  int32_t bones = 0;
-  int32_t shemchug = 0;
-  int32_t animscore = 1;
-  int32_t craftreserve = 0;
-  int32_t elixircount = 0;
-  int32_t casinowincount = 0;
-  int32_t sotka = 100;
-  int32_t glawa = 1;
-  int32_t okactive = 0;
-  int32_t languagescount = 1;
-  int32_t prowerkapremium = 0;
-  int32_t five = 5;
-  int32_t ten = 10;
-  int32_t skin6active = 0;
-  int32_t man = 0;
-  int32_t hat1active = 0;
-  int32_t hat2active = 0;
-  int32_t hat3active = 0;
-  int32_t hat4active = 0;
-  int32_t hat5active = 0;
-  int32_t hat6active = 0;
-  int32_t hat1pr = 0;
-  int32_t hat2pr = 0;
-  int32_t hat3pr = 0;
-  int32_t hat4pr = 0;
-  int32_t hat5pr = 0;
-  int32_t hat6pr = 0;
-  int32_t superudardamage = 5;
-  int32_t moneylopata = 5;
-  int32_t lvlexp = 1;
-  int32_t expend = 25;
-  int32_t price1 = 2;
-  int32_t edinica = 1;
-  int32_t price222 = 50;
-  int32_t price333 = 150;
-  int32_t price444 = 450;
-  int32_t price555 = 1350;
-  int32_t price666 = 4050;
-  int32_t price777 = 12150;
-  int32_t price888 = 25;
-  int32_t price999 = 36450;
-  int32_t price10 = 100000;
-  int32_t odinn = 1;
-  int32_t chest_ob = 0;
-  int32_t chest_elite = 0;
-  int32_t timeSTartdoublegold = 0;
-  int32_t goldschet123 = 0;
-  int32_t doubleschetone = 0;
-  int32_t craftitemone = 0;
-  int32_t craftitemtwo = 0;
-  int32_t skin_number = 1;
-  int32_t threeh = 3;
-  int32_t battlewhod = 0;
-  int32_t price15 = 310000;
-  int32_t price16 = 925000;
-  int32_t price17 = 2700000;
-  int32_t price18 = 8100000;
-  int32_t price19 = 24300000;
-  int32_t pod1active = 0;
-  int32_t pod1pr = 0;
-  int32_t pod2active = 0;
-  int32_t pod2pr = 0;
-  int32_t pod3active = 0;
-  int32_t pod3pr = 0;
-  int32_t pod4active = 0;
-  int32_t pod4pr = 0;
-  int32_t pod5active = 0;
-  int32_t pod5pr = 0;
-  int32_t pod6active = 0;
-  int32_t pod6pr = 0;
-  int32_t skin7active = 0;
-  int32_t poluchilgiveprem = 0;
-  int32_t poluchilgiveprem2 = 0;
-  int32_t skin8active = 0;
-  int32_t premium3 = 0;
-  int32_t poluchilgiveprem3 = 0;
-  int32_t poluchilgiveprem4 = 0;
-  int32_t skin9active = 0;
-  int32_t premium4 = 0;
-  int32_t poluchilgiveprem5 = 0;
-  int32_t skin10active = 0;
-  int32_t premium5 = 0;
-  int32_t skin11active = 0;
-  int32_t poluchilgiveprem6 = 0;
-  int32_t skin12active = 0;
-  int32_t premium6 = 0;
-  int32_t poluchilgiveprem7 = 0;
-  int32_t skin13active = 0;
-  int32_t premium7 = 0;
-  int32_t poluchilgiveprem8 = 0;
-  int32_t skin14active = 0;
-  int32_t premium8 = 0;
-  int32_t langCheck = 0;
-  int32_t currentMonster = 0;
-  int32_t afkcheker = 0;
-  int32_t randomkrit = 0;
-  int32_t randombolt = 0;
-  int32_t randombones = 0;
-  int32_t randomshemchug = 0;
-  int32_t randomexp = 0;
-  int32_t randomtavik = 0;
-  int32_t price11 = 50;
-  int32_t price12 = 75;
-  int32_t price13 = 100;
-  int32_t price14 = 200;
-  int32_t currentlevelkrugi = 0;
+  // Counters with their initial values: the saved ones in the order of the record "SV", then the
+  // ones that start again after a restart. These lists declare them and feed Describe<Game>.
+#define QUIR_GAME_SAVED(X)                                                                     \
+  X(score, 5) X(money, 0) X(damage, 1) X(level, 1) X(tek_lvl, 1) X(exp, 0) X(crystall, 0)      \
+  X(killstat, 0) X(needexp, 250) X(onebuy, 0) X(premium, 0) X(premium2, 0) X(language, 3)      \
+  X(achonea, 0) X(achoneb, 0) X(achonec, 0) X(bchonea, 0) X(bchoneb, 0) X(bchonec, 0)          \
+  X(cchonea, 0) X(cchoneb, 0) X(cchonec, 0) X(dchonea, 0) X(dchoneb, 0) X(dchonec, 0)          \
+  X(echonea, 0) X(fchonea, 0) X(fchoneb, 0) X(fchonec, 0) X(currentfonik, 0) X(nullobj, 0)     \
+  X(minibossactive, 0) X(currentminiboss, 0) X(minibosshp, 0) X(minibosscount, 0) X(bolt, 0)   \
+  X(bones, 0) X(shemchug, 0) X(animscore, 1) X(craftreserve, 0) X(elixircount, 0)              \
+  X(casinowincount, 0) X(sotka, 100) X(glawa, 1) X(okactive, 0) X(languagescount, 1)           \
+  X(prowerkapremium, 0) X(five, 5) X(ten, 10) X(skin6active, 0) X(man, 0) X(hat1active, 0)     \
+  X(hat2active, 0) X(hat3active, 0) X(hat4active, 0) X(hat5active, 0) X(hat6active, 0)         \
+  X(hat1pr, 0) X(hat2pr, 0) X(hat3pr, 0) X(hat4pr, 0) X(hat5pr, 0) X(hat6pr, 0)                \
+  X(superudardamage, 5) X(moneylopata, 5) X(lvlexp, 1) X(expend, 25) X(price1, 2)              \
+  X(edinica, 1) X(price222, 50) X(price333, 150) X(price444, 450) X(price555, 1350)            \
+  X(price666, 4050) X(price777, 12150) X(price888, 25) X(price999, 36450) X(price10, 100000)   \
+  X(odinn, 1) X(chest_ob, 0) X(chest_elite, 0) X(timeSTartdoublegold, 0) X(goldschet123, 0)    \
+  X(doubleschetone, 0) X(craftitemone, 0) X(craftitemtwo, 0) X(skin_number, 1) X(threeh, 3)    \
+  X(battlewhod, 0) X(price15, 310000) X(price16, 925000) X(price17, 2700000)                   \
+  X(price18, 8100000) X(price19, 24300000) X(pod1active, 0) X(pod1pr, 0) X(pod2active, 0)      \
+  X(pod2pr, 0) X(pod3active, 0) X(pod3pr, 0) X(pod4active, 0) X(pod4pr, 0) X(pod5active, 0)    \
+  X(pod5pr, 0) X(pod6active, 0) X(pod6pr, 0) X(skin7active, 0) X(poluchilgiveprem, 0)          \
+  X(poluchilgiveprem2, 0) X(skin8active, 0) X(premium3, 0) X(poluchilgiveprem3, 0)             \
+  X(poluchilgiveprem4, 0) X(skin9active, 0) X(premium4, 0) X(poluchilgiveprem5, 0)             \
+  X(skin10active, 0) X(premium5, 0) X(skin11active, 0) X(poluchilgiveprem6, 0)                 \
+  X(skin12active, 0) X(premium6, 0) X(poluchilgiveprem7, 0) X(skin13active, 0) X(premium7, 0)  \
+  X(poluchilgiveprem8, 0) X(skin14active, 0) X(premium8, 0) X(langCheck, 0)
+#define QUIR_GAME_UNSAVED(X)                                                                   \
+  X(currentMonster, 0) X(afkcheker, 0) X(randomkrit, 0) X(randombolt, 0) X(randombones, 0)     \
+  X(randomshemchug, 0) X(randomexp, 0) X(randomtavik, 0) X(price11, 50) X(price12, 75)         \
+  X(price13, 100) X(price14, 200) X(currentlevelkrugi, 0)
+  QUIR_GAME_SAVED(QUIR_COUNTER)
+  QUIR_GAME_UNSAVED(QUIR_COUNTER)
 
   // Display references (bound in the scene). One list declares them and feeds Describe<Game>.
-  // GAME_REFS_BEGIN
 #define QUIR_GAME_OBJECTS(X)                                                                   \
   /* the tap */                                                                                \
   X(damaganim) X(animationudar) X(attackanim) X(critanim)                                      \
@@ -206,13 +96,8 @@ class Game : public Component {
   X(price11Text11) X(price12Text12) X(price13Text13) X(price14Text14) X(price15Text15)         \
   X(price16Text16) X(price17Text17) X(price18Text18) X(price19Text19)
 #define QUIR_GAME_ARRAYS(X) X(units) X(miniboss) X(minibossanimation) X(levelkrugi)
-#define QUIR_DECLARE_OBJ(m) Obj m;
-#define QUIR_DECLARE_ARRAY(m) ObjArray m;
-  QUIR_GAME_OBJECTS(QUIR_DECLARE_OBJ)
-  QUIR_GAME_ARRAYS(QUIR_DECLARE_ARRAY)
-#undef QUIR_DECLARE_OBJ
-#undef QUIR_DECLARE_ARRAY
-  // GAME_REFS_END
+  QUIR_GAME_OBJECTS(QUIR_OBJ)
+  QUIR_GAME_ARRAYS(QUIR_OBJ_ARRAY)
 
   void afterLoad();
   void step();
@@ -221,34 +106,37 @@ class Game : public Component {
   void EngLan();
   void PlayAudio(std::string_view clip);
 
+  // What owning a premium hero, a hat, a pod or a premium skin brings runs inside step(), at its
+  // place there; heroes, equipment and skins own it and the World installs it.
+  enum class Grant : uint8_t { PremiumHeroes, HatsAndPods, PremiumSkins, Count };
+  using GrantStep = void (*)(Game&, World&);
+  void install(Grant which, GrantStep run) { grants_[static_cast<size_t>(which)] = run; }
+
  private:
-  // The phases of the per-step update, in the order step() runs them.
-  void showLanguage();             // 1
-  void playTorvashFire();          // 2
-  void repairPrices();             // 3
-  void refreshMasks();             // 4
-  void grantPremiumHeroes();       // 5
-  void refreshMushrooms();         // 6
-  void countArenaEntry();          // 7
-  void refreshMoney();             // 8
-  void grantHatsAndPods();         // 9
-  void hideOffers();               // 10
-  void grantPremiumSkins();        // 11
-  void awardAbilityAchievement();  // 12
-  void refreshTapDamage();         // 13
-  void changeChapter();            // 14
-  void refreshLevelLabels();       // 15
-  void rewardMiniBoss();           // 16
-  void rollDrops();                // 17
-  void grantBossEnergy();          // 18
-  void followShownEnemy();         // 19
-  void refreshEnemyLabels();       // 20
-  void payKill();                  // 21, with the next enemy's hit points and the level-up
-  void startMiniBoss();            // 22
-  void refreshCharacterLabels();   // 23
-  void levelUpCharacter();         // 24
-  void refreshSkinObjects();       // 25
-  void clampCounters();            // 26
+  // The parts of the per-step update (step() is their order).
+  void showLanguage();
+  void playTorvashFire();
+  void repairPrices();
+  void refreshMasks();
+  void refreshMushrooms();
+  void countArenaEntry();
+  void refreshMoney();
+  void hideOffers();
+  void awardAbilityAchievement();
+  void refreshTapDamage();
+  void changeChapter();
+  void refreshLevelLabels();
+  void rewardMiniBoss();
+  void rollDrops();
+  void grantBossEnergy();
+  void followShownEnemy();
+  void refreshEnemyLabels();
+  void payKill();  // with the next enemy's hit points and the level-up
+  void startMiniBoss();
+  void refreshCharacterLabels();
+  void levelUpCharacter();
+  void refreshSkinObjects();
+  void clampCounters();
 
   // Parts of the kill
   void checkIdle();
@@ -264,7 +152,11 @@ class Game : public Component {
   void playSkinHit() const;
   void playEnemyHitPoints() const;
   void potionStock();
+  void grant(Grant which) {
+    if (GrantStep run = grants_[static_cast<size_t>(which)]) run(*this, hub);
+  }
 
+  std::array<GrantStep, static_cast<size_t>(Grant::Count)> grants_{};
   // The language whose texts the labels hold now: only Game writes them, so writing the same
   // texts again every step would change nothing (and costs a third of a step).
   int32_t labelsLanguage_ = 0;
@@ -273,141 +165,10 @@ class Game : public Component {
 template <>
 struct Describe<Game> : DescribeBase<Game> {
   static constexpr std::string_view name = "Game";
-  static constexpr auto record = makeRecord<Self>(
-      "SV", "Save",
-      QF(score),
-      QF(money),
-      QF(damage),
-      QF(level),
-      QF(tek_lvl),
-      QF(exp),
-      QF(crystall),
-      QF(killstat),
-      QF(needexp),
-      QF(onebuy),
-      QF(premium),
-      QF(premium2),
-      QF(language),
-      QF(achonea),
-      QF(achoneb),
-      QF(achonec),
-      QF(bchonea),
-      QF(bchoneb),
-      QF(bchonec),
-      QF(cchonea),
-      QF(cchoneb),
-      QF(cchonec),
-      QF(dchonea),
-      QF(dchoneb),
-      QF(dchonec),
-      QF(echonea),
-      QF(fchonea),
-      QF(fchoneb),
-      QF(fchonec),
-      QF(currentfonik),
-      QF(nullobj),
-      QF(minibossactive),
-      QF(currentminiboss),
-      QF(minibosshp),
-      QF(minibosscount),
-      QF(bolt),
-      QF(bones),
-      QF(shemchug),
-      QF(animscore),
-      QF(craftreserve),
-      QF(elixircount),
-      QF(casinowincount),
-      QF(sotka),
-      QF(glawa),
-      QF(okactive),
-      QF(languagescount),
-      QF(prowerkapremium),
-      QF(five),
-      QF(ten),
-      QF(skin6active),
-      QF(man),
-      QF(hat1active),
-      QF(hat2active),
-      QF(hat3active),
-      QF(hat4active),
-      QF(hat5active),
-      QF(hat6active),
-      QF(hat1pr),
-      QF(hat2pr),
-      QF(hat3pr),
-      QF(hat4pr),
-      QF(hat5pr),
-      QF(hat6pr),
-      QF(superudardamage),
-      QF(moneylopata),
-      QF(lvlexp),
-      QF(expend),
-      QF(price1),
-      QF(edinica),
-      QF(price222),
-      QF(price333),
-      QF(price444),
-      QF(price555),
-      QF(price666),
-      QF(price777),
-      QF(price888),
-      QF(price999),
-      QF(price10),
-      QF(odinn),
-      QF(chest_ob),
-      QF(chest_elite),
-      QF(timeSTartdoublegold),
-      QF(goldschet123),
-      QF(doubleschetone),
-      QF(craftitemone),
-      QF(craftitemtwo),
-      QF(skin_number),
-      QF(threeh),
-      QF(battlewhod),
-      QF(price15),
-      QF(price16),
-      QF(price17),
-      QF(price18),
-      QF(price19),
-      QF(pod1active),
-      QF(pod1pr),
-      QF(pod2active),
-      QF(pod2pr),
-      QF(pod3active),
-      QF(pod3pr),
-      QF(pod4active),
-      QF(pod4pr),
-      QF(pod5active),
-      QF(pod5pr),
-      QF(pod6active),
-      QF(pod6pr),
-      QF(skin7active),
-      QF(poluchilgiveprem),
-      QF(poluchilgiveprem2),
-      QF(skin8active),
-      QF(premium3),
-      QF(poluchilgiveprem3),
-      QF(poluchilgiveprem4),
-      QF(skin9active),
-      QF(premium4),
-      QF(poluchilgiveprem5),
-      QF(skin10active),
-      QF(premium5),
-      QF(skin11active),
-      QF(poluchilgiveprem6),
-      QF(skin12active),
-      QF(premium6),
-      QF(poluchilgiveprem7),
-      QF(skin13active),
-      QF(premium7),
-      QF(poluchilgiveprem8),
-      QF(skin14active),
-      QF(premium8),
-      QF(langCheck));
-  static constexpr std::array fields{QF(currentMonster), QF(afkcheker), QF(randomkrit), QF(randombolt), QF(randombones), QF(randomshemchug), QF(randomexp), QF(randomtavik), QF(price11), QF(price12), QF(price13), QF(price14), QF(currentlevelkrugi)};
-#define QUIR_REF_ENTRY(m) QR(m),
+  static constexpr std::array saved{QUIR_GAME_SAVED(QUIR_COUNTER_FIELD)};
+  static constexpr RecordSpec<Self, saved.size()> record{"SV", "Save", saved};
+  static constexpr std::array fields{QUIR_GAME_UNSAVED(QUIR_COUNTER_FIELD)};
   static constexpr std::array refs{QUIR_GAME_OBJECTS(QUIR_REF_ENTRY) QUIR_GAME_ARRAYS(QUIR_REF_ENTRY)};
-#undef QUIR_REF_ENTRY
   static constexpr std::array handlers{QH(OnClick), QH(RusLan), QH(EngLan), QH(PlayAudio)};
 };
 

@@ -11,14 +11,14 @@
 
 namespace quir {
 
-// Phase 7: one arena entry every 3 levels.
+// One arena entry every 3 levels.
 void Game::countArenaEntry() {
   if (threeh != level) return;
   threeh = sat::add(level, 3);
   sat::addTo(battlewhod, 1);
 }
 
-// Phase 14: every hundred levels a new chapter and its picture.
+// Every hundred levels a new chapter and its picture.
 void Game::changeChapter() {
   if (level != sotka) return;
   sotka = sat::add(level, 100);
@@ -29,7 +29,7 @@ void Game::changeChapter() {
   entry(levelkrugi, currentlevelkrugi).show();
 }
 
-// Phase 16: the mini-boss pays ten vella a level (double gold does not apply) and a token.
+// The mini-boss pays ten vella a level (double gold does not apply) and a token.
 void Game::rewardMiniBoss() {
   if (minibosshp > 0) return;
   minibosscount = 1;
@@ -55,7 +55,7 @@ void Game::rewardMiniBoss() {
   osnowattack.hide();
 }
 
-// Phase 17: runs before the kill moves the cycle on, so it concerns the enemy just dead.
+// Runs before the kill moves the cycle on, so it concerns the enemy just dead.
 void Game::rollDrops() {
   if (score > 0) return;
   if (currentMonster == 4) {
@@ -76,7 +76,7 @@ void Game::rollDrops() {
   }
 }
 
-// Phase 18: one boss energy every 20 levels.
+// One boss energy every 20 levels.
 void Game::grantBossEnergy() {
   if (int64_t{level} != int64_t{nullobj} + 20) return;
   nullobj = level;
@@ -84,10 +84,10 @@ void Game::grantBossEnergy() {
   levelenergyanim.play("energylevelanim");
 }
 
-// Phase 19: the hit-point animation of a tap follows the enemy on screen.
+// The hit-point animation of a tap follows the enemy on screen.
 void Game::followShownEnemy() { animscore = currentMonster; }
 
-// Phase 21: the kill.
+// The kill.
 void Game::payKill() {
   if (score > 0) return;
   checkIdle();
@@ -183,7 +183,7 @@ void Game::raiseLevel() {
   }
 }
 
-// Phase 22: every fifth level the mini-boss, with ten times the hit points of the waiting enemy.
+// Every fifth level the mini-boss, with ten times the hit points of the waiting enemy.
 void Game::startMiniBoss() {
   if (int64_t{level} != int64_t{odinn} * 5) return;
   minibossactive = 1;
@@ -198,7 +198,7 @@ void Game::startMiniBoss() {
   entry(miniboss, currentminiboss).show();
 }
 
-// Phase 24: at most one character level a step; a larger surplus waits for the next steps.
+// At most one character level a step; a larger surplus waits for the next steps.
 void Game::levelUpCharacter() {
   if (exp < needexp) return;
   sat::subFrom(exp, needexp);
@@ -207,7 +207,6 @@ void Game::levelUpCharacter() {
   sat::addTo(needexp, 150);
 }
 
-// Phase 26
 void Game::clampCounters() {
   if (bolt < 0) bolt = 0;
   if (bones < 0) bones = 0;

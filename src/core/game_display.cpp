@@ -2,6 +2,7 @@
 // into their labels, the level labels, the potion stock, the skin objects and the decorative
 // animations asked to play every step.
 #include "core/game.hpp"
+#include "core/language.hpp"
 #include "core/world.hpp"
 
 namespace quir {
@@ -88,40 +89,33 @@ constexpr std::array<LanguageText, 36> kLanguageTexts{{
      "Fenra's Bane Lv. "},
 }};
 
-constexpr int32_t kRussian = 100;
-constexpr int32_t kEnglish = 101;
-
 }  // namespace
 
-// Phase 1: the first-run language panel, then the language labels (any other language value
+// The first-run language panel, then the language labels (any other language value
 // leaves them in their last texts).
 void Game::showLanguage() {
   if (langCheck == 0) langcheck.show();
   if (langCheck == 1) langcheck.hide();
-  if (language != kRussian && language != kEnglish) return;
+  if (language != kLanguageRussian && language != kLanguageEnglish) return;
   if (language == labelsLanguage_) return;
   labelsLanguage_ = language;
-  const bool ru = language == kRussian;
+  const bool ru = language == kLanguageRussian;
   for (const LanguageText& t : kLanguageTexts) (this->*t.label).setText(ru ? t.ru : t.en);
 }
 
-// Phase 2
 void Game::playTorvashFire() { torvashfire2.play("torvashfire2"); }
 
-// Phase 4
 void Game::refreshMasks() {
   maskicount.setNumber(bones);
   animstar.play("animstar");
 }
 
-// Phase 6
 void Game::refreshMushrooms() {
   aboss1.play("aboss1");
   aboss2.play("aboss2");
   ilvanebolt.setNumber(bolt);
 }
 
-// Phase 8
 void Game::refreshMoney() {
   for (Obj Game::*a : {&Game::hateffone, &Game::hateffone1, &Game::hateffone2, &Game::hateffone3,
                        &Game::hateffone4, &Game::hateffone5, &Game::hateffonear,
@@ -130,13 +124,13 @@ void Game::refreshMoney() {
   moneyText.setMoney(money);
 }
 
-// Phase 13: the popup shows the damage a tap will take.
+// The popup shows the damage a tap will take.
 void Game::refreshTapDamage() {
   premiumanim1.play("premiumanim1");
   damageanim145.setNumber(doubleschetone != 0 ? sat::mul(damage, 2) : damage);
 }
 
-// Phase 15: level labels (numbered within the chapter once a chapter has changed), damage, the
+// Level labels (numbered within the chapter once a chapter has changed), damage, the
 // potion stock and the mini-boss's hit points.
 void Game::refreshLevelLabels() {
   if (level < sotka && okactive == 1) {
@@ -160,7 +154,7 @@ void Game::potionStock() {
   craftitemoneText.setNumber(craftitemone, "x");
 }
 
-// Phase 20: the enemy's hit points, and the kill count and money beside a not-too-large enemy.
+// The enemy's hit points, and the kill count and money beside a not-too-large enemy.
 void Game::refreshEnemyLabels() {
   crystallText.setNumber(crystall);
   if (score >= 1) scoreText.setHp(score);
@@ -171,13 +165,12 @@ void Game::refreshEnemyLabels() {
   if (level >= 2) level2.show();
 }
 
-// Phase 23
 void Game::refreshCharacterLabels() {
   tek_lvl_Text.setNumber(tek_lvl);
   expText.setPair(exp, " / ", needexp);
 }
 
-// Phase 25: the hero on screen wears the selected skin.
+// The hero on screen wears the selected skin.
 void Game::refreshSkinObjects() {
   static constexpr std::array<Obj Game::*, 14> kSkinObjects{
       &Game::skin1obj,  &Game::skin2obj,  &Game::skin3obj,  &Game::skin4obj,  &Game::skin5obj,

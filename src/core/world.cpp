@@ -4,7 +4,10 @@
 #include <memory>
 #include <unordered_map>
 
+#include "equipment/grants.hpp"
+#include "heroes/grants.hpp"
 #include "platform/json_record.hpp"
+#include "skins/grants.hpp"
 
 namespace quir {
 
@@ -173,6 +176,10 @@ void World::reset() {
 }
 
 void World::start() {
+  Game& game = get<Game>();
+  game.install(Game::Grant::PremiumHeroes, &grantPremiumHeroes);
+  game.install(Game::Grant::HatsAndPods, &grantHatsAndPods);
+  game.install(Game::Grant::PremiumSkins, &grantPremiumSkins);
   bindScene();
   RecordReader reader;
   forEach([&](auto& c) {

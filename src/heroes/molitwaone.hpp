@@ -11,99 +11,57 @@ class molitwaone : public Component {
  public:
   using Component::Component;
 
-  // Saved, in the order of the record "MO".
-  int32_t eggpas = 0;
-  int32_t countbressa = 0;
-  int32_t bressaone = 0;
-  int32_t lvlbressa = 1;
-  int32_t countorlith = 0;
-  int32_t orlithone = 0;
-  int32_t lvlorlith = 1;
-  int32_t countwendral = 0;
-  int32_t countnerith = 0;
-  int32_t countseffa = 0;
-  int32_t countvardun = 0;
-  int32_t vardunone = 0;
-  int32_t lvlnerith = 1;
-  int32_t lvlseffa = 1;
-  int32_t lvlilvane = 1;
-  int32_t lvlwendral = 1;
-  int32_t lvlvardun = 1;
-  int32_t countilvane = 0;
-  int32_t greatobuchenuie = 0;
-  int32_t usemessage = 0;
-  int32_t questonepoyaw = 0;
-  int32_t questonepoyawkills = 0;
-  int32_t cubdead = 0;
-  int32_t questseychas = 1;
-  int32_t usemessagetwo = 0;
-  int32_t usemessagethree = 1;
-  int32_t glawapofonu1 = 0;
-  int32_t glawapofonu2 = 0;
-  int32_t glawapofonu3 = 0;
-  int32_t glawapofonu4 = 0;
-  int32_t glawapofonu5 = 0;
-  int32_t glawause1 = 1;  // the glawause flags are kept in the save but nothing reads them
-  int32_t glawause2 = 0;
-  int32_t glawause3 = 0;
-  int32_t glawause4 = 0;
-  int32_t spasprawa = 0;
-  int32_t cubdead2 = 0;
-  int32_t usemessagefo = 0;
-  int32_t lvlpimsy = 1;
-  int32_t countpimsy = 0;
-  int32_t pimsyone = 0;
-  int32_t lvlhalvra = 1;
-  int32_t counthalvra = 0;
-  int32_t halvraone = 0;
-  int32_t spasenerg = 0;
-  int32_t cubdead3 = 0;
-  int32_t cubdead4 = 0;
-  int32_t mobkilss17 = 0;
-  int32_t sdelanamolitwa = 0;
-  int32_t powup = 0;
-  int32_t lvlcorvel = 1;
-  int32_t countcorvel = 0;
-  int32_t corvelone = 0;
-  int32_t lvltindra = 1;
-  int32_t counttindra = 0;
-  int32_t tindraone = 0;
-  int32_t gotowoenerg = 0;
-  int32_t mobkilss23 = 0;
-  int32_t skorrathdead = 0;
-  int32_t skorrathhp = 100000000;
-  int32_t skorrathpawlin = 0;
-  int32_t almas = 0;
-
-  // Not saved: they start again at 0 after a restart.
-  int32_t randommol = 0;    // the last roll of prayer one
-  int32_t spastavik = 0;    // the step-5 find
-  int32_t nashelenerg = 0;  // energy-find parts picked up
-
-  // Roster labels
-  Obj eggpastext, countneri, countseffarr, countilvanea, counwendral, countvardunn, countpimsye,
-      counthalvrai, countcorvelo, counttindrar, countorlithu, countbressau, cryscountt;
-  // Chapter display
-  Obj glawaregion, bgone, bgtwo, bgthre, bgfo, bgfive;
-  Obj questbuttt, questbuttt2, questbuttt3, questbuttt4;
-  Obj perekl2, perekl3, perekl4, perekl5;
-  // Story progress labels
-  Obj questonekills, vellatwoquest, questthreelvl, questfotext, questfivetext, questsix,
-      questseven, questnine, questnineee, quest11text, quest12text, quest13text, quest14text,
-      quest15text, quest16text, quest162text, quest17text, quest18text, quest19text, quest20text,
-      quest23text, quest24text, quest26text;
-  // The four story boards
-  Obj quest1, quest2, quest3, quest4, quest5, quest6, quest7, quest8;
-  Obj bquest1, bquest2, bquest3, bquest4, bquest5, bquest6, bquest7, bquest8;
-  Obj cquest1, cquest2, cquest3, cquest4, cquest5, cquest6, cquest7, cquest8;
-  Obj dquest1, dquest2, dquest3, dquest4, dquest5, dquest6, dquest7;
-  Obj dquest8;  // bound, never shown or hidden: step 28 is the last, on dquest7
-  // Energy find and letter five
-  Obj nahodpart1, nahodpart2, nahodpart3, pismofive;
-  // Prayer one
-  Obj tavikwendral, wendral1, wendral2, wendral3, wendral4, wendralwendral, wendralvardun,
-      wendralnerith, wipalneri, wipalseffa, wipalwendral, wipalvardun, persvardun,
-      wipalatochnoneri, wipaltochnovardun, wipmaterialvardun;
+  // Counters with their initial values: the saved ones in the order of the record "MO", then the
+  // ones that start again after a restart; then the display references (bound in the scene).
+  // These lists declare the members and feed Describe<molitwaone>.
+#define QUIR_MOLITWAONE_SAVED(X)                                                               \
+  X(eggpas, 0) X(countbressa, 0) X(bressaone, 0) X(lvlbressa, 1) X(countorlith, 0)             \
+  X(orlithone, 0) X(lvlorlith, 1) X(countwendral, 0) X(countnerith, 0) X(countseffa, 0)        \
+  X(countvardun, 0) X(vardunone, 0) X(lvlnerith, 1) X(lvlseffa, 1) X(lvlilvane, 1)             \
+  X(lvlwendral, 1) X(lvlvardun, 1) X(countilvane, 0) X(greatobuchenuie, 0) X(usemessage, 0)    \
+  X(questonepoyaw, 0) X(questonepoyawkills, 0) X(cubdead, 0) X(questseychas, 1)                \
+  X(usemessagetwo, 0) X(usemessagethree, 1) X(glawapofonu1, 0) X(glawapofonu2, 0)              \
+  X(glawapofonu3, 0) X(glawapofonu4, 0) X(glawapofonu5, 0)                                     \
+  /* the glawause flags are kept in the save but nothing reads them */                         \
+  X(glawause1, 1) X(glawause2, 0) X(glawause3, 0) X(glawause4, 0) X(spasprawa, 0)              \
+  X(cubdead2, 0) X(usemessagefo, 0) X(lvlpimsy, 1) X(countpimsy, 0) X(pimsyone, 0)             \
+  X(lvlhalvra, 1) X(counthalvra, 0) X(halvraone, 0) X(spasenerg, 0) X(cubdead3, 0)             \
+  X(cubdead4, 0) X(mobkilss17, 0) X(sdelanamolitwa, 0) X(powup, 0) X(lvlcorvel, 1)             \
+  X(countcorvel, 0) X(corvelone, 0) X(lvltindra, 1) X(counttindra, 0) X(tindraone, 0)          \
+  X(gotowoenerg, 0) X(mobkilss23, 0) X(skorrathdead, 0) X(skorrathhp, 100000000)               \
+  X(skorrathpawlin, 0) X(almas, 0)
+#define QUIR_MOLITWAONE_UNSAVED(X)                                                             \
+  X(randommol, 0)   /* the last roll of prayer one */                                          \
+  X(spastavik, 0)   /* the step-5 find */                                                      \
+  X(nashelenerg, 0) /* energy-find parts picked up */
+#define QUIR_MOLITWAONE_OBJECTS(X)                                                             \
+  /* Roster labels */                                                                          \
+  X(eggpastext) X(countneri) X(countseffarr) X(countilvanea) X(counwendral) X(countvardunn)    \
+  X(countpimsye) X(counthalvrai) X(countcorvelo) X(counttindrar) X(countorlithu)               \
+  X(countbressau) X(cryscountt)                                                                \
+  /* Chapter display */                                                                        \
+  X(glawaregion) X(bgone) X(bgtwo) X(bgthre) X(bgfo) X(bgfive) X(questbuttt) X(questbuttt2)    \
+  X(questbuttt3) X(questbuttt4) X(perekl2) X(perekl3) X(perekl4) X(perekl5)                    \
+  /* Story progress labels */                                                                  \
+  X(questonekills) X(vellatwoquest) X(questthreelvl) X(questfotext) X(questfivetext)           \
+  X(questsix) X(questseven) X(questnine) X(questnineee) X(quest11text) X(quest12text)          \
+  X(quest13text) X(quest14text) X(quest15text) X(quest16text) X(quest162text) X(quest17text)   \
+  X(quest18text) X(quest19text) X(quest20text) X(quest23text) X(quest24text) X(quest26text)    \
+  /* The four story boards */                                                                  \
+  X(quest1) X(quest2) X(quest3) X(quest4) X(quest5) X(quest6) X(quest7) X(quest8) X(bquest1)   \
+  X(bquest2) X(bquest3) X(bquest4) X(bquest5) X(bquest6) X(bquest7) X(bquest8) X(cquest1)      \
+  X(cquest2) X(cquest3) X(cquest4) X(cquest5) X(cquest6) X(cquest7) X(cquest8) X(dquest1)      \
+  X(dquest2) X(dquest3) X(dquest4) X(dquest5) X(dquest6) X(dquest7)                            \
+  X(dquest8) /* bound, never shown or hidden: step 28 is the last, on dquest7 */               \
+  /* Energy find and letter five */                                                            \
+  X(nahodpart1) X(nahodpart2) X(nahodpart3) X(pismofive)                                       \
+  /* Prayer one */                                                                             \
+  X(tavikwendral) X(wendral1) X(wendral2) X(wendral3) X(wendral4) X(wendralwendral)            \
+  X(wendralvardun) X(wendralnerith) X(wipalneri) X(wipalseffa) X(wipalwendral) X(wipalvardun)  \
+  X(persvardun) X(wipalatochnoneri) X(wipaltochnovardun) X(wipmaterialvardun)
+  QUIR_MOLITWAONE_SAVED(QUIR_COUNTER)
+  QUIR_MOLITWAONE_UNSAVED(QUIR_COUNTER)
+  QUIR_MOLITWAONE_OBJECTS(QUIR_OBJ)
 
   void step();
   void OnClick();  // prayer one
@@ -125,45 +83,10 @@ class molitwaone : public Component {
 template <>
 struct Describe<molitwaone> : DescribeBase<molitwaone> {
   static constexpr std::string_view name = "molitwaone";
-  static constexpr auto record = makeRecord<Self>(
-      "MO", "Moave", QF(eggpas), QF(countbressa), QF(bressaone), QF(lvlbressa), QF(countorlith),
-      QF(orlithone), QF(lvlorlith), QF(countwendral), QF(countnerith), QF(countseffa),
-      QF(countvardun), QF(vardunone), QF(lvlnerith), QF(lvlseffa), QF(lvlilvane), QF(lvlwendral),
-      QF(lvlvardun), QF(countilvane), QF(greatobuchenuie), QF(usemessage), QF(questonepoyaw),
-      QF(questonepoyawkills), QF(cubdead), QF(questseychas), QF(usemessagetwo),
-      QF(usemessagethree), QF(glawapofonu1), QF(glawapofonu2), QF(glawapofonu3), QF(glawapofonu4),
-      QF(glawapofonu5), QF(glawause1), QF(glawause2), QF(glawause3), QF(glawause4), QF(spasprawa),
-      QF(cubdead2), QF(usemessagefo), QF(lvlpimsy), QF(countpimsy), QF(pimsyone), QF(lvlhalvra),
-      QF(counthalvra), QF(halvraone), QF(spasenerg), QF(cubdead3), QF(cubdead4), QF(mobkilss17),
-      QF(sdelanamolitwa), QF(powup), QF(lvlcorvel), QF(countcorvel), QF(corvelone), QF(lvltindra),
-      QF(counttindra), QF(tindraone), QF(gotowoenerg), QF(mobkilss23), QF(skorrathdead),
-      QF(skorrathhp), QF(skorrathpawlin), QF(almas));
-  static constexpr std::array fields{QF(randommol), QF(spastavik), QF(nashelenerg)};
-  static constexpr std::array refs{
-      QR(eggpastext), QR(countneri), QR(countseffarr), QR(countilvanea), QR(counwendral),
-      QR(countvardunn), QR(countpimsye), QR(counthalvrai), QR(countcorvelo), QR(counttindrar),
-      QR(countorlithu), QR(countbressau), QR(cryscountt),
-      QR(glawaregion), QR(bgone), QR(bgtwo), QR(bgthre), QR(bgfo), QR(bgfive),
-      QR(questbuttt), QR(questbuttt2), QR(questbuttt3), QR(questbuttt4),
-      QR(perekl2), QR(perekl3), QR(perekl4), QR(perekl5),
-      QR(questonekills), QR(vellatwoquest), QR(questthreelvl), QR(questfotext),
-      QR(questfivetext), QR(questsix), QR(questseven), QR(questnine), QR(questnineee),
-      QR(quest11text), QR(quest12text), QR(quest13text), QR(quest14text), QR(quest15text),
-      QR(quest16text), QR(quest162text), QR(quest17text), QR(quest18text), QR(quest19text),
-      QR(quest20text), QR(quest23text), QR(quest24text), QR(quest26text),
-      QR(quest1), QR(quest2), QR(quest3), QR(quest4), QR(quest5), QR(quest6), QR(quest7),
-      QR(quest8),
-      QR(bquest1), QR(bquest2), QR(bquest3), QR(bquest4), QR(bquest5), QR(bquest6), QR(bquest7),
-      QR(bquest8),
-      QR(cquest1), QR(cquest2), QR(cquest3), QR(cquest4), QR(cquest5), QR(cquest6), QR(cquest7),
-      QR(cquest8),
-      QR(dquest1), QR(dquest2), QR(dquest3), QR(dquest4), QR(dquest5), QR(dquest6), QR(dquest7),
-      QR(dquest8),
-      QR(nahodpart1), QR(nahodpart2), QR(nahodpart3), QR(pismofive),
-      QR(tavikwendral), QR(wendral1), QR(wendral2), QR(wendral3), QR(wendral4),
-      QR(wendralwendral), QR(wendralvardun), QR(wendralnerith), QR(wipalneri), QR(wipalseffa),
-      QR(wipalwendral), QR(wipalvardun), QR(persvardun), QR(wipalatochnoneri),
-      QR(wipaltochnovardun), QR(wipmaterialvardun)};
+  static constexpr std::array saved{QUIR_MOLITWAONE_SAVED(QUIR_COUNTER_FIELD)};
+  static constexpr RecordSpec<Self, saved.size()> record{"MO", "Moave", saved};
+  static constexpr std::array fields{QUIR_MOLITWAONE_UNSAVED(QUIR_COUNTER_FIELD)};
+  static constexpr std::array refs{QUIR_MOLITWAONE_OBJECTS(QUIR_REF_ENTRY)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 

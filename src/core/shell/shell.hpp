@@ -2,6 +2,7 @@
 // community page and the second pair of language buttons.
 #pragma once
 #include "core/component.hpp"
+#include "core/language.hpp"
 
 namespace quir {
 
@@ -32,9 +33,6 @@ class vk : public Component {
   using Component::Component;
   void OnClick();
 };
-
-inline constexpr int32_t kLanguageRussian = 100;
-inline constexpr int32_t kLanguageEnglish = 101;
 
 template <int32_t Language>
 class LanguageButton : public Component {
