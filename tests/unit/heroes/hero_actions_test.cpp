@@ -4,13 +4,10 @@
 
 #include <limits>
 
-#include "heroes/by_name.hpp"
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
-
-using test::member;
-using test::shown;
 
 struct HeroNames {
   const char* key;  // the scene's hero panel is heroes_<key>
@@ -74,22 +71,22 @@ TEST(HeroLevelUp, EachHeroLevelsOnlyPastItsGate) {
     WorldFixture f;
     giveMasksAndMushrooms(f, 10, 10);
     if (g.component) {
-      member(f, g.component, g.name) = g.opens - 1;
-      test::press(f, n.levelUp, "OnClick");
-      EXPECT_EQ(member(f, "molitwaone", n.level), 1) << "gate closed";
+      counter(f, at(g.component, g.name)) = g.opens - 1;
+      press(f, at(n.levelUp, "OnClick"));
+      EXPECT_EQ(counter(f, at("molitwaone", n.level)), 1) << "gate closed";
       EXPECT_EQ(f.get<Game>().bones, 10);
-      member(f, g.component, g.name) = g.opens;
+      counter(f, at(g.component, g.name)) = g.opens;
     }
     const int32_t damage = f.get<Game>().damage;
-    test::press(f, n.levelUp, "OnClick");
-    EXPECT_EQ(member(f, "molitwaone", n.level), 2);
+    press(f, at(n.levelUp, "OnClick"));
+    EXPECT_EQ(counter(f, at("molitwaone", n.level)), 2);
     EXPECT_EQ(f.get<Game>().bones, 5);
     EXPECT_EQ(f.get<Game>().bolt, 5);
     EXPECT_EQ(f.get<Game>().damage, damage + 40);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, 30);
     for (const HeroNames& other : kHeroes) {
       if (&other == &n) continue;
-      EXPECT_EQ(member(f, "molitwaone", other.level), 1) << other.level;
+      EXPECT_EQ(counter(f, at("molitwaone", other.level)), 1) << other.level;
     }
   }
 }
@@ -104,8 +101,8 @@ TEST(HeroLevelUp, NeedsFiveMasksAndFiveMushrooms) {
                  " mushrooms");
     WorldFixture f;
     giveMasksAndMushrooms(f, c.masks, c.mushrooms);
-    test::press(f, "lvlupnerith", "OnClick");
-    EXPECT_EQ(member(f, "molitwaone", "lvlnerith"), c.level);
+    press(f, "lvlupnerith.OnClick");
+    EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), c.level);
     const bool paid = c.level == 2;
     EXPECT_EQ(f.get<Game>().bones, paid ? 0 : c.masks);
     EXPECT_EQ(f.get<Game>().bolt, paid ? 0 : c.mushrooms);
@@ -116,13 +113,13 @@ TEST(HeroLevelUp, NeedsFiveMasksAndFiveMushrooms) {
 TEST(HeroLevelUp, TheHandlerRaisesAnyLevelAndStopsAtTheLimit) {
   WorldFixture f;
   giveMasksAndMushrooms(f, 10, 10);
-  member(f, "molitwaone", "lvlnerith") = 60;
-  test::press(f, "lvlupnerith", "OnClick");
-  EXPECT_EQ(member(f, "molitwaone", "lvlnerith"), 61);
-  member(f, "molitwaone", "lvlnerith") = std::numeric_limits<int32_t>::max();
+  counter(f, "molitwaone.lvlnerith") = 60;
+  press(f, "lvlupnerith.OnClick");
+  EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), 61);
+  counter(f, "molitwaone.lvlnerith") = std::numeric_limits<int32_t>::max();
   f.get<Game>().damage = std::numeric_limits<int32_t>::max() - 1;
-  test::press(f, "lvlupnerith", "OnClick");
-  EXPECT_EQ(member(f, "molitwaone", "lvlnerith"), std::numeric_limits<int32_t>::max());
+  press(f, "lvlupnerith.OnClick");
+  EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(f.get<Game>().damage, std::numeric_limits<int32_t>::max());
 }
 
@@ -144,22 +141,22 @@ TEST(HeroAscension, TakesLevelsTwentyAndFortyOnlyWithSoulsAndVella) {
     SCOPED_TRACE("level " + std::to_string(c.level) + ", " + std::to_string(c.souls) +
                  " souls, " + std::to_string(c.vella) + " vella");
     WorldFixture f;
-    member(f, "molitwaone", "lvlcorvel") = c.level;
-    member(f, "molitwaone", "countcorvel") = c.souls;
+    counter(f, "molitwaone.lvlcorvel") = c.level;
+    counter(f, "molitwaone.countcorvel") = c.souls;
     f.get<Game>().money = c.vella;
-    test::ref(f, "Barcorvel", "upp").show();
-    test::ref(f, "Barcorvel", "upp2").show();
-    test::press(f, "Barcorvel", "OnClick");
+    object(f, "Barcorvel.upp").show();
+    object(f, "Barcorvel.upp2").show();
+    press(f, "Barcorvel.OnClick");
     const bool ascended = c.newLevel != c.level;
     const int32_t souls = c.level == 20 ? 1 : 5;
     const int32_t vella = c.level == 20 ? 5000 : 200000;
-    EXPECT_EQ(member(f, "molitwaone", "lvlcorvel"), c.newLevel);
-    EXPECT_EQ(member(f, "molitwaone", "countcorvel"), ascended ? c.souls - souls : c.souls);
+    EXPECT_EQ(counter(f, "molitwaone.lvlcorvel"), c.newLevel);
+    EXPECT_EQ(counter(f, "molitwaone.countcorvel"), ascended ? c.souls - souls : c.souls);
     EXPECT_EQ(f.get<Game>().money, ascended ? c.vella - vella : c.vella);
     EXPECT_EQ(f.get<Game>().damage, 1 + c.damageAdded);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, c.perSecondAdded);
-    EXPECT_EQ(shown(f, "Barcorvel", "upp"), !(c.control && std::string(c.control) == "upp"));
-    EXPECT_EQ(shown(f, "Barcorvel", "upp2"), !(c.control && std::string(c.control) == "upp2"));
+    EXPECT_EQ(shown(f, "Barcorvel.upp"), !(c.control && std::string(c.control) == "upp"));
+    EXPECT_EQ(shown(f, "Barcorvel.upp2"), !(c.control && std::string(c.control) == "upp2"));
   }
 }
 
@@ -168,13 +165,13 @@ TEST(HeroSoulSale, OneSoulForThreeCrystals) {
   for (const HeroNames& n : kHeroes) {
     SCOPED_TRACE(n.sale);
     WorldFixture f;
-    test::press(f, n.sale, "OnClick");
+    press(f, at(n.sale, "OnClick"));
     EXPECT_EQ(f.get<Game>().crystall, 0) << "no soul, no sale";
-    member(f, "molitwaone", n.souls) = 1;
-    test::press(f, n.sale, "OnClick");
-    EXPECT_EQ(member(f, "molitwaone", n.souls), 0);
+    counter(f, at("molitwaone", n.souls)) = 1;
+    press(f, at(n.sale, "OnClick"));
+    EXPECT_EQ(counter(f, at("molitwaone", n.souls)), 0);
     EXPECT_EQ(f.get<Game>().crystall, 3);
-    test::press(f, n.sale, "OnClick");
+    press(f, at(n.sale, "OnClick"));
     EXPECT_EQ(f.get<Game>().crystall, 3);
   }
 }
@@ -202,16 +199,16 @@ TEST(HeroDisplay, LabelsAndControlsFollowTheLevel) {
   for (const Phase& p : phases) {
     SCOPED_TRACE("level " + std::to_string(p.level));
     WorldFixture f;
-    member(f, "molitwaone", "lvltindra") = p.level;
+    counter(f, "molitwaone.lvltindra") = p.level;
     f.step();
-    EXPECT_EQ(test::text(f, "lvluptindra", "tindralvltext"), p.startLabel);
-    EXPECT_EQ(test::text(f, "bartindra", "nerithnewlvl"), p.newLabel);
-    EXPECT_EQ(shown(f, "lvluptindra", "nerithlvlup"), p.levelUpShown);
-    EXPECT_EQ(shown(f, "bartindra", "nerithstartext"), p.startShown);
-    EXPECT_EQ(shown(f, "bartindra", "neriknewlvl"), p.ascendedShown);
-    EXPECT_EQ(shown(f, "bartindra", "lvlupbonusnew"), p.bonusShown);
-    EXPECT_EQ(shown(f, "bartindra", "upp"), p.uppShown);
-    EXPECT_EQ(shown(f, "bartindra", "upp2"), p.upp2Shown);
+    EXPECT_EQ(text(f, "lvluptindra.tindralvltext"), p.startLabel);
+    EXPECT_EQ(text(f, "bartindra.nerithnewlvl"), p.newLabel);
+    EXPECT_EQ(shown(f, "lvluptindra.nerithlvlup"), p.levelUpShown);
+    EXPECT_EQ(shown(f, "bartindra.nerithstartext"), p.startShown);
+    EXPECT_EQ(shown(f, "bartindra.neriknewlvl"), p.ascendedShown);
+    EXPECT_EQ(shown(f, "bartindra.lvlupbonusnew"), p.bonusShown);
+    EXPECT_EQ(shown(f, "bartindra.upp"), p.uppShown);
+    EXPECT_EQ(shown(f, "bartindra.upp2"), p.upp2Shown);
   }
 }
 
@@ -220,7 +217,7 @@ TEST(HeroDisplay, LabelsAndControlsFollowTheLevel) {
 TEST(HeroDisplay, OneHeroFromLevelOneToSixtyThroughTheVisibleControls) {
   WorldFixture f;
   giveMasksAndMushrooms(f, 285, 285);
-  member(f, "molitwaone", "countnerith") = 6;
+  counter(f, "molitwaone.countnerith") = 6;
   f.get<Game>().money = 205000;
   const char* const controls[] = {"heroes_nerith_levelup", "heroes_nerith_ascend1",
                                   "heroes_nerith_levelup_ascended", "heroes_nerith_ascend2"};
@@ -229,21 +226,21 @@ TEST(HeroDisplay, OneHeroFromLevelOneToSixtyThroughTheVisibleControls) {
     f.step();
     const char* pressable = nullptr;
     for (const char* c : controls)
-      if (test::visible(f, c)) {
+      if (visible(f, c)) {
         ASSERT_EQ(pressable, nullptr) << "two controls at level "
-                                      << member(f, "molitwaone", "lvlnerith");
+                                      << counter(f, "molitwaone.lvlnerith");
         pressable = c;
       }
     if (!pressable) break;
-    const int32_t before = member(f, "molitwaone", "lvlnerith");
-    f.world().press(test::objectId(f, pressable));
-    ASSERT_EQ(member(f, "molitwaone", "lvlnerith"), before + 1) << pressable;
+    const int32_t before = counter(f, "molitwaone.lvlnerith");
+    f.world().press(objectId(f, pressable));
+    ASSERT_EQ(counter(f, "molitwaone.lvlnerith"), before + 1) << pressable;
   }
   EXPECT_EQ(presses, 59);
-  EXPECT_EQ(member(f, "molitwaone", "lvlnerith"), 60);
+  EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), 60);
   EXPECT_EQ(f.get<Game>().bones, 0);
   EXPECT_EQ(f.get<Game>().bolt, 0);
-  EXPECT_EQ(member(f, "molitwaone", "countnerith"), 0);
+  EXPECT_EQ(counter(f, "molitwaone.countnerith"), 0);
   EXPECT_EQ(f.get<Game>().damage, 1 + 4780);
   EXPECT_EQ(f.get<passivedamage>().damage_sec, 2310);
 }
@@ -254,12 +251,12 @@ TEST(HeroDisplay, ARestartBetweenTheAscensionsKeepsTheLevelUpInReach) {
   for (const int32_t level : {25, 45}) {
     SCOPED_TRACE(level);
     WorldFixture f;
-    member(f, "molitwaone", "lvlnerith") = level;
+    counter(f, "molitwaone.lvlnerith") = level;
     f.pause();
     f.restart();
     f.step();
-    EXPECT_TRUE(test::visible(f, "heroes_nerith_levelup_ascended"));
-    EXPECT_FALSE(test::visible(f, "heroes_nerith_levelup"));
+    EXPECT_TRUE(visible(f, "heroes_nerith_levelup_ascended"));
+    EXPECT_FALSE(visible(f, "heroes_nerith_levelup"));
   }
 }
 

@@ -2,7 +2,7 @@
 // the clover and the free gem offer.
 #include <gtest/gtest.h>
 
-#include "loot/named.hpp"
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
@@ -25,7 +25,7 @@ TEST(Forge, RecipesNeedEveryAmount) {
     g.bones = c.masks;
     g.bolt = c.mushrooms;
     g.shemchug = c.pearls;
-    press(f, c.button);
+    press(f, at(c.button, "OnClick"));
     const bool potion = std::string_view(c.button) == "craft1";
     const int32_t m = potion ? 4 : 14, p = potion ? 2 : 7;
     EXPECT_EQ(g.craftitemone, c.made && potion ? 1 : 0);
@@ -66,7 +66,7 @@ TEST(Forge, MergingTheLastThreeGivesUpTheSourceAndItsBonus) {
     counter(f, m.worn) = 1;
     f.get<Game>().damage = 10000;
     f.get<passivedamage>().damage_sec = 1000;
-    press(f, m.button);
+    press(f, at(m.button, "OnClick"));
     EXPECT_EQ(counter(f, inv(m.source)), 0);
     EXPECT_EQ(counter(f, game(m.sourceOwned)), 0);
     EXPECT_EQ(counter(f, m.worn), 0);
@@ -86,10 +86,10 @@ TEST(Forge, MergingFromFourOrMoreKeepsTheSourceUntilTheLastThree) {
     counter(f, m.worn) = 1;
     f.get<Game>().damage = 10000;
     f.get<passivedamage>().damage_sec = 1000;
-    press(f, m.button);
-    press(f, m.button);
+    press(f, at(m.button, "OnClick"));
+    press(f, at(m.button, "OnClick"));
     EXPECT_EQ(counter(f, inv(m.source)), 1);
-    press(f, m.button);  // one left: too few
+    press(f, at(m.button, "OnClick"));  // one left: too few
     EXPECT_EQ(counter(f, inv(m.source)), 1);
     EXPECT_EQ(counter(f, inv(m.target)), 2);
     EXPECT_EQ(counter(f, game(m.targetOwned)), 1);
@@ -106,7 +106,7 @@ TEST(Forge, MergingWithFewerThanThreeDoesNothing) {
       SCOPED_TRACE(std::string(m.button) + " " + std::to_string(held));
       WorldFixture f;
       counter(f, inv(m.source)) = held;
-      press(f, m.button);
+      press(f, at(m.button, "OnClick"));
       EXPECT_EQ(counter(f, inv(m.source)), held);
       EXPECT_EQ(counter(f, inv(m.target)), 0);
       EXPECT_EQ(counter(f, game(m.targetOwned)), 0);
