@@ -9,39 +9,17 @@
 namespace quir {
 namespace {
 
+// Every hero's counters and controls are named after its key.
 struct HeroNames {
-  const char* key;  // the scene's hero panel is heroes_<key>
-  const char* souls;
-  const char* level;
-  const char* levelUp;
-  const char* levelLabel;
-  const char* ascension;
-  const char* sale;
+  std::string key;
+  std::string souls() const { return "molitwaone.count" + key; }
+  std::string level() const { return "molitwaone.lvl" + key; }
+  std::string levelUp() const { return "lvlup" + key + ".OnClick"; }
+  std::string sale() const { return "sellsoul" + key + ".OnClick"; }
 };
-const HeroNames kHeroes[] = {
-    {"nerith", "countnerith", "lvlnerith", "lvlupnerith", "nerithlvltext", "barnerithup",
-     "sellsoulnerith"},
-    {"seffa", "countseffa", "lvlseffa", "lvlupseffa", "seffalvltext", "barseffaup",
-     "sellsoulseffa"},
-    {"ilvane", "countilvane", "lvlilvane", "lvlupilvane", "ilvanelvltext", "barilvaneup",
-     "sellsoulilvane"},
-    {"wendral", "countwendral", "lvlwendral", "lvlupwendral", "wendrallvltext", "barwendralup",
-     "sellsoulwendral"},
-    {"vardun", "countvardun", "lvlvardun", "lvlupvardun", "vardunlvltext", "barvardunup",
-     "sellsoulvardun"},
-    {"pimsy", "countpimsy", "lvlpimsy", "lvluppimsy", "pimsylvltext", "barpimsy",
-     "sellsoulpimsy"},
-    {"halvra", "counthalvra", "lvlhalvra", "lvluphalvra", "halvralvltext", "barhalvra",
-     "sellsoulhalvra"},
-    {"corvel", "countcorvel", "lvlcorvel", "lvlupcorvel", "corvellvltext", "Barcorvel",
-     "sellsoulcorvel"},
-    {"tindra", "counttindra", "lvltindra", "lvluptindra", "tindralvltext", "bartindra",
-     "sellsoultindra"},
-    {"orlith", "countorlith", "lvlorlith", "lvluporlith", "orlithlvltext", "barorlith",
-     "sellsoulorlith"},
-    {"bressa", "countbressa", "lvlbressa", "lvlupbressa", "bressalvltext", "barbressa",
-     "sellsoulbressa"},
-};
+const HeroNames kHeroes[] = {{"nerith"}, {"seffa"},  {"ilvane"}, {"wendral"},
+                             {"vardun"}, {"pimsy"},  {"halvra"}, {"corvel"},
+                             {"tindra"}, {"orlith"}, {"bressa"}};
 
 // What opens each hero's level-ups: a member set to the value that opens it (closed below).
 struct Gate {
@@ -67,26 +45,26 @@ TEST(HeroLevelUp, EachHeroLevelsOnlyPastItsGate) {
   for (size_t h = 0; h < std::size(kHeroes); ++h) {
     const HeroNames& n = kHeroes[h];
     const Gate& g = kGates[h];
-    SCOPED_TRACE(n.levelUp);
+    SCOPED_TRACE(n.key);
     WorldFixture f;
     giveMasksAndMushrooms(f, 10, 10);
     if (g.component) {
       counter(f, at(g.component, g.name)) = g.opens - 1;
-      press(f, at(n.levelUp, "OnClick"));
-      EXPECT_EQ(counter(f, at("molitwaone", n.level)), 1) << "gate closed";
+      press(f, n.levelUp());
+      EXPECT_EQ(counter(f, n.level()), 1) << "gate closed";
       EXPECT_EQ(f.get<Game>().bones, 10);
       counter(f, at(g.component, g.name)) = g.opens;
     }
     const int32_t damage = f.get<Game>().damage;
-    press(f, at(n.levelUp, "OnClick"));
-    EXPECT_EQ(counter(f, at("molitwaone", n.level)), 2);
+    press(f, n.levelUp());
+    EXPECT_EQ(counter(f, n.level()), 2);
     EXPECT_EQ(f.get<Game>().bones, 5);
     EXPECT_EQ(f.get<Game>().bolt, 5);
     EXPECT_EQ(f.get<Game>().damage, damage + 40);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, 30);
     for (const HeroNames& other : kHeroes) {
       if (&other == &n) continue;
-      EXPECT_EQ(counter(f, at("molitwaone", other.level)), 1) << other.level;
+      EXPECT_EQ(counter(f, other.level()), 1) << other.key;
     }
   }
 }
@@ -163,15 +141,15 @@ TEST(HeroAscension, TakesLevelsTwentyAndFortyOnlyWithSoulsAndVella) {
 // Ascensions and sales look only at the level, souls and vella: Corvel need not be unlocked.
 TEST(HeroSoulSale, OneSoulForThreeCrystals) {
   for (const HeroNames& n : kHeroes) {
-    SCOPED_TRACE(n.sale);
+    SCOPED_TRACE(n.key);
     WorldFixture f;
-    press(f, at(n.sale, "OnClick"));
+    press(f, n.sale());
     EXPECT_EQ(f.get<Game>().crystall, 0) << "no soul, no sale";
-    counter(f, at("molitwaone", n.souls)) = 1;
-    press(f, at(n.sale, "OnClick"));
-    EXPECT_EQ(counter(f, at("molitwaone", n.souls)), 0);
+    counter(f, n.souls()) = 1;
+    press(f, n.sale());
+    EXPECT_EQ(counter(f, n.souls()), 0);
     EXPECT_EQ(f.get<Game>().crystall, 3);
-    press(f, at(n.sale, "OnClick"));
+    press(f, n.sale());
     EXPECT_EQ(f.get<Game>().crystall, 3);
   }
 }

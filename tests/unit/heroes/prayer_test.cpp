@@ -24,9 +24,9 @@ std::map<std::string, int32_t> roster(WorldFixture& f) {
   return out;
 }
 
-struct Roll {
+struct Outcome {
   const char* prayer;
-  int32_t roll;
+  std::vector<int32_t> rolls;  // the boundaries of its span of the table
   const char* souls;    // the counter that gains a soul, or the rare hero's counter
   const char* owned;    // rare heroes: the owned flag the first copy sets
   const char* premium;  // rare heroes: the player-state flag
@@ -35,66 +35,40 @@ struct Roll {
   const char* unlocked;
 };
 
-// nullptr souls: the roll wins nothing.
-const Roll kRolls[] = {
-    {"molitwaone", 1, "countwendral", nullptr, nullptr, "wendralwendral", "wipalwendral", nullptr},
-    {"molitwaone", 30, "countwendral", nullptr, nullptr, "wendralwendral", "wipalwendral", nullptr},
-    {"molitwaone", 31, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
-    {"molitwaone", 60, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
-    {"molitwaone", 61, "countnerith", nullptr, nullptr, "wendralnerith", "wipalatochnoneri",
-     nullptr},
-    {"molitwaone", 90, "countnerith", nullptr, nullptr, "wendralnerith", "wipalatochnoneri",
-     nullptr},
-    {"molitwaone", 91, "countvardun", "vardunone", "premium", "wendralvardun", "wipaltochnovardun",
-     "wipmaterialvardun"},
-    {"molitwaone", 96, "countvardun", "vardunone", "premium", "wendralvardun", "wipaltochnovardun",
-     "wipmaterialvardun"},
-    {"molitwaone", 100, "countvardun", "vardunone", "premium", "wendralvardun",
-     "wipaltochnovardun", "wipmaterialvardun"},
-    {"molitwatwo", 1, "counthalvra", "halvraone", "premium3", "wendral4", "wipalhalvra",
-     "preshalvra"},
-    {"molitwatwo", 18, "counthalvra", "halvraone", "premium3", "wendral4", "wipalhalvra",
-     "preshalvra"},
-    {"molitwatwo", 19, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
-    {"molitwatwo", 55, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
-    {"molitwatwo", 56, "countilvane", nullptr, nullptr, "wendral3", "wipalilvane", nullptr},
-    {"molitwatwo", 95, "countilvane", nullptr, nullptr, "wendral3", "wipalilvane", nullptr},
-    {"molitwatwo", 96, "countpimsy", "pimsyone", "premium2", "wendral4", "wpipalpimsy",
-     "prespimsy"},
-    {"molitwatwo", 100, "countpimsy", "pimsyone", "premium2", "wendral4", "wpipalpimsy",
-     "prespimsy"},
-    {"molitwathree", 1, "counttindra", "tindraone", "premium5", "wendral4", "wipaltindra",
-     "prestindra"},
-    {"molitwathree", 18, "counttindra", "tindraone", "premium5", "wendral4", "wipaltindra",
-     "prestindra"},
-    {"molitwathree", 19, "countwendral", nullptr, nullptr, "wendral2", "wipalwendral", nullptr},
-    {"molitwathree", 55, "countwendral", nullptr, nullptr, "wendral2", "wipalwendral", nullptr},
-    {"molitwathree", 56, "countnerith", nullptr, nullptr, "wendral3", "wipalnerith", nullptr},
-    {"molitwathree", 95, "countnerith", nullptr, nullptr, "wendral3", "wipalnerith", nullptr},
-    {"molitwathree", 96, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"molitwathree", 97, "countcorvel", "corvelone", "premium4", "wendral1", "wipalcorvel",
-     "prescorvel"},
-    {"molitwathree", 100, "countcorvel", "corvelone", "premium4", "wendral1", "wipalcorvel",
-     "prescorvel"},
-    {"molitwafo", 1, "countbressa", "bressaone", "premium7", "wendral4", "wipalbressa",
-     "presbressa"},
-    {"molitwafo", 18, "countbressa", "bressaone", "premium7", "wendral4", "wipalbressa",
-     "presbressa"},
-    {"molitwafo", 19, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
-    {"molitwafo", 55, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
-    {"molitwafo", 56, "countnerith", nullptr, nullptr, "wendral3", "wipalnerith", nullptr},
-    {"molitwafo", 95, "countnerith", nullptr, nullptr, "wendral3", "wipalnerith", nullptr},
-    {"molitwafo", 96, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"molitwafo", 97, "countorlith", "orlithone", "premium6", "wendral1", "wipalorlith",
-     "presorlith"},
-    {"molitwafo", 100, "countorlith", "orlithone", "premium6", "wendral1", "wipalorlith",
-     "presorlith"},
+// nullptr souls: the rolls win nothing.
+const Outcome kOutcomes[] = {
+    {"molitwaone", {1, 30}, "countwendral", nullptr, nullptr,
+     "wendralwendral", "wipalwendral", nullptr},
+    {"molitwaone", {31, 60}, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
+    {"molitwaone", {61, 90}, "countnerith", nullptr, nullptr,
+     "wendralnerith", "wipalatochnoneri", nullptr},
+    {"molitwaone", {91, 96, 100}, "countvardun", "vardunone", "premium",
+     "wendralvardun", "wipaltochnovardun", "wipmaterialvardun"},
+    {"molitwatwo", {1, 18}, "counthalvra", "halvraone", "premium3",
+     "wendral4", "wipalhalvra", "preshalvra"},
+    {"molitwatwo", {19, 55}, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
+    {"molitwatwo", {56, 95}, "countilvane", nullptr, nullptr, "wendral3", "wipalilvane", nullptr},
+    {"molitwatwo", {96, 100}, "countpimsy", "pimsyone", "premium2",
+     "wendral4", "wpipalpimsy", "prespimsy"},
+    {"molitwathree", {1, 18}, "counttindra", "tindraone", "premium5",
+     "wendral4", "wipaltindra", "prestindra"},
+    {"molitwathree", {19, 55}, "countwendral", nullptr, nullptr,
+     "wendral2", "wipalwendral", nullptr},
+    {"molitwathree", {56, 95}, "countnerith", nullptr, nullptr, "wendral3", "wipalnerith", nullptr},
+    {"molitwathree", {96}, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"molitwathree", {97, 100}, "countcorvel", "corvelone", "premium4",
+     "wendral1", "wipalcorvel", "prescorvel"},
+    {"molitwafo", {1, 18}, "countbressa", "bressaone", "premium7",
+     "wendral4", "wipalbressa", "presbressa"},
+    {"molitwafo", {19, 55}, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
+    {"molitwafo", {56, 95}, "countnerith", nullptr, nullptr, "wendral3", "wipalnerith", nullptr},
+    {"molitwafo", {96}, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"molitwafo", {97, 100}, "countorlith", "orlithone", "premium6",
+     "wendral1", "wipalorlith", "presorlith"},
 };
 
-std::string describe(const Roll& r) { return std::string(r.prayer) + " roll " + std::to_string(r.roll); }
-
 // A paid prayer: 25 crystals, one count for the prayer achievement, the animation, one draw.
-void expectPaid(WorldFixture& f, const Roll& r, int32_t crystalsLeft) {
+void expectPaid(WorldFixture& f, const Outcome& r, int32_t crystalsLeft) {
   EXPECT_EQ(f.get<Game>().crystall, crystalsLeft);
   EXPECT_EQ(counter(f, "ac1.ach1prisiw"), 1);
   EXPECT_EQ(f.random.forcedLeft(), 0u);
@@ -105,43 +79,45 @@ void expectPaid(WorldFixture& f, const Roll& r, int32_t crystalsLeft) {
 }
 
 TEST(Prayers, EveryBoundaryOfEveryTableWinsItsHero) {
-  for (const Roll& r : kRolls) {
-    SCOPED_TRACE(describe(r));
-    for (const bool secondCopy : {false, true}) {
-      if (secondCopy && !r.owned) continue;
-      SCOPED_TRACE(secondCopy ? "later copy" : "first copy");
-      WorldFixture f;
-      if (secondCopy) counter(f, at("molitwaone", r.owned)) = 1;
-      f.get<Game>().crystall = 25;
-      auto expected = roster(f);
-      f.force({r.roll});
-      f.world().scene().clearJournal();
-      press(f, at(r.prayer, "OnClick"));
-      expectPaid(f, r, 0);
-      const int32_t roll = counter(f, at(r.prayer, "randommol"));
-      if (!r.souls) {
-        EXPECT_EQ(roll, r.roll) << "nothing won keeps the roll";
-        EXPECT_EQ(roster(f), expected);
-        for (const char* s : {"wendral1", "wendral2", "wendral3", "wendral4"})
-          EXPECT_FALSE(shown(f, at(r.prayer, s))) << s;
-        continue;
-      }
-      EXPECT_EQ(roll, 0);
-      EXPECT_TRUE(shown(f, at(r.prayer, r.splash)));
-      const bool unlocks = r.owned && !secondCopy;
-      if (unlocks) {
-        expected[r.owned] = 1;
-        EXPECT_EQ(counter(f, at("Game", r.premium)), 1);
-        EXPECT_TRUE(shown(f, at(r.prayer, r.unlocked)));
-        EXPECT_FALSE(shown(f, at(r.prayer, r.soulWon)));
-      } else {
-        expected[r.souls] += 1;
-        EXPECT_TRUE(shown(f, at(r.prayer, r.soulWon)));
-        if (r.unlocked) {
-          EXPECT_FALSE(shown(f, at(r.prayer, r.unlocked)));
+  for (const Outcome& r : kOutcomes) {
+    for (const int32_t rolled : r.rolls) {
+      SCOPED_TRACE(std::string(r.prayer) + " roll " + std::to_string(rolled));
+      for (const bool secondCopy : {false, true}) {
+        if (secondCopy && !r.owned) continue;
+        SCOPED_TRACE(secondCopy ? "later copy" : "first copy");
+        WorldFixture f;
+        if (secondCopy) counter(f, at("molitwaone", r.owned)) = 1;
+        f.get<Game>().crystall = 25;
+        auto expected = roster(f);
+        f.force({rolled});
+        f.world().scene().clearJournal();
+        press(f, at(r.prayer, "OnClick"));
+        expectPaid(f, r, 0);
+        const int32_t roll = counter(f, at(r.prayer, "randommol"));
+        if (!r.souls) {
+          EXPECT_EQ(roll, rolled) << "nothing won keeps the roll";
+          EXPECT_EQ(roster(f), expected);
+          for (const char* s : {"wendral1", "wendral2", "wendral3", "wendral4"})
+            EXPECT_FALSE(shown(f, at(r.prayer, s))) << s;
+          continue;
         }
+        EXPECT_EQ(roll, 0);
+        EXPECT_TRUE(shown(f, at(r.prayer, r.splash)));
+        const bool unlocks = r.owned && !secondCopy;
+        if (unlocks) {
+          expected[r.owned] = 1;
+          EXPECT_EQ(counter(f, at("Game", r.premium)), 1);
+          EXPECT_TRUE(shown(f, at(r.prayer, r.unlocked)));
+          EXPECT_FALSE(shown(f, at(r.prayer, r.soulWon)));
+        } else {
+          expected[r.souls] += 1;
+          EXPECT_TRUE(shown(f, at(r.prayer, r.soulWon)));
+          if (r.unlocked) {
+            EXPECT_FALSE(shown(f, at(r.prayer, r.unlocked)));
+          }
+        }
+        EXPECT_EQ(roster(f), expected);
       }
-      EXPECT_EQ(roster(f), expected);
     }
   }
 }

@@ -9,8 +9,7 @@ namespace {
 
 struct QuestCase {
   int32_t quest;
-  const char* component;  // the counter the condition reads
-  const char* member;
+  const char* condition;  // the counter the condition reads
   int32_t below, at;      // just short of the condition, and just meeting it
   int32_t counterAfter;   // the counter after the completion (a cost is taken from it)
   int32_t money, crystall, blue, damageSec;
@@ -19,19 +18,19 @@ struct QuestCase {
 
 // From a fresh game; every following quest's condition fails there, except quest 11's.
 const QuestCase kQuests[] = {
-    {1, "Game", "bones", 9, 10, 0, 1000, 1, 1, 0, 2},
-    {2, "quest1", "killtoxic", 0, 1, 1, 1200, 2, 2, 0, 3},
-    {3, "sprite2buy", "skin2active", 0, 1, 1, 1300, 3, 3, 0, 4},
-    {4, "Game", "shemchug", 9, 10, 0, 1400, 4, 4, 0, 5},
-    {5, "Game", "crystall", 4, 5, 0, 0, 0, 0, 120, 6},
-    {6, "Game", "damage", 5554, 5555, 5555, 1100, 2, 2, 0, 7},
-    {7, "Game", "glawa", 2, 3, 3, 1500, 1, 3, 0, 8},
-    {8, "quest1", "casinoate", 0, 1, 1, 1500, 1, 4, 0, 9},
-    {9, "spellbuy2", "levelmoneylopata", 8, 9, 9, 10, 1, 6, 0, 10},
-    {10, "Game", "crystall", 14, 15, 0, 0, 0, 0, 150, 12},
-    {12, "buy15", "levelitem15", 0, 1, 1, 2000, 2, 5, 0, 13},
-    {13, "timer4", "usewolk", 0, 1, 1, 1111, 5, 3, 0, 14},
-    {14, "buy16", "levelitem16", 0, 1, 1, 500, 1, 3, 0, 15},
+    {1, "Game.bones", 9, 10, 0, 1000, 1, 1, 0, 2},
+    {2, "quest1.killtoxic", 0, 1, 1, 1200, 2, 2, 0, 3},
+    {3, "sprite2buy.skin2active", 0, 1, 1, 1300, 3, 3, 0, 4},
+    {4, "Game.shemchug", 9, 10, 0, 1400, 4, 4, 0, 5},
+    {5, "Game.crystall", 4, 5, 0, 0, 0, 0, 120, 6},
+    {6, "Game.damage", 5554, 5555, 5555, 1100, 2, 2, 0, 7},
+    {7, "Game.glawa", 2, 3, 3, 1500, 1, 3, 0, 8},
+    {8, "quest1.casinoate", 0, 1, 1, 1500, 1, 4, 0, 9},
+    {9, "spellbuy2.levelmoneylopata", 8, 9, 9, 10, 1, 6, 0, 10},
+    {10, "Game.crystall", 14, 15, 0, 0, 0, 0, 150, 12},
+    {12, "buy15.levelitem15", 0, 1, 1, 2000, 2, 5, 0, 13},
+    {13, "timer4.usewolk", 0, 1, 1, 1111, 5, 3, 0, 14},
+    {14, "buy16.levelitem16", 0, 1, 1, 500, 1, 3, 0, 15},
 };
 
 TEST(QuestChain, EachQuestWaitsForItsConditionThenPaysAndMovesOn) {
@@ -41,18 +40,18 @@ TEST(QuestChain, EachQuestWaitsForItsConditionThenPaysAndMovesOn) {
     quest1& q = f.get<quest1>();
     Game& g = f.get<Game>();
     q.tek_quest = c.quest;
-    counter(f, at(c.component, c.member)) = c.below;
+    counter(f, c.condition) = c.below;
     press(f, "quest1.OnClick");
     EXPECT_EQ(q.tek_quest, c.quest);
-    EXPECT_EQ(counter(f, at(c.component, c.member)), c.below);
+    EXPECT_EQ(counter(f, c.condition), c.below);
     EXPECT_EQ(g.money, 0);
     EXPECT_EQ(q.blue_crystall, 0);
 
-    counter(f, at(c.component, c.member)) = c.at;
+    counter(f, c.condition) = c.at;
     f.world().scene().clearJournal();
     press(f, "quest1.OnClick");
     EXPECT_EQ(q.tek_quest, c.questAfter);
-    EXPECT_EQ(counter(f, at(c.component, c.member)), c.counterAfter);
+    EXPECT_EQ(counter(f, c.condition), c.counterAfter);
     EXPECT_EQ(g.money, c.money);
     EXPECT_EQ(g.crystall, c.crystall);
     EXPECT_EQ(q.blue_crystall, c.blue);
