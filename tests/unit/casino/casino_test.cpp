@@ -17,12 +17,6 @@ constexpr Table kTables[] = {{"casinoone", "stawkaposhla", 500},
                              {"casinothree", "stawkaposhla2", 5000},
                              {"casinofo", "stawkaposhla3", 10000}};
 
-bool played(WorldFixture& f, const std::string& ref, std::string_view animation) {
-  for (const Play& p : f.world().scene().plays())
-    if (p.ref && *p.ref == ref && p.animation == animation) return true;
-  return false;
-}
-
 TEST(Casino, EveryTableDoublesOrLosesItsStake) {
   for (const Table& t : kTables)
     for (const int64_t draw : {1, 2}) {
@@ -39,8 +33,8 @@ TEST(Casino, EveryTableDoublesOrLosesItsStake) {
       EXPECT_EQ(f.get<casinoone>().playcount, 9);
       EXPECT_EQ(counter(f, std::string(t.component) + "." + t.draw), draw);
       const std::string own = std::string(t.component) + ".";
-      EXPECT_EQ(played(f, own + "casinowin", "casinowin"), win);
-      EXPECT_EQ(played(f, own + "casinolose", "casinolose"), !win);
+      EXPECT_EQ(f.played(own + "casinowin", "casinowin"), win);
+      EXPECT_EQ(f.played(own + "casinolose", "casinolose"), !win);
     }
 }
 
