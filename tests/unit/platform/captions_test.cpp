@@ -18,6 +18,7 @@
 #include "heroes/prayer.hpp"
 #include "platform/scene_source.hpp"
 #include "progress/story_claims.hpp"
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
@@ -129,6 +130,57 @@ TEST(Captions, PricesAndRewardsAgreeWithTheRules) {
     if (c.object.front() == '*') {
       EXPECT_EQ(found, static_cast<int>(kHeroes.size())) << "one a hero";
     }
+  }
+}
+
+// Where a price sits inside a rule's own file, the rule is asked instead: the handler the
+// caption's button runs is pressed with plenty of every currency the caption names, and what
+// it took (or gave) is what the caption must state.
+struct Paid {
+  const char* object;
+  std::vector<const char*> currencies;  // in the caption's order
+  bool gives = false;                   // the button pays rather than costs
+  void (*prepare)(WorldFixture&) = nullptr;
+};
+
+constexpr int32_t kPlenty = 1000000000;
+
+TEST(Captions, PricesInsideTheRulesAgreeWithWhatAPressTakes) {
+  const Paid paid[] = {
+      {"skins_skin2_buy", {"Game.money"}},
+      {"skins_skin3_buy", {"Game.bolt"}},
+      {"skins_skin5_buy", {"Game.crystall"}},
+      {"skins_skin11_buy", {"molitwaone.eggpas"}},
+      {"skins_skin14_buy", {"Game.money"}, false,
+       [](WorldFixture& f) { counter(f, "openloot1.torvashstone") = 1; }},
+      {"loot_common_open", {"Game.crystall"}},
+      {"loot_elite_open", {"Game.crystall"}},
+      {"pet_egg_common_buy", {"Game.money"}},
+      {"pet_egg_rare_buy", {"Game.crystall"}},
+      {"forge_potion", {"Game.bones", "Game.bolt", "Game.shemchug"}},
+      {"forge_clover", {"Game.bones", "Game.bolt", "Game.shemchug"}},
+      {"forge_free_gems", {"Game.crystall"}, true},
+  };
+  const SceneSource source = loadSceneSource();
+  for (const Paid& c : paid) {
+    SCOPED_TRACE(c.object);
+    const ObjectDef* o = nullptr;
+    for (const ObjectDef& d : source.objects)
+      if (d.name == c.object) o = &d;
+    ASSERT_NE(o, nullptr) << "no such object in the scene";
+    ASSERT_EQ(o->presses.size(), 1u);
+    WorldFixture f;
+    std::vector<int64_t> before;
+    for (const char* cur : c.currencies) before.push_back(counter(f, cur) = kPlenty);
+    if (c.prepare) c.prepare(f);
+    press(f, o->presses[0]);
+    std::vector<int64_t> moved;
+    for (size_t i = 0; i < c.currencies.size(); ++i) {
+      const int64_t now = counter(f, c.currencies[i]);
+      moved.push_back(c.gives ? now - before[i] : before[i] - now);
+    }
+    for (const std::string* text : {&o->ru, &o->en})
+      EXPECT_EQ(numbersIn(*text), moved) << *text;
   }
 }
 
