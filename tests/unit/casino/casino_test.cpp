@@ -31,7 +31,7 @@ TEST(Casino, EveryTableDoublesOrLosesItsStake) {
       EXPECT_EQ(g.money, win ? 20000 + t.stake : 20000 - t.stake);
       EXPECT_EQ(g.casinowincount, win ? 4 : 0);
       EXPECT_EQ(f.get<casinoone>().playcount, 9);
-      EXPECT_EQ(counter(f, std::string(t.component) + "." + t.draw), draw);
+      EXPECT_EQ(counter(f, at(t.component, t.draw)), draw);
       const std::string own = std::string(t.component) + ".";
       EXPECT_EQ(f.played(own + "casinowin", "casinowin"), win);
       EXPECT_EQ(f.played(own + "casinolose", "casinolose"), !win);

@@ -108,7 +108,7 @@ TEST(Eggs, EachEggHatchesItsOwnFourPetsWithTheirStats) {
     EXPECT_EQ(c.rare ? e.hpeggtwo : e.hpeggone, -7);
     f.step();
     EXPECT_EQ(c.rare ? e.hpeggtwo : e.hpeggone, 0);
-    EXPECT_EQ(counter(f, std::string("eggb1.") + c.pet), 1);
+    EXPECT_EQ(counter(f, at("eggb1", c.pet)), 1);
     EXPECT_EQ(e.damagepet, c.damage);
     EXPECT_EQ(e.hppet, c.hp);
     const std::string pic =
@@ -161,7 +161,7 @@ TEST(PetMerges, OutcomesOfAMergeOfPet1) {
     EXPECT_EQ(e.hppet, c.hp);
     EXPECT_EQ(e.pet5 + e.pet6 + e.pet7 + e.pet8, c.rarePet ? 1 : 0);
     if (c.rarePet) {
-      EXPECT_EQ(counter(f, std::string("eggb1.") + c.rarePet), 1);
+      EXPECT_EQ(counter(f, at("eggb1", c.rarePet)), 1);
     }
     EXPECT_EQ(merge.randomsoed, c.draw <= 40 ? c.draw : 0);
     EXPECT_EQ(merge.randomgreen, 0);
@@ -185,18 +185,18 @@ TEST(PetMerges, EveryMergeButtonTakesTwiceItsPetsStats) {
     SCOPED_TRACE(c.button);
     WorldFixture f;
     eggb1& e = f.get<eggb1>();
-    counter(f, std::string("eggb1.") + c.pet) = 2;
+    counter(f, at("eggb1", c.pet)) = 2;
     e.damagepet = 100;
     e.hppet = 100;
     f.get<Game>().money = 25000;
     press(f, at(c.button, "OpenPanel"));
-    EXPECT_TRUE(object(f, std::string(c.button) + "." + c.panel).shown());
+    EXPECT_TRUE(object(f, at(c.button, c.panel)).shown());
     f.force({50});  // failure: no rare pet in the way of the figures
     press(f, at(c.button, "OnClick"));
-    EXPECT_EQ(counter(f, std::string("eggb1.") + c.pet), 1);
+    EXPECT_EQ(counter(f, at("eggb1", c.pet)), 1);
     EXPECT_EQ(e.damagepet, 100 - c.damage);
     EXPECT_EQ(e.hppet, 100 - c.hp);
-    EXPECT_FALSE(object(f, std::string(c.button) + "." + c.panel).shown());
+    EXPECT_FALSE(object(f, at(c.button, c.panel)).shown());
   }
 }
 
