@@ -141,6 +141,7 @@ struct Paid {
   std::vector<const char*> currencies;  // in the caption's order
   bool gives = false;                   // the button pays rather than costs
   void (*prepare)(WorldFixture&) = nullptr;
+  size_t skip = 0;  // leading numbers that are no price (the "×10", the "hat 6")
 };
 
 constexpr int32_t kPlenty = 1000000000;
@@ -155,10 +156,13 @@ TEST(Captions, PricesInsideTheRulesAgreeWithWhatAPressTakes) {
        [](WorldFixture& f) { counter(f, "openloot1.torvashstone") = 1; }},
       {"loot_common_open", {"Game.crystall"}},
       {"loot_elite_open", {"Game.crystall"}},
+      {"loot_elite_open10", {"Game.crystall"}, false, nullptr, 1},
       {"pet_egg_common_buy", {"Game.money"}},
       {"pet_egg_rare_buy", {"Game.crystall"}},
       {"forge_potion", {"Game.bones", "Game.bolt", "Game.shemchug"}},
       {"forge_clover", {"Game.bones", "Game.bolt", "Game.shemchug"}},
+      {"forge_crown", {"Game.shemchug"}, false,
+       [](WorldFixture& f) { counter(f, "openloot1.counthat6") = 1; }, 1},
       {"forge_free_gems", {"Game.crystall"}, true},
   };
   const SceneSource source = loadSceneSource();
@@ -179,8 +183,12 @@ TEST(Captions, PricesInsideTheRulesAgreeWithWhatAPressTakes) {
       const int64_t now = counter(f, c.currencies[i]);
       moved.push_back(c.gives ? now - before[i] : before[i] - now);
     }
-    for (const std::string* text : {&o->ru, &o->en})
-      EXPECT_EQ(numbersIn(*text), moved) << *text;
+    for (const std::string* text : {&o->ru, &o->en}) {
+      std::vector<int64_t> stated = numbersIn(*text);
+      ASSERT_GE(stated.size(), c.skip) << *text;
+      stated.erase(stated.begin(), stated.begin() + static_cast<ptrdiff_t>(c.skip));
+      EXPECT_EQ(stated, moved) << *text;
+    }
   }
 }
 
