@@ -4,28 +4,9 @@
 
 namespace quir {
 
+using namespace hero;
+
 namespace {
-
-// Every level bought adds to the tap damage and the damage per second at once; nothing is paid
-// back and a hero's level is worth nothing else.
-constexpr int32_t kLevelUpMasks = 5;
-constexpr int32_t kLevelUpMushrooms = 5;
-constexpr int32_t kLevelUpDamage = 40;
-constexpr int32_t kLevelUpDamagePerSecond = 30;
-constexpr int32_t kFirstCap = 20;
-constexpr int32_t kSecondCap = 40;
-constexpr int32_t kLastCap = 60;
-
-struct Ascension {
-  int32_t fromLevel, souls, vella, damage, damagePerSecond;
-  Obj HeroAscensionBase::*control;
-};
-constexpr std::array<Ascension, 2> kAscensions{{
-    {kFirstCap, 1, 5000, 1000, 250, &HeroAscensionBase::upp},
-    {kSecondCap, 5, 200000, 1500, 350, &HeroAscensionBase::upp2},
-}};
-
-constexpr int32_t kSoulPrice = 3;  // crystals paid for one soul
 
 bool gateHolds(World& hub, const Hero& h) {
   const Game& g = hub.get<Game>();

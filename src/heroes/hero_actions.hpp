@@ -2,6 +2,8 @@
 // level-up (masks and mushrooms), the ascension past levels 20 and 40 (souls and vella) and the
 // soul sale (a soul for crystals). Written once; HeroId picks the hero's row of kHeroes.
 #pragma once
+#include <array>
+
 #include "core/component.hpp"
 #include "heroes/roster.hpp"
 
@@ -50,6 +52,29 @@ class HeroSoulSaleBase : public Component {
  private:
   HeroId hero_;
 };
+
+namespace hero {
+// Every level bought adds to the tap damage and the damage per second at once; nothing is paid
+// back and a hero's level is worth nothing else.
+inline constexpr int32_t kLevelUpMasks = 5;
+inline constexpr int32_t kLevelUpMushrooms = 5;
+inline constexpr int32_t kLevelUpDamage = 40;
+inline constexpr int32_t kLevelUpDamagePerSecond = 30;
+inline constexpr int32_t kFirstCap = 20;
+inline constexpr int32_t kSecondCap = 40;
+inline constexpr int32_t kLastCap = 60;
+
+struct Ascension {
+  int32_t fromLevel, souls, vella, damage, damagePerSecond;
+  Obj HeroAscensionBase::*control;
+};
+inline constexpr std::array<Ascension, 2> kAscensions{{
+    {kFirstCap, 1, 5000, 1000, 250, &HeroAscensionBase::upp},
+    {kSecondCap, 5, 200000, 1500, 350, &HeroAscensionBase::upp2},
+}};
+
+inline constexpr int32_t kSoulPrice = 3;  // crystals paid for one soul
+}  // namespace hero
 
 template <int H>
 class HeroLevelUp final : public HeroLevelUpBase {

@@ -1,6 +1,10 @@
-// A fresh game on an in-memory store, with forced draws and scripted ads at hand.
+// A fresh game on an in-memory store, with forced draws and scripted ads at hand, and the one
+// set of helpers that reach counters, display references and handlers by their game names.
 #pragma once
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "core/world.hpp"
 #include "platform/headless.hpp"
@@ -30,9 +34,82 @@ class WorldFixture : public HeadlessPlatform {
   void force(std::initializer_list<int64_t> draws) {
     for (const int64_t d : draws) random.force(d);
   }
+  // Whether the last action asked the animation reference to play the name.
+  bool played(std::string_view ref, std::string_view animation) {
+    for (const Play& p : world_->scene().plays())
+      if (p.ref && *p.ref == ref && p.animation == animation) return true;
+    return false;
+  }
 
  private:
   std::unique_ptr<World> world_;
 };
+
+// Names as the scene, the records and the runner write them: "buy15.levelitem15", "Game.units[3]".
+// A name that does not resolve throws, which fails the test that asked for it.
+inline std::string at(std::string_view component, std::string_view member) {
+  return std::string(component) + "." + std::string(member);
+}
+
+struct GameName {
+  const ComponentInfo& component;
+  std::string_view member;
+  int index = -1;  // "C.m[i]"; -1 without an index
+};
+inline GameName resolve(WorldFixture& f, std::string_view name) {
+  const size_t dot = name.find('.');
+  if (dot == std::string_view::npos) throw std::runtime_error("not C.m: " + std::string(name));
+  const ComponentInfo* ci = f.world().component(name.substr(0, dot));
+  if (!ci) throw std::runtime_error("no component in " + std::string(name));
+  std::string_view member = name.substr(dot + 1);
+  int index = -1;
+  if (const size_t br = member.find('['); br != std::string_view::npos) {
+    index = std::stoi(std::string(member.substr(br + 1)));
+    member = member.substr(0, br);
+  }
+  return {*ci, member, index};
+}
+
+inline int32_t& counter(WorldFixture& f, std::string_view name) {
+  const GameName n = resolve(f, name);
+  const FieldAccess* fa = n.component.field(n.member);
+  if (!fa || !fa->i || n.index >= 0) throw std::runtime_error("no counter " + std::string(name));
+  return *fa->i;
+}
+
+inline const Obj& object(WorldFixture& f, std::string_view name) {
+  const GameName n = resolve(f, name);
+  const RefAccess* r = n.component.ref(n.member);
+  if (r && r->one && n.index < 0) return *r->one;
+  if (r && r->many && n.index >= 0 && static_cast<size_t>(n.index) < r->many->size())
+    return (*r->many)[static_cast<size_t>(n.index)];
+  throw std::runtime_error("no object " + std::string(name));
+}
+inline bool shown(WorldFixture& f, std::string_view name) { return object(f, name).shown(); }
+inline std::string text(WorldFixture& f, std::string_view name) { return object(f, name).text(); }
+
+// Runs a handler as the runner's `call` does ("buy1.OnClick").
+inline void press(WorldFixture& f, std::string_view name, std::string_view text = {}) {
+  const GameName n = resolve(f, name);
+  const HandlerAccess* h = n.component.handler(n.member);
+  if (!h || n.index >= 0) throw std::runtime_error("no handler " + std::string(name));
+  h->call(n.component.self, text);
+}
+
+// Scene objects by their own names ("heroes_nerith_levelup").
+inline int32_t objectId(WorldFixture& f, std::string_view object) {
+  const int32_t id = f.world().scene().find(object);
+  if (id < 0) throw std::runtime_error("no scene object " + std::string(object));
+  return id;
+}
+// What the player sees: the object and every panel it sits in are shown.
+inline bool visible(WorldFixture& f, std::string_view object) {
+  const Scene& s = f.world().scene();
+  for (int32_t id = objectId(f, object); id >= 0;) {
+    if (!s.shown(id)) return false;
+    id = s.find(s.source().objects[static_cast<size_t>(id)].parent);
+  }
+  return true;
+}
 
 }  // namespace quir

@@ -9,12 +9,6 @@
 namespace quir {
 namespace {
 
-bool played(World& w, const std::string& ref, std::string_view animation) {
-  for (const Play& p : w.scene().plays())
-    if (p.ref && *p.ref == ref && p.animation == animation) return true;
-  return false;
-}
-
 // Steps of a whole second until the ability is ready again; returns the seconds it took.
 template <class A>
 int secondsToReady(WorldFixture& f) {
@@ -35,7 +29,7 @@ TEST(Abilities, SuperStrikeHitsTheEnemyOrTheMiniBoss) {
   f.get<timer>().OnClick();
   EXPECT_EQ(g.score, 500);
   EXPECT_EQ(g.scoreText.text(), "500 HP");
-  EXPECT_TRUE(played(f.world(), "timer.spell1anim1", "spell1anim1"));
+  EXPECT_TRUE(f.played("timer.spell1anim1", "spell1anim1"));
 
   WorldFixture boss;
   Game& b = boss.get<Game>();
@@ -78,7 +72,7 @@ TEST(Abilities, MoneySpellAndThirdAbilityPayByLevel) {
   g.moneylopata = 5;
   f.get<timer2>().OnClick();
   EXPECT_EQ(g.money, 150);
-  EXPECT_TRUE(played(f.world(), "timer2.zorvexspell2", "zorvexspell2"));
+  EXPECT_TRUE(f.played("timer2.zorvexspell2", "zorvexspell2"));
   f.get<timer3>().OnClick();
   EXPECT_EQ(g.money, 210);
   EXPECT_FLOAT_EQ(f.get<timer3>().timeStartattack, 24.0f);

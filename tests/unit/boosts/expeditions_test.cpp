@@ -7,12 +7,6 @@
 namespace quir {
 namespace {
 
-bool played(World& w, const std::string& ref, std::string_view animation) {
-  for (const Play& p : w.scene().plays())
-    if (p.ref && *p.ref == ref && p.animation == animation) return true;
-  return false;
-}
-
 // Both expeditions behave alike; each test runs over both. Expedition one brings mushrooms and is
 // collected by expgetloot, expedition two masks by expgetloottw.
 template <int N>
@@ -109,8 +103,7 @@ TYPED_TEST(ExpeditionTest, ARunLastsSixHundredSecondsAndItsResultIsCollectedOnce
   EXPECT_EQ(e.ready, 0);
   EXPECT_EQ(this->tiers(), (std::array<int32_t, 4>{0, 0, 0, 0}));
   EXPECT_FALSE(this->collect().clkickbut.shown());
-  EXPECT_TRUE(played(this->f.world(), std::string(TypeParam::kCollector) + ".gribokanim",
-                     "gribokanim"));
+  EXPECT_TRUE(this->f.played(std::string(TypeParam::kCollector) + ".gribokanim", "gribokanim"));
 
   this->collect().OnClick();  // nothing waits any more
   EXPECT_EQ(g.money, 2000);

@@ -29,11 +29,6 @@ class Timed : public WorldFixture {
   bool shown(std::string_view object) {
     return world().scene().shown(world().scene().find(object));
   }
-  bool played(std::string_view ref, std::string_view animation) {
-    for (const Play& p : world().scene().plays())
-      if (p.ref && *p.ref == ref && p.animation == animation) return true;
-    return false;
-  }
 };
 
 }  // namespace quir

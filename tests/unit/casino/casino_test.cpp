@@ -2,7 +2,7 @@
 // clover refund, the quest-8 mark and the win streak.
 #include <gtest/gtest.h>
 
-#include "loot/named.hpp"
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
@@ -17,12 +17,6 @@ constexpr Table kTables[] = {{"casinoone", "stawkaposhla", 500},
                              {"casinothree", "stawkaposhla2", 5000},
                              {"casinofo", "stawkaposhla3", 10000}};
 
-bool played(WorldFixture& f, const std::string& ref, std::string_view animation) {
-  for (const Play& p : f.world().scene().plays())
-    if (p.ref && *p.ref == ref && p.animation == animation) return true;
-  return false;
-}
-
 TEST(Casino, EveryTableDoublesOrLosesItsStake) {
   for (const Table& t : kTables)
     for (const int64_t draw : {1, 2}) {
@@ -32,15 +26,15 @@ TEST(Casino, EveryTableDoublesOrLosesItsStake) {
       g.money = 20000;
       g.casinowincount = 3;
       f.force({draw});
-      press(f, t.component);
+      press(f, at(t.component, "OnClick"));
       const bool win = draw == 1;
       EXPECT_EQ(g.money, win ? 20000 + t.stake : 20000 - t.stake);
       EXPECT_EQ(g.casinowincount, win ? 4 : 0);
       EXPECT_EQ(f.get<casinoone>().playcount, 9);
-      EXPECT_EQ(counter(f, std::string(t.component) + "." + t.draw), draw);
+      EXPECT_EQ(counter(f, at(t.component, t.draw)), draw);
       const std::string own = std::string(t.component) + ".";
-      EXPECT_EQ(played(f, own + "casinowin", "casinowin"), win);
-      EXPECT_EQ(played(f, own + "casinolose", "casinolose"), !win);
+      EXPECT_EQ(f.played(own + "casinowin", "casinowin"), win);
+      EXPECT_EQ(f.played(own + "casinolose", "casinolose"), !win);
     }
 }
 
@@ -51,12 +45,12 @@ TEST(Casino, TooLittleVellaOrNoGameLeftPlaysNothing) {
     Game& g = f.get<Game>();
     g.money = t.stake - 1;
     f.force({1});
-    press(f, t.component);
+    press(f, at(t.component, "OnClick"));
     EXPECT_EQ(g.money, t.stake - 1);
     EXPECT_EQ(f.get<casinoone>().playcount, 10);
     g.money = t.stake;
     f.get<casinoone>().playcount = 0;
-    press(f, t.component);
+    press(f, at(t.component, "OnClick"));
     EXPECT_EQ(g.money, t.stake);
     EXPECT_EQ(f.random.forcedLeft(), 1u);
   }
@@ -131,7 +125,7 @@ TEST(Casino, OnlyTheTopTableMarksQuestEight) {
         f.get<Game>().money = 10000;
         f.get<quest1>().tek_quest = quest;
         f.force({draw});
-        press(f, t.component);
+        press(f, at(t.component, "OnClick"));
         const bool top = std::string_view(t.component) == "casinofo";
         EXPECT_EQ(f.get<quest1>().casinoate, top && quest == 8 ? 1 : 0);
       }

@@ -27,11 +27,6 @@ class Battle : public WorldFixture {
   void kills(int n) {
     for (int i = 0; i < n; ++i) kill();
   }
-  bool played(std::string_view ref, std::string_view animation) {
-    for (const Play& p : world().scene().plays())
-      if (p.ref && *p.ref == ref && p.animation == animation) return true;
-    return false;
-  }
   size_t playCount() { return world().scene().plays().size(); }
   // Presses the scene object of that name, as a player's finger would.
   void press(std::string_view object) {

@@ -23,7 +23,7 @@ TEST(Scene, EveryHandlerHasAControl) {
   }
   for (const ComponentInfo& ci : f.world().components())
     for (const HandlerAccess& h : ci.handlers) {
-      const std::string name = std::string(ci.name) + "." + std::string(h.name);
+      const std::string name = at(ci.name, h.name);
       EXPECT_TRUE(reached.count(name)) << name << " has no button or input in the scene";
     }
 }

@@ -6,43 +6,37 @@
 
 namespace quir {
 
+namespace {
+// One table a text form: each value and the text it gives.
+template <class V, class Form>
+void expectForms(Form form, std::initializer_list<std::pair<V, const char*>> cases) {
+  for (const auto& [v, text] : cases) EXPECT_EQ(form(v).view(), text) << v;
+}
+}  // namespace
+
 TEST(TextForms, MoneyForm) {
-  struct Case {
-    int32_t v;
-    const char* text;
-  } cases[] = {{0, "0"},           {14999, "14999"},     {15000, "15K"},
-               {999999, "999K"},   {1000000, "1000000"}, {-20000, "-20000"},
-               {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"}};
-  for (const Case& c : cases) EXPECT_EQ(moneyForm(c.v).view(), c.text);
+  expectForms<int32_t>(moneyForm, {{0, "0"},           {14999, "14999"},     {15000, "15K"},
+                                   {999999, "999K"},   {1000000, "1000000"}, {-20000, "-20000"},
+                                   {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"}});
 }
 
 TEST(TextForms, HitPointForm) {
-  struct Case {
-    int32_t v;
-    const char* text;
-  } cases[] = {{1, "1 HP"}, {99999, "99999 HP"}, {100000, "100K HP"}, {185472, "185K HP"}};
-  for (const Case& c : cases) EXPECT_EQ(hpForm(c.v).view(), c.text);
+  expectForms<int32_t>(
+      hpForm, {{1, "1 HP"}, {99999, "99999 HP"}, {100000, "100K HP"}, {185472, "185K HP"}});
 }
 
 TEST(TextForms, WholeSecondsRoundHalfToEven) {
-  struct Case {
-    float t;
-    const char* text;
-  } cases[] = {{0.5f, "0"},  {1.5f, "2"},   {2.5f, "2"},   {-0.0f, "0"},  {7.0f, "7"},
-               {0.49f, "0"}, {59.98f, "60"}, {-1.5f, "-2"}, {-0.4f, "0"}};
-  for (const Case& c : cases) EXPECT_EQ(wholeSeconds(c.t).view(), c.text) << c.t;
+  expectForms<float>(wholeSeconds, {{0.5f, "0"},  {1.5f, "2"},    {2.5f, "2"},   {-0.0f, "0"},
+                                    {7.0f, "7"},  {0.49f, "0"},   {59.98f, "60"}, {-1.5f, "-2"},
+                                    {-0.4f, "0"}});
 }
 
 TEST(TextForms, FloatShortestRoundTrip) {
-  struct Case {
-    float f;
-    const char* text;
-  } cases[] = {{1500.0f, "1500"},  {10.0f, "10"},       {0.02f, "0.02"},
-               {1.5f, "1.5"},     {300.0f, "300"},     {-0.4f, "-0.4"},
-               {123.456f, "123.456"}, {0.001f, "0.001"}, {0.0001f, "1e-04"},
-               {1e-5f, "1e-05"},  {1e30f, "1e+30"},    {16777216.0f, "16777216"},
-               {3.4028235e38f, "3.4028235e+38"},       {-0.0f, "0"}};
-  for (const Case& c : cases) EXPECT_EQ(floatText(c.f).view(), c.text) << c.text;
+  expectForms<float>(floatText, {{1500.0f, "1500"},  {10.0f, "10"},       {0.02f, "0.02"},
+                                 {1.5f, "1.5"},     {300.0f, "300"},     {-0.4f, "-0.4"},
+                                 {123.456f, "123.456"}, {0.001f, "0.001"}, {0.0001f, "1e-04"},
+                                 {1e-5f, "1e-05"},  {1e30f, "1e+30"},    {16777216.0f, "16777216"},
+                                 {3.4028235e38f, "3.4028235e+38"},       {-0.0f, "0"}});
 }
 
 TEST(Display, MoneyLabelsUseTheMoneyForm) {

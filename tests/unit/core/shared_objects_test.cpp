@@ -177,9 +177,9 @@ std::map<std::string, std::string> play(StartState setup, uint64_t seed) {
     for (const ComponentInfo& ci : w.components())
       for (const HandlerAccess& h : ci.handlers) {
         h.call(ci.self, h.takesText ? "K71T5N4" : "");
-        frame(std::string(ci.name) + "." + std::string(h.name));
+        frame(at(ci.name, h.name));
         for (int i = 0; i < 60; ++i) f.step();
-        frame(std::string(ci.name) + "." + std::string(h.name) + " and 1.2 s");
+        frame(at(ci.name, h.name) + " and 1.2 s");
       }
   return found;
 }

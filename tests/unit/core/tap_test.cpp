@@ -41,39 +41,30 @@ TEST(Tap, TapsBetweenStepsAllLandOnTheSameEnemy) {
   EXPECT_EQ(g.score, 7);
 }
 
-TEST(Tap, PotionDoublesAndDrawsNoCriticalHit) {
-  Battle f;
-  Game& g = f.g();
-  g.score = 100;
-  g.damage = 4;
-  g.doubleschetone = 1;
-  g.premium2 = 1;
-  f.force({1});
-  f.tap();
-  EXPECT_EQ(g.score, 92);
-  EXPECT_FALSE(f.played("Game.critanim", "critanim"));
-  EXPECT_EQ(f.random.forcedLeft(), 1u);
-}
-
+// A potion doubles the tap and draws no critical hit.
 TEST(Tap, CriticalHitOfThePremiumHero) {
   struct Case {
-    int32_t premium2, draw, score;
+    int32_t premium2, potion, damage, draw, score;
     bool crit;
-  } cases[] = {{1, 1, 90, true}, {1, 3, 90, true}, {1, 4, 95, false}, {1, 99, 95, false},
-               {0, 1, 95, false}};
+  } cases[] = {{1, 0, 5, 1, 90, true},  {1, 0, 5, 3, 90, true},  {1, 0, 5, 4, 95, false},
+               {1, 0, 5, 99, 95, false}, {0, 0, 5, 1, 95, false}, {1, 1, 4, 1, 92, false}};
   for (const Case& c : cases) {
+    SCOPED_TRACE("draw " + std::to_string(c.draw) + (c.potion ? ", potion" : ""));
     Battle f;
     Game& g = f.g();
     g.score = 100;
-    g.damage = 5;
+    g.damage = c.damage;
+    g.doubleschetone = c.potion;
     g.premium2 = c.premium2;
     g.randomkrit = 77;
     f.force({c.draw});
     f.tap();
-    EXPECT_EQ(g.score, c.score) << "draw " << c.draw;
-    EXPECT_EQ(f.played("Game.critanim", "critanim"), c.crit) << "draw " << c.draw;
-    // Without the hero no draw is made and the last one stays.
-    EXPECT_EQ(g.randomkrit, c.premium2 == 1 ? c.draw : 77);
+    EXPECT_EQ(g.score, c.score);
+    EXPECT_EQ(f.played("Game.critanim", "critanim"), c.crit);
+    // Without the hero, or with a potion, no draw is made and the last one stays.
+    const bool drawn = c.premium2 == 1 && c.potion == 0;
+    EXPECT_EQ(f.random.forcedLeft(), drawn ? 0u : 1u);
+    EXPECT_EQ(g.randomkrit, drawn ? c.draw : 77);
   }
 }
 

@@ -4,47 +4,22 @@
 
 #include <limits>
 
-#include "heroes/by_name.hpp"
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
 
-using test::member;
-using test::shown;
-
+// Every hero's counters and controls are named after its key.
 struct HeroNames {
-  const char* key;  // the scene's hero panel is heroes_<key>
-  const char* souls;
-  const char* level;
-  const char* levelUp;
-  const char* levelLabel;
-  const char* ascension;
-  const char* sale;
+  std::string key;
+  std::string souls() const { return "molitwaone.count" + key; }
+  std::string level() const { return "molitwaone.lvl" + key; }
+  std::string levelUp() const { return "lvlup" + key + ".OnClick"; }
+  std::string sale() const { return "sellsoul" + key + ".OnClick"; }
 };
-const HeroNames kHeroes[] = {
-    {"nerith", "countnerith", "lvlnerith", "lvlupnerith", "nerithlvltext", "barnerithup",
-     "sellsoulnerith"},
-    {"seffa", "countseffa", "lvlseffa", "lvlupseffa", "seffalvltext", "barseffaup",
-     "sellsoulseffa"},
-    {"ilvane", "countilvane", "lvlilvane", "lvlupilvane", "ilvanelvltext", "barilvaneup",
-     "sellsoulilvane"},
-    {"wendral", "countwendral", "lvlwendral", "lvlupwendral", "wendrallvltext", "barwendralup",
-     "sellsoulwendral"},
-    {"vardun", "countvardun", "lvlvardun", "lvlupvardun", "vardunlvltext", "barvardunup",
-     "sellsoulvardun"},
-    {"pimsy", "countpimsy", "lvlpimsy", "lvluppimsy", "pimsylvltext", "barpimsy",
-     "sellsoulpimsy"},
-    {"halvra", "counthalvra", "lvlhalvra", "lvluphalvra", "halvralvltext", "barhalvra",
-     "sellsoulhalvra"},
-    {"corvel", "countcorvel", "lvlcorvel", "lvlupcorvel", "corvellvltext", "Barcorvel",
-     "sellsoulcorvel"},
-    {"tindra", "counttindra", "lvltindra", "lvluptindra", "tindralvltext", "bartindra",
-     "sellsoultindra"},
-    {"orlith", "countorlith", "lvlorlith", "lvluporlith", "orlithlvltext", "barorlith",
-     "sellsoulorlith"},
-    {"bressa", "countbressa", "lvlbressa", "lvlupbressa", "bressalvltext", "barbressa",
-     "sellsoulbressa"},
-};
+const HeroNames kHeroes[] = {{"nerith"}, {"seffa"},  {"ilvane"}, {"wendral"},
+                             {"vardun"}, {"pimsy"},  {"halvra"}, {"corvel"},
+                             {"tindra"}, {"orlith"}, {"bressa"}};
 
 // What opens each hero's level-ups: a member set to the value that opens it (closed below).
 struct Gate {
@@ -70,26 +45,26 @@ TEST(HeroLevelUp, EachHeroLevelsOnlyPastItsGate) {
   for (size_t h = 0; h < std::size(kHeroes); ++h) {
     const HeroNames& n = kHeroes[h];
     const Gate& g = kGates[h];
-    SCOPED_TRACE(n.levelUp);
+    SCOPED_TRACE(n.key);
     WorldFixture f;
     giveMasksAndMushrooms(f, 10, 10);
     if (g.component) {
-      member(f, g.component, g.name) = g.opens - 1;
-      test::press(f, n.levelUp, "OnClick");
-      EXPECT_EQ(member(f, "molitwaone", n.level), 1) << "gate closed";
+      counter(f, at(g.component, g.name)) = g.opens - 1;
+      press(f, n.levelUp());
+      EXPECT_EQ(counter(f, n.level()), 1) << "gate closed";
       EXPECT_EQ(f.get<Game>().bones, 10);
-      member(f, g.component, g.name) = g.opens;
+      counter(f, at(g.component, g.name)) = g.opens;
     }
     const int32_t damage = f.get<Game>().damage;
-    test::press(f, n.levelUp, "OnClick");
-    EXPECT_EQ(member(f, "molitwaone", n.level), 2);
+    press(f, n.levelUp());
+    EXPECT_EQ(counter(f, n.level()), 2);
     EXPECT_EQ(f.get<Game>().bones, 5);
     EXPECT_EQ(f.get<Game>().bolt, 5);
     EXPECT_EQ(f.get<Game>().damage, damage + 40);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, 30);
     for (const HeroNames& other : kHeroes) {
       if (&other == &n) continue;
-      EXPECT_EQ(member(f, "molitwaone", other.level), 1) << other.level;
+      EXPECT_EQ(counter(f, other.level()), 1) << other.key;
     }
   }
 }
@@ -104,8 +79,8 @@ TEST(HeroLevelUp, NeedsFiveMasksAndFiveMushrooms) {
                  " mushrooms");
     WorldFixture f;
     giveMasksAndMushrooms(f, c.masks, c.mushrooms);
-    test::press(f, "lvlupnerith", "OnClick");
-    EXPECT_EQ(member(f, "molitwaone", "lvlnerith"), c.level);
+    press(f, "lvlupnerith.OnClick");
+    EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), c.level);
     const bool paid = c.level == 2;
     EXPECT_EQ(f.get<Game>().bones, paid ? 0 : c.masks);
     EXPECT_EQ(f.get<Game>().bolt, paid ? 0 : c.mushrooms);
@@ -116,13 +91,13 @@ TEST(HeroLevelUp, NeedsFiveMasksAndFiveMushrooms) {
 TEST(HeroLevelUp, TheHandlerRaisesAnyLevelAndStopsAtTheLimit) {
   WorldFixture f;
   giveMasksAndMushrooms(f, 10, 10);
-  member(f, "molitwaone", "lvlnerith") = 60;
-  test::press(f, "lvlupnerith", "OnClick");
-  EXPECT_EQ(member(f, "molitwaone", "lvlnerith"), 61);
-  member(f, "molitwaone", "lvlnerith") = std::numeric_limits<int32_t>::max();
+  counter(f, "molitwaone.lvlnerith") = 60;
+  press(f, "lvlupnerith.OnClick");
+  EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), 61);
+  counter(f, "molitwaone.lvlnerith") = std::numeric_limits<int32_t>::max();
   f.get<Game>().damage = std::numeric_limits<int32_t>::max() - 1;
-  test::press(f, "lvlupnerith", "OnClick");
-  EXPECT_EQ(member(f, "molitwaone", "lvlnerith"), std::numeric_limits<int32_t>::max());
+  press(f, "lvlupnerith.OnClick");
+  EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(f.get<Game>().damage, std::numeric_limits<int32_t>::max());
 }
 
@@ -144,37 +119,37 @@ TEST(HeroAscension, TakesLevelsTwentyAndFortyOnlyWithSoulsAndVella) {
     SCOPED_TRACE("level " + std::to_string(c.level) + ", " + std::to_string(c.souls) +
                  " souls, " + std::to_string(c.vella) + " vella");
     WorldFixture f;
-    member(f, "molitwaone", "lvlcorvel") = c.level;
-    member(f, "molitwaone", "countcorvel") = c.souls;
+    counter(f, "molitwaone.lvlcorvel") = c.level;
+    counter(f, "molitwaone.countcorvel") = c.souls;
     f.get<Game>().money = c.vella;
-    test::ref(f, "Barcorvel", "upp").show();
-    test::ref(f, "Barcorvel", "upp2").show();
-    test::press(f, "Barcorvel", "OnClick");
+    object(f, "Barcorvel.upp").show();
+    object(f, "Barcorvel.upp2").show();
+    press(f, "Barcorvel.OnClick");
     const bool ascended = c.newLevel != c.level;
     const int32_t souls = c.level == 20 ? 1 : 5;
     const int32_t vella = c.level == 20 ? 5000 : 200000;
-    EXPECT_EQ(member(f, "molitwaone", "lvlcorvel"), c.newLevel);
-    EXPECT_EQ(member(f, "molitwaone", "countcorvel"), ascended ? c.souls - souls : c.souls);
+    EXPECT_EQ(counter(f, "molitwaone.lvlcorvel"), c.newLevel);
+    EXPECT_EQ(counter(f, "molitwaone.countcorvel"), ascended ? c.souls - souls : c.souls);
     EXPECT_EQ(f.get<Game>().money, ascended ? c.vella - vella : c.vella);
     EXPECT_EQ(f.get<Game>().damage, 1 + c.damageAdded);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, c.perSecondAdded);
-    EXPECT_EQ(shown(f, "Barcorvel", "upp"), !(c.control && std::string(c.control) == "upp"));
-    EXPECT_EQ(shown(f, "Barcorvel", "upp2"), !(c.control && std::string(c.control) == "upp2"));
+    EXPECT_EQ(shown(f, "Barcorvel.upp"), !(c.control && std::string(c.control) == "upp"));
+    EXPECT_EQ(shown(f, "Barcorvel.upp2"), !(c.control && std::string(c.control) == "upp2"));
   }
 }
 
 // Ascensions and sales look only at the level, souls and vella: Corvel need not be unlocked.
 TEST(HeroSoulSale, OneSoulForThreeCrystals) {
   for (const HeroNames& n : kHeroes) {
-    SCOPED_TRACE(n.sale);
+    SCOPED_TRACE(n.key);
     WorldFixture f;
-    test::press(f, n.sale, "OnClick");
+    press(f, n.sale());
     EXPECT_EQ(f.get<Game>().crystall, 0) << "no soul, no sale";
-    member(f, "molitwaone", n.souls) = 1;
-    test::press(f, n.sale, "OnClick");
-    EXPECT_EQ(member(f, "molitwaone", n.souls), 0);
+    counter(f, n.souls()) = 1;
+    press(f, n.sale());
+    EXPECT_EQ(counter(f, n.souls()), 0);
     EXPECT_EQ(f.get<Game>().crystall, 3);
-    test::press(f, n.sale, "OnClick");
+    press(f, n.sale());
     EXPECT_EQ(f.get<Game>().crystall, 3);
   }
 }
@@ -202,16 +177,16 @@ TEST(HeroDisplay, LabelsAndControlsFollowTheLevel) {
   for (const Phase& p : phases) {
     SCOPED_TRACE("level " + std::to_string(p.level));
     WorldFixture f;
-    member(f, "molitwaone", "lvltindra") = p.level;
+    counter(f, "molitwaone.lvltindra") = p.level;
     f.step();
-    EXPECT_EQ(test::text(f, "lvluptindra", "tindralvltext"), p.startLabel);
-    EXPECT_EQ(test::text(f, "bartindra", "nerithnewlvl"), p.newLabel);
-    EXPECT_EQ(shown(f, "lvluptindra", "nerithlvlup"), p.levelUpShown);
-    EXPECT_EQ(shown(f, "bartindra", "nerithstartext"), p.startShown);
-    EXPECT_EQ(shown(f, "bartindra", "neriknewlvl"), p.ascendedShown);
-    EXPECT_EQ(shown(f, "bartindra", "lvlupbonusnew"), p.bonusShown);
-    EXPECT_EQ(shown(f, "bartindra", "upp"), p.uppShown);
-    EXPECT_EQ(shown(f, "bartindra", "upp2"), p.upp2Shown);
+    EXPECT_EQ(text(f, "lvluptindra.tindralvltext"), p.startLabel);
+    EXPECT_EQ(text(f, "bartindra.nerithnewlvl"), p.newLabel);
+    EXPECT_EQ(shown(f, "lvluptindra.nerithlvlup"), p.levelUpShown);
+    EXPECT_EQ(shown(f, "bartindra.nerithstartext"), p.startShown);
+    EXPECT_EQ(shown(f, "bartindra.neriknewlvl"), p.ascendedShown);
+    EXPECT_EQ(shown(f, "bartindra.lvlupbonusnew"), p.bonusShown);
+    EXPECT_EQ(shown(f, "bartindra.upp"), p.uppShown);
+    EXPECT_EQ(shown(f, "bartindra.upp2"), p.upp2Shown);
   }
 }
 
@@ -220,7 +195,7 @@ TEST(HeroDisplay, LabelsAndControlsFollowTheLevel) {
 TEST(HeroDisplay, OneHeroFromLevelOneToSixtyThroughTheVisibleControls) {
   WorldFixture f;
   giveMasksAndMushrooms(f, 285, 285);
-  member(f, "molitwaone", "countnerith") = 6;
+  counter(f, "molitwaone.countnerith") = 6;
   f.get<Game>().money = 205000;
   const char* const controls[] = {"heroes_nerith_levelup", "heroes_nerith_ascend1",
                                   "heroes_nerith_levelup_ascended", "heroes_nerith_ascend2"};
@@ -229,21 +204,21 @@ TEST(HeroDisplay, OneHeroFromLevelOneToSixtyThroughTheVisibleControls) {
     f.step();
     const char* pressable = nullptr;
     for (const char* c : controls)
-      if (test::visible(f, c)) {
+      if (visible(f, c)) {
         ASSERT_EQ(pressable, nullptr) << "two controls at level "
-                                      << member(f, "molitwaone", "lvlnerith");
+                                      << counter(f, "molitwaone.lvlnerith");
         pressable = c;
       }
     if (!pressable) break;
-    const int32_t before = member(f, "molitwaone", "lvlnerith");
-    f.world().press(test::objectId(f, pressable));
-    ASSERT_EQ(member(f, "molitwaone", "lvlnerith"), before + 1) << pressable;
+    const int32_t before = counter(f, "molitwaone.lvlnerith");
+    f.world().press(objectId(f, pressable));
+    ASSERT_EQ(counter(f, "molitwaone.lvlnerith"), before + 1) << pressable;
   }
   EXPECT_EQ(presses, 59);
-  EXPECT_EQ(member(f, "molitwaone", "lvlnerith"), 60);
+  EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), 60);
   EXPECT_EQ(f.get<Game>().bones, 0);
   EXPECT_EQ(f.get<Game>().bolt, 0);
-  EXPECT_EQ(member(f, "molitwaone", "countnerith"), 0);
+  EXPECT_EQ(counter(f, "molitwaone.countnerith"), 0);
   EXPECT_EQ(f.get<Game>().damage, 1 + 4780);
   EXPECT_EQ(f.get<passivedamage>().damage_sec, 2310);
 }
@@ -254,12 +229,12 @@ TEST(HeroDisplay, ARestartBetweenTheAscensionsKeepsTheLevelUpInReach) {
   for (const int32_t level : {25, 45}) {
     SCOPED_TRACE(level);
     WorldFixture f;
-    member(f, "molitwaone", "lvlnerith") = level;
+    counter(f, "molitwaone.lvlnerith") = level;
     f.pause();
     f.restart();
     f.step();
-    EXPECT_TRUE(test::visible(f, "heroes_nerith_levelup_ascended"));
-    EXPECT_FALSE(test::visible(f, "heroes_nerith_levelup"));
+    EXPECT_TRUE(visible(f, "heroes_nerith_levelup_ascended"));
+    EXPECT_FALSE(visible(f, "heroes_nerith_levelup"));
   }
 }
 

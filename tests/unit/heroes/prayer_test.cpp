@@ -5,13 +5,10 @@
 #include <map>
 #include <vector>
 
-#include "heroes/by_name.hpp"
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
-
-using test::member;
-using test::shown;
 
 // Every hero's soul counter, for checking that a press changes one hero only.
 const char* const kSouls[] = {"countnerith", "countseffa",  "countilvane", "countwendral",
@@ -22,14 +19,14 @@ const char* const kOwned[] = {"vardunone", "pimsyone", "halvraone", "corvelone",
 
 std::map<std::string, int32_t> roster(WorldFixture& f) {
   std::map<std::string, int32_t> out;
-  for (const char* s : kSouls) out[s] = member(f, "molitwaone", s);
-  for (const char* s : kOwned) out[s] = member(f, "molitwaone", s);
+  for (const char* s : kSouls) out[s] = counter(f, at("molitwaone", s));
+  for (const char* s : kOwned) out[s] = counter(f, at("molitwaone", s));
   return out;
 }
 
-struct Roll {
+struct Outcome {
   const char* prayer;
-  int32_t roll;
+  std::vector<int32_t> rolls;  // the boundaries of its span of the table
   const char* souls;    // the counter that gains a soul, or the rare hero's counter
   const char* owned;    // rare heroes: the owned flag the first copy sets
   const char* premium;  // rare heroes: the player-state flag
@@ -38,68 +35,42 @@ struct Roll {
   const char* unlocked;
 };
 
-// nullptr souls: the roll wins nothing.
-const Roll kRolls[] = {
-    {"molitwaone", 1, "countwendral", nullptr, nullptr, "wendralwendral", "wipalwendral", nullptr},
-    {"molitwaone", 30, "countwendral", nullptr, nullptr, "wendralwendral", "wipalwendral", nullptr},
-    {"molitwaone", 31, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
-    {"molitwaone", 60, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
-    {"molitwaone", 61, "countnerith", nullptr, nullptr, "wendralnerith", "wipalatochnoneri",
-     nullptr},
-    {"molitwaone", 90, "countnerith", nullptr, nullptr, "wendralnerith", "wipalatochnoneri",
-     nullptr},
-    {"molitwaone", 91, "countvardun", "vardunone", "premium", "wendralvardun", "wipaltochnovardun",
-     "wipmaterialvardun"},
-    {"molitwaone", 96, "countvardun", "vardunone", "premium", "wendralvardun", "wipaltochnovardun",
-     "wipmaterialvardun"},
-    {"molitwaone", 100, "countvardun", "vardunone", "premium", "wendralvardun",
-     "wipaltochnovardun", "wipmaterialvardun"},
-    {"molitwatwo", 1, "counthalvra", "halvraone", "premium3", "wendral4", "wipalhalvra",
-     "preshalvra"},
-    {"molitwatwo", 18, "counthalvra", "halvraone", "premium3", "wendral4", "wipalhalvra",
-     "preshalvra"},
-    {"molitwatwo", 19, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
-    {"molitwatwo", 55, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
-    {"molitwatwo", 56, "countilvane", nullptr, nullptr, "wendral3", "wipalilvane", nullptr},
-    {"molitwatwo", 95, "countilvane", nullptr, nullptr, "wendral3", "wipalilvane", nullptr},
-    {"molitwatwo", 96, "countpimsy", "pimsyone", "premium2", "wendral4", "wpipalpimsy",
-     "prespimsy"},
-    {"molitwatwo", 100, "countpimsy", "pimsyone", "premium2", "wendral4", "wpipalpimsy",
-     "prespimsy"},
-    {"molitwathree", 1, "counttindra", "tindraone", "premium5", "wendral4", "wipaltindra",
-     "prestindra"},
-    {"molitwathree", 18, "counttindra", "tindraone", "premium5", "wendral4", "wipaltindra",
-     "prestindra"},
-    {"molitwathree", 19, "countwendral", nullptr, nullptr, "wendral2", "wipalwendral", nullptr},
-    {"molitwathree", 55, "countwendral", nullptr, nullptr, "wendral2", "wipalwendral", nullptr},
-    {"molitwathree", 56, "countnerith", nullptr, nullptr, "wendral3", "wipalnerith", nullptr},
-    {"molitwathree", 95, "countnerith", nullptr, nullptr, "wendral3", "wipalnerith", nullptr},
-    {"molitwathree", 96, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"molitwathree", 97, "countcorvel", "corvelone", "premium4", "wendral1", "wipalcorvel",
-     "prescorvel"},
-    {"molitwathree", 100, "countcorvel", "corvelone", "premium4", "wendral1", "wipalcorvel",
-     "prescorvel"},
-    {"molitwafo", 1, "countbressa", "bressaone", "premium7", "wendral4", "wipalbressa",
-     "presbressa"},
-    {"molitwafo", 18, "countbressa", "bressaone", "premium7", "wendral4", "wipalbressa",
-     "presbressa"},
-    {"molitwafo", 19, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
-    {"molitwafo", 55, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
-    {"molitwafo", 56, "countnerith", nullptr, nullptr, "wendral3", "wipalnerith", nullptr},
-    {"molitwafo", 95, "countnerith", nullptr, nullptr, "wendral3", "wipalnerith", nullptr},
-    {"molitwafo", 96, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"molitwafo", 97, "countorlith", "orlithone", "premium6", "wendral1", "wipalorlith",
-     "presorlith"},
-    {"molitwafo", 100, "countorlith", "orlithone", "premium6", "wendral1", "wipalorlith",
-     "presorlith"},
+// nullptr souls: the rolls win nothing.
+const Outcome kOutcomes[] = {
+    {"molitwaone", {1, 30}, "countwendral", nullptr, nullptr,
+     "wendralwendral", "wipalwendral", nullptr},
+    {"molitwaone", {31, 60}, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
+    {"molitwaone", {61, 90}, "countnerith", nullptr, nullptr,
+     "wendralnerith", "wipalatochnoneri", nullptr},
+    {"molitwaone", {91, 96, 100}, "countvardun", "vardunone", "premium",
+     "wendralvardun", "wipaltochnovardun", "wipmaterialvardun"},
+    {"molitwatwo", {1, 18}, "counthalvra", "halvraone", "premium3",
+     "wendral4", "wipalhalvra", "preshalvra"},
+    {"molitwatwo", {19, 55}, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
+    {"molitwatwo", {56, 95}, "countilvane", nullptr, nullptr, "wendral3", "wipalilvane", nullptr},
+    {"molitwatwo", {96, 100}, "countpimsy", "pimsyone", "premium2",
+     "wendral4", "wpipalpimsy", "prespimsy"},
+    {"molitwathree", {1, 18}, "counttindra", "tindraone", "premium5",
+     "wendral4", "wipaltindra", "prestindra"},
+    {"molitwathree", {19, 55}, "countwendral", nullptr, nullptr,
+     "wendral2", "wipalwendral", nullptr},
+    {"molitwathree", {56, 95}, "countnerith", nullptr, nullptr, "wendral3", "wipalnerith", nullptr},
+    {"molitwathree", {96}, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"molitwathree", {97, 100}, "countcorvel", "corvelone", "premium4",
+     "wendral1", "wipalcorvel", "prescorvel"},
+    {"molitwafo", {1, 18}, "countbressa", "bressaone", "premium7",
+     "wendral4", "wipalbressa", "presbressa"},
+    {"molitwafo", {19, 55}, "countseffa", nullptr, nullptr, "wendral2", "wipalseffa", nullptr},
+    {"molitwafo", {56, 95}, "countnerith", nullptr, nullptr, "wendral3", "wipalnerith", nullptr},
+    {"molitwafo", {96}, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"molitwafo", {97, 100}, "countorlith", "orlithone", "premium6",
+     "wendral1", "wipalorlith", "presorlith"},
 };
 
-std::string describe(const Roll& r) { return std::string(r.prayer) + " roll " + std::to_string(r.roll); }
-
 // A paid prayer: 25 crystals, one count for the prayer achievement, the animation, one draw.
-void expectPaid(WorldFixture& f, const Roll& r, int32_t crystalsLeft) {
+void expectPaid(WorldFixture& f, const Outcome& r, int32_t crystalsLeft) {
   EXPECT_EQ(f.get<Game>().crystall, crystalsLeft);
-  EXPECT_EQ(member(f, "ac1", "ach1prisiw"), 1);
+  EXPECT_EQ(counter(f, "ac1.ach1prisiw"), 1);
   EXPECT_EQ(f.random.forcedLeft(), 0u);
   const auto& plays = f.world().scene().plays();
   ASSERT_EQ(plays.size(), 1u);
@@ -108,43 +79,45 @@ void expectPaid(WorldFixture& f, const Roll& r, int32_t crystalsLeft) {
 }
 
 TEST(Prayers, EveryBoundaryOfEveryTableWinsItsHero) {
-  for (const Roll& r : kRolls) {
-    SCOPED_TRACE(describe(r));
-    for (const bool secondCopy : {false, true}) {
-      if (secondCopy && !r.owned) continue;
-      SCOPED_TRACE(secondCopy ? "later copy" : "first copy");
-      WorldFixture f;
-      if (secondCopy) member(f, "molitwaone", r.owned) = 1;
-      f.get<Game>().crystall = 25;
-      auto expected = roster(f);
-      f.force({r.roll});
-      f.world().scene().clearJournal();
-      test::press(f, r.prayer, "OnClick");
-      expectPaid(f, r, 0);
-      const int32_t roll = member(f, r.prayer, "randommol");
-      if (!r.souls) {
-        EXPECT_EQ(roll, r.roll) << "nothing won keeps the roll";
-        EXPECT_EQ(roster(f), expected);
-        for (const char* s : {"wendral1", "wendral2", "wendral3", "wendral4"})
-          EXPECT_FALSE(shown(f, r.prayer, s)) << s;
-        continue;
-      }
-      EXPECT_EQ(roll, 0);
-      EXPECT_TRUE(shown(f, r.prayer, r.splash));
-      const bool unlocks = r.owned && !secondCopy;
-      if (unlocks) {
-        expected[r.owned] = 1;
-        EXPECT_EQ(member(f, "Game", r.premium), 1);
-        EXPECT_TRUE(shown(f, r.prayer, r.unlocked));
-        EXPECT_FALSE(shown(f, r.prayer, r.soulWon));
-      } else {
-        expected[r.souls] += 1;
-        EXPECT_TRUE(shown(f, r.prayer, r.soulWon));
-        if (r.unlocked) {
-          EXPECT_FALSE(shown(f, r.prayer, r.unlocked));
+  for (const Outcome& r : kOutcomes) {
+    for (const int32_t rolled : r.rolls) {
+      SCOPED_TRACE(std::string(r.prayer) + " roll " + std::to_string(rolled));
+      for (const bool secondCopy : {false, true}) {
+        if (secondCopy && !r.owned) continue;
+        SCOPED_TRACE(secondCopy ? "later copy" : "first copy");
+        WorldFixture f;
+        if (secondCopy) counter(f, at("molitwaone", r.owned)) = 1;
+        f.get<Game>().crystall = 25;
+        auto expected = roster(f);
+        f.force({rolled});
+        f.world().scene().clearJournal();
+        press(f, at(r.prayer, "OnClick"));
+        expectPaid(f, r, 0);
+        const int32_t roll = counter(f, at(r.prayer, "randommol"));
+        if (!r.souls) {
+          EXPECT_EQ(roll, rolled) << "nothing won keeps the roll";
+          EXPECT_EQ(roster(f), expected);
+          for (const char* s : {"wendral1", "wendral2", "wendral3", "wendral4"})
+            EXPECT_FALSE(shown(f, at(r.prayer, s))) << s;
+          continue;
         }
+        EXPECT_EQ(roll, 0);
+        EXPECT_TRUE(shown(f, at(r.prayer, r.splash)));
+        const bool unlocks = r.owned && !secondCopy;
+        if (unlocks) {
+          expected[r.owned] = 1;
+          EXPECT_EQ(counter(f, at("Game", r.premium)), 1);
+          EXPECT_TRUE(shown(f, at(r.prayer, r.unlocked)));
+          EXPECT_FALSE(shown(f, at(r.prayer, r.soulWon)));
+        } else {
+          expected[r.souls] += 1;
+          EXPECT_TRUE(shown(f, at(r.prayer, r.soulWon)));
+          if (r.unlocked) {
+            EXPECT_FALSE(shown(f, at(r.prayer, r.unlocked)));
+          }
+        }
+        EXPECT_EQ(roster(f), expected);
       }
-      EXPECT_EQ(roster(f), expected);
     }
   }
 }
@@ -155,20 +128,20 @@ TEST(Prayers, WithoutCrystalsAPressOnlyClearsTheLastResult) {
     WorldFixture f;
     f.get<Game>().crystall = 49;
     f.force({40, 40});  // the second press finds 24 crystals
-    test::press(f, prayer, "OnClick");
-    ASSERT_TRUE(shown(f, prayer, "wendral2") || shown(f, prayer, "wendral3"));
+    press(f, at(prayer, "OnClick"));
+    ASSERT_TRUE(shown(f, at(prayer, "wendral2")) || shown(f, at(prayer, "wendral3")));
     const auto before = roster(f);
-    member(f, "molitwaone", "questseychas") = 18;
+    counter(f, "molitwaone.questseychas") = 18;
     f.world().scene().clearJournal();
-    test::press(f, prayer, "OnClick");
+    press(f, at(prayer, "OnClick"));
     EXPECT_EQ(f.get<Game>().crystall, 24);
-    EXPECT_EQ(member(f, "ac1", "ach1prisiw"), 1);
+    EXPECT_EQ(counter(f, "ac1.ach1prisiw"), 1);
     EXPECT_EQ(f.random.forcedLeft(), 1u) << "no draw";
     EXPECT_TRUE(f.world().scene().plays().empty());
-    EXPECT_EQ(member(f, "molitwaone", "sdelanamolitwa"), 0);
+    EXPECT_EQ(counter(f, "molitwaone.sdelanamolitwa"), 0);
     EXPECT_EQ(roster(f), before);
     for (const char* s : {"wendral1", "wendral2", "wendral3", "wendral4"})
-      EXPECT_FALSE(shown(f, prayer, s)) << s;
+      EXPECT_FALSE(shown(f, at(prayer, s))) << s;
   }
 }
 
@@ -183,10 +156,10 @@ TEST(Prayers, APrayerDuringStoryStepEighteenCountsWhateverTheRoll) {
     SCOPED_TRACE(std::string(c.prayer) + " at step " + std::to_string(c.step));
     WorldFixture f;
     f.get<Game>().crystall = 25;
-    member(f, "molitwaone", "questseychas") = c.step;
+    counter(f, "molitwaone.questseychas") = c.step;
     f.force({c.roll});
-    test::press(f, c.prayer, "OnClick");
-    EXPECT_EQ(member(f, "molitwaone", "sdelanamolitwa"), c.mark);
+    press(f, at(c.prayer, "OnClick"));
+    EXPECT_EQ(counter(f, "molitwaone.sdelanamolitwa"), c.mark);
   }
 }
 
@@ -196,55 +169,55 @@ TEST(Prayers, PrayerOneLeavesVardunsResultUpUntilHisNextWin) {
   WorldFixture f;
   f.get<Game>().crystall = 100;
   f.force({95, 45, 10, 99});
-  test::press(f, "molitwaone", "OnClick");
-  EXPECT_TRUE(shown(f, "molitwaone", "wendralvardun"));
-  EXPECT_TRUE(shown(f, "molitwaone", "wipmaterialvardun"));
-  EXPECT_EQ(member(f, "molitwaone", "countvardun"), 0);
+  press(f, "molitwaone.OnClick");
+  EXPECT_TRUE(shown(f, "molitwaone.wendralvardun"));
+  EXPECT_TRUE(shown(f, "molitwaone.wipmaterialvardun"));
+  EXPECT_EQ(counter(f, "molitwaone.countvardun"), 0);
 
-  test::press(f, "molitwaone", "OnClick");  // Seffa
-  EXPECT_TRUE(shown(f, "molitwaone", "wendral2"));
-  EXPECT_TRUE(shown(f, "molitwaone", "wipalseffa"));
-  EXPECT_TRUE(shown(f, "molitwaone", "wendralvardun"));
-  EXPECT_TRUE(shown(f, "molitwaone", "wipmaterialvardun"));
+  press(f, "molitwaone.OnClick");  // Seffa
+  EXPECT_TRUE(shown(f, "molitwaone.wendral2"));
+  EXPECT_TRUE(shown(f, "molitwaone.wipalseffa"));
+  EXPECT_TRUE(shown(f, "molitwaone.wendralvardun"));
+  EXPECT_TRUE(shown(f, "molitwaone.wipmaterialvardun"));
 
-  test::press(f, "molitwaone", "OnClick");  // Wendral
-  EXPECT_TRUE(shown(f, "molitwaone", "wendralwendral"));
-  EXPECT_TRUE(shown(f, "molitwaone", "wipalwendral"));
-  EXPECT_FALSE(shown(f, "molitwaone", "wendral2"));
-  EXPECT_FALSE(shown(f, "molitwaone", "wipalseffa"));
+  press(f, "molitwaone.OnClick");  // Wendral
+  EXPECT_TRUE(shown(f, "molitwaone.wendralwendral"));
+  EXPECT_TRUE(shown(f, "molitwaone.wipalwendral"));
+  EXPECT_FALSE(shown(f, "molitwaone.wendral2"));
+  EXPECT_FALSE(shown(f, "molitwaone.wipalseffa"));
 
-  test::press(f, "molitwaone", "OnClick");  // Vardun again: a soul
-  EXPECT_EQ(member(f, "molitwaone", "countvardun"), 1);
-  EXPECT_TRUE(shown(f, "molitwaone", "wipaltochnovardun"));
-  EXPECT_FALSE(shown(f, "molitwaone", "wipmaterialvardun"));
-  EXPECT_FALSE(shown(f, "molitwaone", "wendralwendral"));
+  press(f, "molitwaone.OnClick");  // Vardun again: a soul
+  EXPECT_EQ(counter(f, "molitwaone.countvardun"), 1);
+  EXPECT_TRUE(shown(f, "molitwaone.wipaltochnovardun"));
+  EXPECT_FALSE(shown(f, "molitwaone.wipmaterialvardun"));
+  EXPECT_FALSE(shown(f, "molitwaone.wendralwendral"));
   EXPECT_EQ(f.get<Game>().crystall, 0);
-  EXPECT_EQ(member(f, "ac1", "ach1prisiw"), 4);
+  EXPECT_EQ(counter(f, "ac1.ach1prisiw"), 4);
 }
 
 // An owned flag that is neither 0 nor 1 (a damaged save) wins neither a soul nor the hero.
 TEST(Prayers, AnOwnedFlagOutsideZeroAndOneWinsNothing) {
   WorldFixture f;
   f.get<Game>().crystall = 25;
-  member(f, "molitwaone", "pimsyone") = 7;
+  counter(f, "molitwaone.pimsyone") = 7;
   f.force({98});
-  test::press(f, "molitwatwo", "OnClick");
+  press(f, "molitwatwo.OnClick");
   EXPECT_EQ(f.get<Game>().crystall, 0);
-  EXPECT_EQ(member(f, "molitwaone", "pimsyone"), 7);
-  EXPECT_EQ(member(f, "molitwaone", "countpimsy"), 0);
+  EXPECT_EQ(counter(f, "molitwaone.pimsyone"), 7);
+  EXPECT_EQ(counter(f, "molitwaone.countpimsy"), 0);
   EXPECT_EQ(f.get<Game>().premium2, 0);
-  EXPECT_EQ(member(f, "molitwatwo", "randommol"), 98);
+  EXPECT_EQ(counter(f, "molitwatwo.randommol"), 98);
 }
 
 TEST(Prayers, SoulsAndThePrayerCountStopAtTheLimit) {
   WorldFixture f;
   f.get<Game>().crystall = 25;
-  member(f, "molitwaone", "countseffa") = std::numeric_limits<int32_t>::max();
-  member(f, "ac1", "ach1prisiw") = std::numeric_limits<int32_t>::max();
+  counter(f, "molitwaone.countseffa") = std::numeric_limits<int32_t>::max();
+  counter(f, "ac1.ach1prisiw") = std::numeric_limits<int32_t>::max();
   f.force({40});
-  test::press(f, "molitwaone", "OnClick");
-  EXPECT_EQ(member(f, "molitwaone", "countseffa"), std::numeric_limits<int32_t>::max());
-  EXPECT_EQ(member(f, "ac1", "ach1prisiw"), std::numeric_limits<int32_t>::max());
+  press(f, "molitwaone.OnClick");
+  EXPECT_EQ(counter(f, "molitwaone.countseffa"), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(counter(f, "ac1.ach1prisiw"), std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace

@@ -3,13 +3,10 @@
 // chapter switches.
 #include <gtest/gtest.h>
 
-#include "heroes/by_name.hpp"
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
-
-using test::member;
-using test::shown;
 
 const char* const kBackgrounds[] = {"bgone", "bgtwo", "bgthre", "bgfo", "bgfive"};
 const char* const kBoardButtons[] = {"questbuttt", "questbuttt2", "questbuttt3", "questbuttt4"};
@@ -25,16 +22,18 @@ void atLevel(WorldFixture& f, int32_t level, int32_t chapter) {
 
 std::vector<int32_t> flags(WorldFixture& f) {
   std::vector<int32_t> out;
-  for (int n = 1; n <= 5; ++n) out.push_back(member(f, "molitwaone", "glawapofonu" + std::to_string(n)));
+  for (int n = 1; n <= 5; ++n)
+    out.push_back(counter(f, at("molitwaone", "glawapofonu" + std::to_string(n))));
   return out;
 }
 
 void expectScenery(WorldFixture& f, int background, const std::string& title) {
-  EXPECT_EQ(test::text(f, "molitwaone", "glawaregion"), title);
+  EXPECT_EQ(text(f, "molitwaone.glawaregion"), title);
   for (int n = 1; n <= 5; ++n)
-    EXPECT_EQ(shown(f, "molitwaone", kBackgrounds[n - 1]), n == background) << kBackgrounds[n - 1];
+    EXPECT_EQ(shown(f, at("molitwaone", kBackgrounds[n - 1])), n == background)
+        << kBackgrounds[n - 1];
   for (int n = 1; n <= 4; ++n)
-    EXPECT_EQ(shown(f, "molitwaone", kBoardButtons[n - 1]), n == background)
+    EXPECT_EQ(shown(f, at("molitwaone", kBoardButtons[n - 1])), n == background)
         << kBoardButtons[n - 1];
 }
 
@@ -42,8 +41,8 @@ TEST(Roster, AFreshGameShowsChapterOne) {
   WorldFixture f;
   f.step();
   expectScenery(f, 1, "ГЛАВА: 1 АСТЕНХОЛЬД");
-  EXPECT_EQ(member(f, "molitwaone", "questonepoyaw"), 1);
-  for (const char* s : kSwitches) EXPECT_FALSE(shown(f, "molitwaone", s)) << s;
+  EXPECT_EQ(counter(f, "molitwaone.questonepoyaw"), 1);
+  for (const char* s : kSwitches) EXPECT_FALSE(shown(f, at("molitwaone", s))) << s;
 }
 
 TEST(Roster, TheFirstLevelOfEachChapterForcesItsBackground) {
@@ -66,7 +65,7 @@ TEST(Roster, TheFirstLevelOfEachChapterForcesItsBackground) {
     EXPECT_EQ(flags(f), want);
     expectScenery(f, c.background, c.title);
     for (int n = 2; n <= 5; ++n)
-      EXPECT_EQ(shown(f, "molitwaone", kSwitches[n - 2]), n <= c.chapter) << kSwitches[n - 2];
+      EXPECT_EQ(shown(f, at("molitwaone", kSwitches[n - 2])), n <= c.chapter) << kSwitches[n - 2];
   }
 }
 
@@ -74,14 +73,14 @@ TEST(Roster, ASelectorIsUndoneAtLevelOneHundredAndKeptFromOneHundredAndOne) {
   WorldFixture f;
   atLevel(f, 100, 2);
   f.step();
-  test::press(f, "asmenaone", "OnClick");
+  press(f, "asmenaone.OnClick");
   EXPECT_EQ(flags(f), (std::vector<int32_t>{1, 0, 0, 0, 0}));
   f.step();
   EXPECT_EQ(flags(f), (std::vector<int32_t>{0, 1, 0, 0, 0}));
   expectScenery(f, 2, "ГЛАВА: 2 ДВОР ОМБРЕЛ");
 
   f.get<Game>().level = 101;
-  test::press(f, "asmenaone", "OnClick");
+  press(f, "asmenaone.OnClick");
   f.step(3);
   EXPECT_EQ(flags(f), (std::vector<int32_t>{1, 0, 0, 0, 0}));
   expectScenery(f, 1, "ГЛАВА: 2 АСТЕНХОЛЬД");
@@ -90,7 +89,7 @@ TEST(Roster, ASelectorIsUndoneAtLevelOneHundredAndKeptFromOneHundredAndOne) {
 TEST(Roster, BelowLevelOneHundredTheFirstBackgroundComesBack) {
   WorldFixture f;
   f.get<Game>().level = 99;
-  test::press(f, "asmenathree", "OnClick");
+  press(f, "asmenathree.OnClick");
   f.step();
   EXPECT_EQ(flags(f), (std::vector<int32_t>{1, 0, 1, 0, 0})) << "only flag 1 is forced";
   expectScenery(f, 3, "ГЛАВА: 1 ДЕРЕВНЯ ДАЛВЕНН");
@@ -111,7 +110,7 @@ TEST(Roster, EachSelectorChoosesItsBackgroundWithinTheChapter) {
     WorldFixture f;
     atLevel(f, 250, 3);
     f.step();
-    test::press(f, c.selector, "OnClick");
+    press(f, at(c.selector, "OnClick"));
     f.step();
     std::vector<int32_t> want(5, 0);
     want[static_cast<size_t>(c.background - 1)] = 1;
@@ -124,14 +123,14 @@ TEST(Roster, EachSelectorChoosesItsBackgroundWithinTheChapter) {
 TEST(Roster, WithSeveralBackgroundFlagsTheHighestIsShown) {
   WorldFixture f;
   atLevel(f, 150, 2);
-  member(f, "molitwaone", "glawapofonu2") = 1;
-  member(f, "molitwaone", "glawapofonu4") = 1;
+  counter(f, "molitwaone.glawapofonu2") = 1;
+  counter(f, "molitwaone.glawapofonu4") = 1;
   f.step();
-  EXPECT_EQ(test::text(f, "molitwaone", "glawaregion"), "ГЛАВА: 2 КОЛОННЫ ЭРРАНА");
-  EXPECT_TRUE(shown(f, "molitwaone", "bgfo"));
-  EXPECT_FALSE(shown(f, "molitwaone", "bgtwo"));
-  EXPECT_TRUE(shown(f, "molitwaone", "questbuttt4"));
-  EXPECT_FALSE(shown(f, "molitwaone", "questbuttt2"));
+  EXPECT_EQ(text(f, "molitwaone.glawaregion"), "ГЛАВА: 2 КОЛОННЫ ЭРРАНА");
+  EXPECT_TRUE(shown(f, "molitwaone.bgfo"));
+  EXPECT_FALSE(shown(f, "molitwaone.bgtwo"));
+  EXPECT_TRUE(shown(f, "molitwaone.questbuttt4"));
+  EXPECT_FALSE(shown(f, "molitwaone.questbuttt2"));
 }
 
 TEST(Roster, RosterLabelsShowEverySoulCount) {
@@ -144,13 +143,13 @@ TEST(Roster, RosterLabelsShowEverySoulCount) {
       {"countbressau", "countbressa"},  {"eggpastext", "eggpas"}};
   WorldFixture f;
   int32_t v = 3;
-  for (const auto& [label, counter] : labels) member(f, "molitwaone", counter) = v++;
+  for (const auto& [label, souls] : labels) counter(f, at("molitwaone", souls)) = v++;
   f.get<Game>().crystall = -12;
   f.step();
   v = 3;
   for (const auto& [label, counter] : labels)
-    EXPECT_EQ(test::text(f, "molitwaone", label), std::to_string(v++)) << label;
-  EXPECT_EQ(test::text(f, "molitwaone", "cryscountt"), "-12");
+    EXPECT_EQ(text(f, at("molitwaone", label)), std::to_string(v++)) << label;
+  EXPECT_EQ(text(f, "molitwaone.cryscountt"), "-12");
 }
 
 TEST(Roster, AnyHeroButBressaAtLevelTenRaisesTheMarkForGood) {
@@ -158,37 +157,37 @@ TEST(Roster, AnyHeroButBressaAtLevelTenRaisesTheMarkForGood) {
                                  "lvlpimsy",  "lvlhalvra", "lvlcorvel", "lvltindra",  "lvlorlith"};
   {
     WorldFixture f;
-    for (const char* l : raising) member(f, "molitwaone", l) = 9;
-    member(f, "molitwaone", "lvlbressa") = 60;
+    for (const char* l : raising) counter(f, at("molitwaone", l)) = 9;
+    counter(f, "molitwaone.lvlbressa") = 60;
     f.step();
-    EXPECT_EQ(member(f, "molitwaone", "powup"), 0);
+    EXPECT_EQ(counter(f, "molitwaone.powup"), 0);
   }
   for (const char* l : raising) {
     SCOPED_TRACE(l);
     WorldFixture f;
-    member(f, "molitwaone", l) = 10;
+    counter(f, at("molitwaone", l)) = 10;
     f.step();
-    EXPECT_EQ(member(f, "molitwaone", "powup"), 1);
-    member(f, "molitwaone", l) = 1;
+    EXPECT_EQ(counter(f, "molitwaone.powup"), 1);
+    counter(f, at("molitwaone", l)) = 1;
     f.step();
-    EXPECT_EQ(member(f, "molitwaone", "powup"), 1);
+    EXPECT_EQ(counter(f, "molitwaone.powup"), 1);
   }
 }
 
 TEST(Roster, ARestartClearsOnlyTheUnsavedCounters) {
   WorldFixture f;
-  member(f, "molitwaone", "randommol") = 55;
-  member(f, "molitwaone", "spastavik") = 1;
-  member(f, "molitwaone", "nashelenerg") = 5;
-  member(f, "molitwaone", "questseychas") = 12;
-  member(f, "molitwaone", "skorrathhp") = 77;
+  counter(f, "molitwaone.randommol") = 55;
+  counter(f, "molitwaone.spastavik") = 1;
+  counter(f, "molitwaone.nashelenerg") = 5;
+  counter(f, "molitwaone.questseychas") = 12;
+  counter(f, "molitwaone.skorrathhp") = 77;
   f.pause();
   f.restart();
-  EXPECT_EQ(member(f, "molitwaone", "randommol"), 0);
-  EXPECT_EQ(member(f, "molitwaone", "spastavik"), 0);
-  EXPECT_EQ(member(f, "molitwaone", "nashelenerg"), 0);
-  EXPECT_EQ(member(f, "molitwaone", "questseychas"), 12);
-  EXPECT_EQ(member(f, "molitwaone", "skorrathhp"), 77);
+  EXPECT_EQ(counter(f, "molitwaone.randommol"), 0);
+  EXPECT_EQ(counter(f, "molitwaone.spastavik"), 0);
+  EXPECT_EQ(counter(f, "molitwaone.nashelenerg"), 0);
+  EXPECT_EQ(counter(f, "molitwaone.questseychas"), 12);
+  EXPECT_EQ(counter(f, "molitwaone.skorrathhp"), 77);
 }
 
 TEST(Roster, ANewRosterHasItsStartValues) {
@@ -197,7 +196,8 @@ TEST(Roster, ANewRosterHasItsStartValues) {
       {"usemessagethree", 1}, {"glawause1", 1}, {"questseychas", 1},
       {"skorrathhp", 100000000}, {"lvlnerith", 1}, {"lvlbressa", 1},
       {"lvltindra", 1}, {"eggpas", 0}, {"almas", 0}, {"glawapofonu1", 0}};
-  for (const auto& [name, value] : starts) EXPECT_EQ(member(f, "molitwaone", name), value) << name;
+  for (const auto& [name, value] : starts)
+    EXPECT_EQ(counter(f, at("molitwaone", name)), value) << name;
 }
 
 }  // namespace

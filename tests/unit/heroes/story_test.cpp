@@ -4,13 +4,10 @@
 
 #include <limits>
 
-#include "heroes/by_name.hpp"
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
-
-using test::member;
-using test::shown;
 
 std::string panel(const char* board, int i) { return board + std::to_string(i); }
 const char* const kBoards[] = {"quest", "bquest", "cquest", "dquest"};
@@ -19,7 +16,7 @@ const char* const kBoards[] = {"quest", "bquest", "cquest", "dquest"};
 std::vector<bool> panels(WorldFixture& f) {
   std::vector<bool> out;
   for (const char* b : kBoards)
-    for (int i = 1; i <= 8; ++i) out.push_back(shown(f, "molitwaone", panel(b, i)));
+    for (int i = 1; i <= 8; ++i) out.push_back(shown(f, at("molitwaone", panel(b, i))));
   return out;
 }
 
@@ -41,14 +38,14 @@ TEST(StoryBoards, EachStepShowsItsPanelAndLeavesOtherBoardsAlone) {
       SCOPED_TRACE("step " + std::to_string(c.step) + (startShown ? ", all shown" : ", all hidden"));
       WorldFixture f;
       for (const char* b : kBoards)
-        for (int i = 1; i <= 8; ++i) test::ref(f, "molitwaone", panel(b, i)).setActive(startShown);
-      member(f, "molitwaone", "questseychas") = c.step;
+        for (int i = 1; i <= 8; ++i) object(f, at("molitwaone", panel(b, i))).setActive(startShown);
+      counter(f, "molitwaone.questseychas") = c.step;
       f.step();
       for (int b = 0; b < 4; ++b)
         for (int i = 1; i <= 8; ++i) {
           const bool touched = c.board[b] != 0 && !(b == 3 && i == 8);  // dquest8 never is
           const bool want = touched ? i == c.board[b] : startShown;
-          EXPECT_EQ(shown(f, "molitwaone", panel(kBoards[b], i)), want) << panel(kBoards[b], i);
+          EXPECT_EQ(shown(f, at("molitwaone", panel(kBoards[b], i))), want) << panel(kBoards[b], i);
         }
     }
   }
@@ -57,14 +54,14 @@ TEST(StoryBoards, EachStepShowsItsPanelAndLeavesOtherBoardsAlone) {
 TEST(StoryBoards, AFinishedBoardKeepsItsLastPanel) {
   WorldFixture f;
   for (int32_t s = 1; s <= 28; ++s) {
-    member(f, "molitwaone", "questseychas") = s;
+    counter(f, "molitwaone.questseychas") = s;
     f.step();
   }
   const auto now = panels(f);
-  EXPECT_TRUE(shown(f, "molitwaone", "quest8"));
-  EXPECT_TRUE(shown(f, "molitwaone", "bquest8"));
-  EXPECT_TRUE(shown(f, "molitwaone", "cquest8"));
-  EXPECT_TRUE(shown(f, "molitwaone", "dquest7"));
+  EXPECT_TRUE(shown(f, "molitwaone.quest8"));
+  EXPECT_TRUE(shown(f, "molitwaone.bquest8"));
+  EXPECT_TRUE(shown(f, "molitwaone.cquest8"));
+  EXPECT_TRUE(shown(f, "molitwaone.dquest7"));
   EXPECT_EQ(std::count(now.begin(), now.end(), true), 4);
 }
 
@@ -78,12 +75,12 @@ TEST(StoryLabels, EveryLabelShowsItsCounterWhateverTheStep) {
       {"questonepoyawkills", 31}, {"cubdead", 2},     {"spastavik", 3},  {"spasprawa", 4},
       {"cubdead2", 5},            {"spasenerg", 6},   {"cubdead3", 1},   {"mobkilss17", 40},
       {"sdelanamolitwa", 7},      {"powup", 8},       {"mobkilss23", 9}, {"cubdead4", 10}};
-  for (const auto& [name, v] : own) member(f, "molitwaone", name) = v;
-  member(f, "spellbuy1", "levelsuperudar") = 15;
-  member(f, "buy9", "levelitem9") = 11;
-  member(f, "buy10", "levelitem10") = 12;
-  member(f, "sprite2buy", "skin2active") = 13;
-  member(f, "molitwaone", "questseychas") = 3;
+  for (const auto& [name, v] : own) counter(f, at("molitwaone", name)) = v;
+  counter(f, "spellbuy1.levelsuperudar") = 15;
+  counter(f, "buy9.levelitem9") = 11;
+  counter(f, "buy10.levelitem10") = 12;
+  counter(f, "sprite2buy.skin2active") = 13;
+  counter(f, "molitwaone.questseychas") = 3;
   f.step();
   const std::pair<const char*, const char*> labels[] = {
       {"questonekills", "УБИТО 31/30"},      {"vellatwoquest", "ВАША ВЕЛЛА: 1234567/450"},
@@ -99,7 +96,7 @@ TEST(StoryLabels, EveryLabelShowsItsCounterWhateverTheStep) {
       {"quest23text", "УБИТО 9/41"},         {"quest24text", "УБИТО 10/2"},
       {"quest26text", "УРОВЕНЬ 412/360"}};
   for (const auto& [label, want] : labels)
-    EXPECT_EQ(test::text(f, "molitwaone", label), want) << label;
+    EXPECT_EQ(text(f, at("molitwaone", label)), want) << label;
 }
 
 TEST(StoryEnergyFind, OnlyThreeSixAndNinePartsAct) {
@@ -115,39 +112,39 @@ TEST(StoryEnergyFind, OnlyThreeSixAndNinePartsAct) {
                        Case{9, true, false, false, 1}, Case{10, true, false, false, 0}}) {
     SCOPED_TRACE(c.parts);
     WorldFixture f;
-    member(f, "molitwaone", "nashelenerg") = c.parts;
+    counter(f, "molitwaone.nashelenerg") = c.parts;
     f.step();
-    EXPECT_EQ(shown(f, "molitwaone", "nahodpart1"), c.part1);
-    EXPECT_EQ(shown(f, "molitwaone", "nahodpart2"), c.part2);
-    EXPECT_EQ(shown(f, "molitwaone", "nahodpart3"), c.part3);
-    EXPECT_EQ(member(f, "molitwaone", "gotowoenerg"), c.done);
+    EXPECT_EQ(shown(f, "molitwaone.nahodpart1"), c.part1);
+    EXPECT_EQ(shown(f, "molitwaone.nahodpart2"), c.part2);
+    EXPECT_EQ(shown(f, "molitwaone.nahodpart3"), c.part3);
+    EXPECT_EQ(counter(f, "molitwaone.gotowoenerg"), c.done);
   }
 }
 
 TEST(StoryEnergyFind, PartsPickedUpOneByOneCompleteTheFindForGood) {
   WorldFixture f;
   for (int i = 1; i <= 9; ++i) {
-    member(f, "molitwaone", "nashelenerg") = i;
+    counter(f, "molitwaone.nashelenerg") = i;
     f.step();
-    EXPECT_EQ(shown(f, "molitwaone", "nahodpart1"), i < 3) << i;
-    EXPECT_EQ(shown(f, "molitwaone", "nahodpart2"), i >= 3 && i < 6) << i;
-    EXPECT_EQ(shown(f, "molitwaone", "nahodpart3"), i >= 6 && i < 9) << i;
+    EXPECT_EQ(shown(f, "molitwaone.nahodpart1"), i < 3) << i;
+    EXPECT_EQ(shown(f, "molitwaone.nahodpart2"), i >= 3 && i < 6) << i;
+    EXPECT_EQ(shown(f, "molitwaone.nahodpart3"), i >= 6 && i < 9) << i;
   }
-  EXPECT_EQ(member(f, "molitwaone", "gotowoenerg"), 1);
+  EXPECT_EQ(counter(f, "molitwaone.gotowoenerg"), 1);
   f.pause();
   f.restart();
   f.step();
-  EXPECT_EQ(member(f, "molitwaone", "gotowoenerg"), 1);
-  EXPECT_EQ(member(f, "molitwaone", "nashelenerg"), 0);
+  EXPECT_EQ(counter(f, "molitwaone.gotowoenerg"), 1);
+  EXPECT_EQ(counter(f, "molitwaone.nashelenerg"), 0);
 }
 
 TEST(StoryStepOne, ThirtyKillsEndTheCount) {
   for (const int32_t kills : {29, 30, 31}) {
     SCOPED_TRACE(kills);
     WorldFixture f;
-    member(f, "molitwaone", "questonepoyawkills") = kills;
+    counter(f, "molitwaone.questonepoyawkills") = kills;
     f.step();
-    EXPECT_EQ(member(f, "molitwaone", "questonepoyaw"), kills == 30 ? 2 : 1);
+    EXPECT_EQ(counter(f, "molitwaone.questonepoyaw"), kills == 30 ? 2 : 1);
   }
 }
 
@@ -155,17 +152,17 @@ TEST(StoryLetterFive, ShownFromLevelFiftyUntilLetterTwoIsRead) {
   WorldFixture f;
   f.get<Game>().level = 49;
   f.step();
-  EXPECT_FALSE(shown(f, "molitwaone", "pismofive"));
+  EXPECT_FALSE(shown(f, "molitwaone.pismofive"));
   f.get<Game>().level = 50;
   f.step();
-  EXPECT_TRUE(shown(f, "molitwaone", "pismofive"));
-  member(f, "molitwaone", "usemessagetwo") = 1;
+  EXPECT_TRUE(shown(f, "molitwaone.pismofive"));
+  counter(f, "molitwaone.usemessagetwo") = 1;
   f.step();
-  EXPECT_FALSE(shown(f, "molitwaone", "pismofive"));
-  member(f, "molitwaone", "usemessagetwo") = -1;  // a damaged save: neither shows nor hides
-  test::ref(f, "molitwaone", "pismofive").show();
+  EXPECT_FALSE(shown(f, "molitwaone.pismofive"));
+  counter(f, "molitwaone.usemessagetwo") = -1;  // a damaged save: neither shows nor hides
+  object(f, "molitwaone.pismofive").show();
   f.step();
-  EXPECT_TRUE(shown(f, "molitwaone", "pismofive"));
+  EXPECT_TRUE(shown(f, "molitwaone.pismofive"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // boundary, the money by chapter, the rare drops and the inventory watch.
 #include <gtest/gtest.h>
 
-#include "loot/named.hpp"
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
@@ -22,16 +22,13 @@ constexpr Drop kPod3{"pod3active", "countpod3", "lootpod3"};
 constexpr Drop kPod4{"pod4active", "countpod4", "lootpod4"};
 constexpr Drop kAll[] = {kHat1, kHat2, kHat3, kHat4, kPod1, kPod2, kPod3, kPod4};
 
-std::string at(const char* comp, const char* member) { return std::string(comp) + "." + member; }
-
 // Exactly `expected` dropped: its flag, its counter at 1 and its picture; nothing else.
 void expectOnly(WorldFixture& f, const char* opener, const Drop& expected) {
   for (const Drop& d : kAll) {
     const bool is = std::string_view(d.flag) == expected.flag;
     EXPECT_EQ(counter(f, at("Game", d.flag)), is ? 1 : 0) << d.flag;
     EXPECT_EQ(counter(f, at("openloot1", d.counter)), is ? 1 : 0) << d.counter;
-    const ComponentInfo& c = componentNamed(f, opener);
-    if (const RefAccess* r = c.ref(d.picture)) {
+    if (const RefAccess* r = f.world().component(opener)->ref(d.picture)) {
       EXPECT_EQ(r->one->shown(), is) << d.picture;
     }
   }
@@ -121,7 +118,7 @@ TEST(Chests, EveryButtonOpensFromStockThenForCrystalsInTheSameTap) {
     const bool common = std::string_view(c.opener) == "openloot1";
     (common ? g.chest_ob : g.chest_elite) = c.stock;
     g.crystall = c.crystals;
-    press(f, c.opener);
+    press(f, at(c.opener, "OnClick"));
     EXPECT_EQ(f.get<openloot1>().open_count, c.opened);
     EXPECT_EQ(common ? g.chest_ob : g.chest_elite, c.stockAfter);
     EXPECT_EQ(g.crystall, c.crystalsAfter);

@@ -2,7 +2,7 @@
 // with its three outcomes, equipping and the pet display.
 #include <gtest/gtest.h>
 
-#include "loot/named.hpp"
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
@@ -22,7 +22,7 @@ TEST(Eggs, BuyingTakesThePriceOrNothing) {
     SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.held));
     WorldFixture f;
     counter(f, c.currency) = c.held;
-    press(f, c.button);
+    press(f, at(c.button, "OnClick"));
     EXPECT_EQ(counter(f, c.currency), c.heldAfter);
     const eggb1& e = f.get<eggb1>();
     EXPECT_EQ(std::string_view(c.button) == "eggb1" ? e.counteggone : e.counteggtwo, c.eggs);
@@ -104,11 +104,11 @@ TEST(Eggs, EachEggHatchesItsOwnFourPetsWithTheirStats) {
     (c.rare ? e.hpeggtwo : e.hpeggone) = 3;
     f.get<Game>().damage = 10;
     f.force({c.draw});
-    press(f, c.rare ? "eggat2" : "eggat1");
+    press(f, at(c.rare ? "eggat2" : "eggat1", "OnClick"));
     EXPECT_EQ(c.rare ? e.hpeggtwo : e.hpeggone, -7);
     f.step();
     EXPECT_EQ(c.rare ? e.hpeggtwo : e.hpeggone, 0);
-    EXPECT_EQ(counter(f, std::string("eggb1.") + c.pet), 1);
+    EXPECT_EQ(counter(f, at("eggb1", c.pet)), 1);
     EXPECT_EQ(e.damagepet, c.damage);
     EXPECT_EQ(e.hppet, c.hp);
     const std::string pic =
@@ -161,7 +161,7 @@ TEST(PetMerges, OutcomesOfAMergeOfPet1) {
     EXPECT_EQ(e.hppet, c.hp);
     EXPECT_EQ(e.pet5 + e.pet6 + e.pet7 + e.pet8, c.rarePet ? 1 : 0);
     if (c.rarePet) {
-      EXPECT_EQ(counter(f, std::string("eggb1.") + c.rarePet), 1);
+      EXPECT_EQ(counter(f, at("eggb1", c.rarePet)), 1);
     }
     EXPECT_EQ(merge.randomsoed, c.draw <= 40 ? c.draw : 0);
     EXPECT_EQ(merge.randomgreen, 0);
@@ -185,18 +185,18 @@ TEST(PetMerges, EveryMergeButtonTakesTwiceItsPetsStats) {
     SCOPED_TRACE(c.button);
     WorldFixture f;
     eggb1& e = f.get<eggb1>();
-    counter(f, std::string("eggb1.") + c.pet) = 2;
+    counter(f, at("eggb1", c.pet)) = 2;
     e.damagepet = 100;
     e.hppet = 100;
     f.get<Game>().money = 25000;
-    press(f, c.button, "OpenPanel");
-    EXPECT_TRUE(object(f, std::string(c.button) + "." + c.panel).shown());
+    press(f, at(c.button, "OpenPanel"));
+    EXPECT_TRUE(object(f, at(c.button, c.panel)).shown());
     f.force({50});  // failure: no rare pet in the way of the figures
-    press(f, c.button);
-    EXPECT_EQ(counter(f, std::string("eggb1.") + c.pet), 1);
+    press(f, at(c.button, "OnClick"));
+    EXPECT_EQ(counter(f, at("eggb1", c.pet)), 1);
     EXPECT_EQ(e.damagepet, 100 - c.damage);
     EXPECT_EQ(e.hppet, 100 - c.hp);
-    EXPECT_FALSE(object(f, std::string(c.button) + "." + c.panel).shown());
+    EXPECT_FALSE(object(f, at(c.button, c.panel)).shown());
   }
 }
 
@@ -223,12 +223,12 @@ TEST(Pets, EveryEquipButtonEquipsOnlyAnOwnedPet) {
     const std::string button = "petU" + std::to_string(k);
     state.petpanel.show();
     state.petact1 = state.petact8 = 1;
-    press(f, button);  // not owned
+    press(f, at(button, "OnClick"));  // not owned
     EXPECT_EQ(state.petact1 + state.petact8, 2);
     EXPECT_TRUE(state.petpanel.shown());
 
     counter(f, "eggb1.pet" + std::to_string(k)) = 1;
-    press(f, button);
+    press(f, at(button, "OnClick"));
     for (int j = 1; j <= 8; ++j)
       EXPECT_EQ(counter(f, "petU1.petact" + std::to_string(j)), j == k ? 1 : 0) << j;
     EXPECT_FALSE(state.petpanel.shown());

@@ -2,7 +2,7 @@
 // the clover and the free gem offer.
 #include <gtest/gtest.h>
 
-#include "loot/named.hpp"
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
@@ -25,7 +25,7 @@ TEST(Forge, RecipesNeedEveryAmount) {
     g.bones = c.masks;
     g.bolt = c.mushrooms;
     g.shemchug = c.pearls;
-    press(f, c.button);
+    press(f, at(c.button, "OnClick"));
     const bool potion = std::string_view(c.button) == "craft1";
     const int32_t m = potion ? 4 : 14, p = potion ? 2 : 7;
     EXPECT_EQ(g.craftitemone, c.made && potion ? 1 : 0);
@@ -41,37 +41,45 @@ TEST(Forge, RecipesNeedEveryAmount) {
 
 struct Merge {
   const char* button;
-  const char* source;  // openloot1 counter
+  const char* source;  // the stock of the item merged
   const char* sourceOwned;
-  const char* worn;  // wear flag
+  const char* worn;  // its wear flag
   const char* target;
   const char* targetOwned;
   int32_t damage, damagePerSecond;
 };
 constexpr Merge kMerges[] = {
-    {"craft3", "counthat4", "hat4active", "hate1.equiphat4ok", "counthat5", "hat5active", 250, 20},
-    {"craft4", "counthat5", "hat5active", "hate1.equiphat5ok", "counthat6", "hat6active", 580, 48},
-    {"craft6", "countpod5", "pod5active", "pod1.equipod5ok", "countpod6", "pod6active", 580, 48},
-    {"craft7", "countpod4", "pod4active", "pod1.equipod4ok", "countpod5", "pod5active", 580, 48}};
+    {"craft3", "openloot1.counthat4", "Game.hat4active", "hate1.equiphat4ok",
+     "openloot1.counthat5", "Game.hat5active", 250, 20},
+    {"craft4", "openloot1.counthat5", "Game.hat5active", "hate1.equiphat5ok",
+     "openloot1.counthat6", "Game.hat6active", 580, 48},
+    {"craft6", "openloot1.countpod5", "Game.pod5active", "pod1.equipod5ok",
+     "openloot1.countpod6", "Game.pod6active", 580, 48},
+    {"craft7", "openloot1.countpod4", "Game.pod4active", "pod1.equipod4ok",
+     "openloot1.countpod5", "Game.pod5active", 580, 48},
+};
 
-std::string inv(const char* c) { return std::string("openloot1.") + c; }
-std::string game(const char* c) { return std::string("Game.") + c; }
+// A player holding `copies` of the merge's source, owning and wearing it, on 10000 damage and
+// 1000 a second.
+void holdWorn(WorldFixture& f, const Merge& m, int32_t copies) {
+  counter(f, m.source) = copies;
+  counter(f, m.sourceOwned) = 1;
+  counter(f, m.worn) = 1;
+  f.get<Game>().damage = 10000;
+  f.get<passivedamage>().damage_sec = 1000;
+}
 
 TEST(Forge, MergingTheLastThreeGivesUpTheSourceAndItsBonus) {
   for (const Merge& m : kMerges) {
     SCOPED_TRACE(m.button);
     WorldFixture f;
-    counter(f, inv(m.source)) = 3;
-    counter(f, game(m.sourceOwned)) = 1;
-    counter(f, m.worn) = 1;
-    f.get<Game>().damage = 10000;
-    f.get<passivedamage>().damage_sec = 1000;
-    press(f, m.button);
-    EXPECT_EQ(counter(f, inv(m.source)), 0);
-    EXPECT_EQ(counter(f, game(m.sourceOwned)), 0);
+    holdWorn(f, m, 3);
+    press(f, at(m.button, "OnClick"));
+    EXPECT_EQ(counter(f, m.source), 0);
+    EXPECT_EQ(counter(f, m.sourceOwned), 0);
     EXPECT_EQ(counter(f, m.worn), 0);
-    EXPECT_EQ(counter(f, inv(m.target)), 1);
-    EXPECT_EQ(counter(f, game(m.targetOwned)), 1);
+    EXPECT_EQ(counter(f, m.target), 1);
+    EXPECT_EQ(counter(f, m.targetOwned), 1);
     EXPECT_EQ(f.get<Game>().damage, 10000 - m.damage);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, 1000 - m.damagePerSecond);
   }
@@ -81,19 +89,15 @@ TEST(Forge, MergingFromFourOrMoreKeepsTheSourceUntilTheLastThree) {
   for (const Merge& m : kMerges) {
     SCOPED_TRACE(m.button);
     WorldFixture f;
-    counter(f, inv(m.source)) = 7;
-    counter(f, game(m.sourceOwned)) = 1;
-    counter(f, m.worn) = 1;
-    f.get<Game>().damage = 10000;
-    f.get<passivedamage>().damage_sec = 1000;
-    press(f, m.button);
-    press(f, m.button);
-    EXPECT_EQ(counter(f, inv(m.source)), 1);
-    press(f, m.button);  // one left: too few
-    EXPECT_EQ(counter(f, inv(m.source)), 1);
-    EXPECT_EQ(counter(f, inv(m.target)), 2);
-    EXPECT_EQ(counter(f, game(m.targetOwned)), 1);
-    EXPECT_EQ(counter(f, game(m.sourceOwned)), 1);
+    holdWorn(f, m, 7);
+    press(f, at(m.button, "OnClick"));
+    press(f, at(m.button, "OnClick"));
+    EXPECT_EQ(counter(f, m.source), 1);
+    press(f, at(m.button, "OnClick"));  // one left: too few
+    EXPECT_EQ(counter(f, m.source), 1);
+    EXPECT_EQ(counter(f, m.target), 2);
+    EXPECT_EQ(counter(f, m.targetOwned), 1);
+    EXPECT_EQ(counter(f, m.sourceOwned), 1);
     EXPECT_EQ(counter(f, m.worn), 1);
     EXPECT_EQ(f.get<Game>().damage, 10000);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, 1000);
@@ -105,11 +109,11 @@ TEST(Forge, MergingWithFewerThanThreeDoesNothing) {
     for (const int32_t held : {2, 0, -4}) {
       SCOPED_TRACE(std::string(m.button) + " " + std::to_string(held));
       WorldFixture f;
-      counter(f, inv(m.source)) = held;
-      press(f, m.button);
-      EXPECT_EQ(counter(f, inv(m.source)), held);
-      EXPECT_EQ(counter(f, inv(m.target)), 0);
-      EXPECT_EQ(counter(f, game(m.targetOwned)), 0);
+      counter(f, m.source) = held;
+      press(f, at(m.button, "OnClick"));
+      EXPECT_EQ(counter(f, m.source), held);
+      EXPECT_EQ(counter(f, m.target), 0);
+      EXPECT_EQ(counter(f, m.targetOwned), 0);
     }
 }
 

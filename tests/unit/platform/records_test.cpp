@@ -33,8 +33,7 @@ std::map<std::string, std::string> snapshot(const World& w) {
   std::map<std::string, std::string> out;
   for (const ComponentInfo& ci : w.components())
     for (const FieldAccess& f : ci.fields)
-      out[std::string(ci.name) + "." + std::string(f.name)] =
-          f.i ? std::to_string(*f.i) : floatText(*f.f).str();
+      out[at(ci.name, f.name)] = f.i ? std::to_string(*f.i) : floatText(*f.f).str();
   return out;
 }
 
@@ -77,7 +76,7 @@ TEST(Records, StorePassThenLoadGivesEveryMemberBack) {
   for (const ComponentInfo& ci : f.world().components())
     for (const FieldAccess& fa : ci.fields) {
       if (!fa.saved) continue;
-      const std::string k = std::string(ci.name) + "." + std::string(fa.name);
+      const std::string k = at(ci.name, fa.name);
       EXPECT_EQ(before.at(k), after.at(k)) << k;
     }
 }
@@ -118,7 +117,7 @@ TEST(Records, UnreadableEntryHarmsOnlyItsOwnComponent) {
       for (const ComponentInfo& ci : f.world().components())
         for (const FieldAccess& fa : ci.fields) {
           if (!fa.saved) continue;
-          const std::string k = std::string(ci.name) + "." + std::string(fa.name);
+          const std::string k = at(ci.name, fa.name);
           const auto& want = ci.name == victim.component ? initial.at(k) : stored.at(k);
           EXPECT_EQ(now.at(k), want) << k << " with " << key << " <- " << broken;
         }

@@ -1,11 +1,11 @@
 // The achievement lines: the eight tier claims, the hero tally, and the panel with its shared
 // badge.
-#include "progress_helpers.hpp"
+#include <gtest/gtest.h>
+
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
-
-using namespace progress_test;
 
 struct TierCase {
   const char* claim;
@@ -30,8 +30,8 @@ const char* const kStages[] = {"stadiyach1",  "stadiyach2",  "stadiyach3",  "sta
                                "stadiyach12", "stadiyach22", "stadiyach32", "stadiyach42"};
 
 void openOnly(WorldFixture& f, const char* stage) {
-  for (const char* s : kStages) counter(f, "ac1", s) = 0;
-  counter(f, "ac1", stage) = 1;
+  for (const char* s : kStages) counter(f, at("ac1", s)) = 0;
+  counter(f, at("ac1", stage)) = 1;
 }
 
 TEST(Achievements, EachTierPaysAtItsTargetOnlyWhileOpen) {
@@ -40,24 +40,24 @@ TEST(Achievements, EachTierPaysAtItsTargetOnlyWhileOpen) {
     WorldFixture f;
     Game& g = f.get<Game>();
     openOnly(f, c.stage);
-    counter(f, "ac1", c.counter) = c.target - 1;
-    press(f, c.claim);
+    counter(f, at("ac1", c.counter)) = c.target - 1;
+    press(f, at(c.claim, "OnClick"));
     EXPECT_EQ(g.crystall, 0);
-    EXPECT_EQ(counter(f, "ac1", c.stage), 1);
+    EXPECT_EQ(counter(f, at("ac1", c.stage)), 1);
 
     // At the target, but another tier is the open one.
-    counter(f, "ac1", c.counter) = c.target;
+    counter(f, at("ac1", c.counter)) = c.target;
     openOnly(f, std::string_view(c.stage) == "stadiyach1" ? "stadiyach2" : "stadiyach1");
-    press(f, c.claim);
+    press(f, at(c.claim, "OnClick"));
     EXPECT_EQ(g.crystall, 0);
 
     openOnly(f, c.stage);
-    press(f, c.claim);
+    press(f, at(c.claim, "OnClick"));
     EXPECT_EQ(g.crystall, 5);
-    EXPECT_EQ(counter(f, "ac1", c.stage), 0);
-    EXPECT_EQ(counter(f, "ac1", c.next), 1);
-    EXPECT_EQ(counter(f, "ac1", c.counter), c.target) << "a claim uses up nothing";
-    press(f, c.claim);
+    EXPECT_EQ(counter(f, at("ac1", c.stage)), 0);
+    EXPECT_EQ(counter(f, at("ac1", c.next)), 1);
+    EXPECT_EQ(counter(f, at("ac1", c.counter)), c.target) << "a claim uses up nothing";
+    press(f, at(c.claim, "OnClick"));
     EXPECT_EQ(g.crystall, 5);
   }
 }
@@ -66,9 +66,10 @@ TEST(Achievements, SixtyPrayersClaimAllFourTiersInARow) {
   WorldFixture f;
   ac1& a = f.get<ac1>();
   a.ach1prisiw = 60;
-  press(f, "getac12");  // tier 1 is still the open one
+  press(f, "getac12.OnClick");  // tier 1 is still the open one
   EXPECT_EQ(f.get<Game>().crystall, 0);
-  for (const char* claim : {"getac1", "getac12", "getac13", "getac14"}) press(f, claim);
+  for (const char* claim : {"getac1", "getac12", "getac13", "getac14"})
+    press(f, at(claim, "OnClick"));
   EXPECT_EQ(f.get<Game>().crystall, 20);
   EXPECT_EQ(a.stadiyakonec, 1);
   f.step();
@@ -96,7 +97,7 @@ TEST(Achievements, PanelShowsTheOpenTierAndItsProgress) {
   f.step();
   EXPECT_TRUE(a.achievpoluchsnak1.shown());
   EXPECT_FALSE(a.obssnak.shown()) << "the hero line's open tier decides the shared badge";
-  press(f, "getac1");
+  press(f, "getac1.OnClick");
   EXPECT_EQ(f.get<Game>().crystall, 5);
   f.step();
   EXPECT_EQ(a.ach1sdelanotext.text(), "5/15");
@@ -144,17 +145,17 @@ TEST(Achievements, EachHeroSourceCountsOnce) {
     SCOPED_TRACE(s.check);
     WorldFixture f;
     ac1& a = f.get<ac1>();
-    counter(f, s.component, s.member) = s.off;
+    counter(f, at(s.component, s.member)) = s.off;
     f.step();
     EXPECT_EQ(a.ach2hero, 1);
-    counter(f, s.component, s.member) = s.on;
+    counter(f, at(s.component, s.member)) = s.on;
     f.step(3);
     EXPECT_EQ(a.ach2hero, 2);
-    EXPECT_EQ(counter(f, "ac1", s.check), 1);
+    EXPECT_EQ(counter(f, at("ac1", s.check)), 1);
     // Lost and won again: still one.
-    counter(f, s.component, s.member) = s.off;
+    counter(f, at(s.component, s.member)) = s.off;
     f.step();
-    counter(f, s.component, s.member) = s.on;
+    counter(f, at(s.component, s.member)) = s.on;
     f.step();
     EXPECT_EQ(a.ach2hero, 2);
   }
@@ -162,10 +163,11 @@ TEST(Achievements, EachHeroSourceCountsOnce) {
 
 TEST(Achievements, EverySourceTogetherMakesTenHeroes) {
   WorldFixture f;
-  for (const HeroSource& s : kSources) counter(f, s.component, s.member) = s.on;
+  for (const HeroSource& s : kSources) counter(f, at(s.component, s.member)) = s.on;
   f.step();
   EXPECT_EQ(f.get<ac1>().ach2hero, 10);
-  for (const char* claim : {"getac2", "getac22", "getac32", "getac42"}) press(f, claim);
+  for (const char* claim : {"getac2", "getac22", "getac32", "getac42"})
+    press(f, at(claim, "OnClick"));
   EXPECT_EQ(f.get<Game>().crystall, 20);
   EXPECT_EQ(f.get<ac1>().stadiyakonec2, 1);
 }

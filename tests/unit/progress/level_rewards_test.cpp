@@ -1,11 +1,11 @@
 // The level-reward tracks: what becomes pending at each player level, the automatic payments,
 // the claims, the premium track opening later, and the level-5 skin across a restart.
-#include "progress_helpers.hpp"
+#include <gtest/gtest.h>
+
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
-
-using namespace progress_test;
 
 constexpr int32_t kClaimLevels[] = {2, 3, 4, 5, 6, 8};
 constexpr int32_t kAutoLevels[] = {10, 12, 14, 16, 18, 20};
@@ -55,19 +55,19 @@ TEST(LevelRewards, StandardTrackAtEachPlayerLevel) {
     f.get<Game>().tek_lvl = c.playerLevel;
     f.step();
     for (const int32_t l : kClaimLevels) {
-      EXPECT_EQ(counter(f, "lvl2rew", pendingName(l)), l <= c.playerLevel ? 1 : 0) << l;
-      EXPECT_EQ(counter(f, "lvl2rew", paidName(l)), 0) << l;
+      EXPECT_EQ(counter(f, at("lvl2rew", pendingName(l))), l <= c.playerLevel ? 1 : 0) << l;
+      EXPECT_EQ(counter(f, at("lvl2rew", paidName(l))), 0) << l;
     }
     for (const int32_t l : kAutoLevels) {
-      EXPECT_EQ(counter(f, "lvl2rew", pendingName(l)), 0) << l;
-      EXPECT_EQ(counter(f, "lvl2rew", paidName(l)), l <= c.playerLevel ? 1 : 0) << l;
+      EXPECT_EQ(counter(f, at("lvl2rew", pendingName(l))), 0) << l;
+      EXPECT_EQ(counter(f, at("lvl2rew", paidName(l))), l <= c.playerLevel ? 1 : 0) << l;
     }
     expectStock(f, c.afterStep);
     // The skin is shown as won from one level before its reward.
     EXPECT_EQ(r.galkaskina5lvl.shown(), c.playerLevel >= 4);
     EXPECT_EQ(r.buyknopka5.shown(), c.playerLevel < 4);
 
-    press(f, "lvl2rew");
+    press(f, "lvl2rew.OnClick");
     expectStock(f, c.afterClaim);
     EXPECT_EQ(r.skin4active, c.playerLevel >= 5 ? 1 : 0);
     EXPECT_EQ(r.green_galka5.shown(), c.playerLevel >= 5) << "the level-5 mark comes at once";
@@ -76,13 +76,13 @@ TEST(LevelRewards, StandardTrackAtEachPlayerLevel) {
     EXPECT_EQ(r.galka2lvlgreen.shown(), c.playerLevel >= 2);
     EXPECT_EQ(r.galka8lvlgreen.shown(), c.playerLevel >= 8);
     for (const int32_t l : kClaimLevels) {
-      EXPECT_EQ(counter(f, "lvl2rew", pendingName(l)), 0) << l;
-      EXPECT_EQ(counter(f, "lvl2rew", paidName(l)), l <= c.playerLevel ? 1 : 0) << l;
+      EXPECT_EQ(counter(f, at("lvl2rew", pendingName(l))), 0) << l;
+      EXPECT_EQ(counter(f, at("lvl2rew", paidName(l))), l <= c.playerLevel ? 1 : 0) << l;
     }
 
     // Paid levels are never paid again, however often the level is read.
     f.step(5);
-    press(f, "lvl2rew");
+    press(f, "lvl2rew.OnClick");
     expectStock(f, c.afterClaim);
   }
 }
@@ -92,12 +92,12 @@ TEST(LevelRewards, LevelsReachedLaterArePaidAsTheyCome) {
   Game& g = f.get<Game>();
   g.tek_lvl = 5;
   f.step();
-  press(f, "lvl2rew");
+  press(f, "lvl2rew.OnClick");
   expectStock(f, {3, 1, 4, 151, 0});
   g.tek_lvl = 12;
   f.step();
   expectStock(f, {6, 1, 8, 151, 0});
-  press(f, "lvl2rew");
+  press(f, "lvl2rew.OnClick");
   expectStock(f, {6, 5, 8, 151, 10});
 }
 
@@ -109,17 +109,17 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
   lvl2prem& p = f.get<lvl2prem>();
   g.tek_lvl = 10;
   f.step(3);
-  for (const int32_t l : kClaimLevels) EXPECT_EQ(counter(f, "lvl2prem", premiumPending(l)), 0);
-  press(f, "lvl2prem");
+  for (const int32_t l : kClaimLevels) EXPECT_EQ(counter(f, at("lvl2prem", premiumPending(l))), 0);
+  press(f, "lvl2prem.OnClick");
   expectStock(f, {3, 0, 0, 1, 0});  // the standard track's level 10 only
   EXPECT_FALSE(p.galka2lvlgreen.shown());
 
   g.premium = 1;
   g.poluchilgiveprem = 1;  // Vardun's damage bonus is the hero's, not the track's
   f.step();
-  for (const int32_t l : kClaimLevels) EXPECT_EQ(counter(f, "lvl2prem", premiumPending(l)), 1);
+  for (const int32_t l : kClaimLevels) EXPECT_EQ(counter(f, at("lvl2prem", premiumPending(l))), 1);
   EXPECT_FALSE(p.galka2lvlgreen.shown()) << "the premium step shows no marks";
-  press(f, "lvl2prem");
+  press(f, "lvl2prem.OnClick");
   expectStock(f, {3, 10, 4, 1, 10});
   EXPECT_EQ(g.crystall, 50);
   for (const Obj* mark : {&p.galka2lvlgreen, &p.galka3lvlgreen, &p.galka4lvlgreen,
@@ -128,7 +128,7 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
   EXPECT_EQ(f.get<lvl2rew>().skin4active, 0) << "the skin is the standard track's";
 
   f.step(3);
-  press(f, "lvl2prem");
+  press(f, "lvl2prem.OnClick");
   expectStock(f, {3, 10, 4, 1, 10});
   EXPECT_EQ(g.crystall, 50);
 
@@ -139,7 +139,7 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
   h.get<Game>().poluchilgiveprem = 1;
   h.step();
   h.get<Game>().premium = 0;
-  press(h, "lvl2prem");
+  press(h, "lvl2prem.OnClick");
   expectStock(h, {0, 0, 0, 1, 0});
   EXPECT_EQ(h.get<lvl2prem>().lvl2rewardpr, 1);
 }
@@ -149,8 +149,8 @@ TEST(LevelRewards, PremiumPlayerAtLevelOneHasNothingPending) {
   f.get<Game>().premium = 1;
   f.get<Game>().poluchilgiveprem = 1;
   f.step();
-  press(f, "lvl2prem");
-  press(f, "lvl2rew");
+  press(f, "lvl2prem.OnClick");
+  press(f, "lvl2rew.OnClick");
   expectStock(f, {0, 0, 0, 1, 0});
   EXPECT_EQ(f.get<Game>().crystall, 0);
 }
@@ -160,7 +160,7 @@ TEST(LevelRewards, ClaimedSkinIsStillOwnedAfterARestart) {
   WorldFixture f;
   f.get<Game>().tek_lvl = 5;
   f.step();
-  press(f, "lvl2rew");
+  press(f, "lvl2rew.OnClick");
   ASSERT_EQ(f.get<lvl2rew>().skin4active, 1);
   f.pause();
   EXPECT_EQ(f.store.get("VV")->find("skin4active"), std::string::npos) << "the record is unchanged";

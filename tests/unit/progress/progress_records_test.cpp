@@ -1,11 +1,11 @@
 // The four records of quests, achievements and level rewards: their members in stored order,
 // a store and restart that brings every member back, and tier buttons that are their own claims.
-#include "progress_helpers.hpp"
+#include <gtest/gtest.h>
+
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
-
-using namespace progress_test;
 
 struct RecordCase {
   const char* component;
@@ -41,7 +41,9 @@ const RecordCase kRecords[] = {
 TEST(ProgressRecords, MembersInStoredOrder) {
   WorldFixture f;
   for (const RecordCase& r : kRecords) {
-    const ComponentInfo& ci = info(f, r.component);
+    const ComponentInfo* found = f.world().component(r.component);
+    ASSERT_NE(found, nullptr) << r.component;
+    const ComponentInfo& ci = *found;
     EXPECT_EQ(ci.recordKey, r.key);
     EXPECT_EQ(ci.recordType, r.type);
     std::vector<std::string> saved;
@@ -69,12 +71,12 @@ TEST(ProgressRecords, StoreAndRestartBringsEveryMemberBack) {
   WorldFixture f;
   int32_t v = 2;
   for (const RecordCase& r : kRecords)
-    for (const std::string& m : r.members) counter(f, r.component, m) = v++;
+    for (const std::string& m : r.members) counter(f, at(r.component, m)) = v++;
   f.pause();
   f.restart();
   v = 2;
   for (const RecordCase& r : kRecords)
-    for (const std::string& m : r.members) EXPECT_EQ(counter(f, r.component, m), v++) << m;
+    for (const std::string& m : r.members) EXPECT_EQ(counter(f, at(r.component, m)), v++) << m;
 }
 
 // A tier button the panel hides is the very control that claims, so a hidden tier cannot be

@@ -1,16 +1,15 @@
 // The quest chain: each quest's condition at its edge, what a completion pays and takes, the
 // run of completions in one tap, and the panels.
-#include "progress_helpers.hpp"
+#include <gtest/gtest.h>
+
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
 
-using namespace progress_test;
-
 struct QuestCase {
   int32_t quest;
-  const char* component;  // the counter the condition reads
-  const char* member;
+  const char* condition;  // the counter the condition reads
   int32_t below, at;      // just short of the condition, and just meeting it
   int32_t counterAfter;   // the counter after the completion (a cost is taken from it)
   int32_t money, crystall, blue, damageSec;
@@ -19,19 +18,19 @@ struct QuestCase {
 
 // From a fresh game; every following quest's condition fails there, except quest 11's.
 const QuestCase kQuests[] = {
-    {1, "Game", "bones", 9, 10, 0, 1000, 1, 1, 0, 2},
-    {2, "quest1", "killtoxic", 0, 1, 1, 1200, 2, 2, 0, 3},
-    {3, "sprite2buy", "skin2active", 0, 1, 1, 1300, 3, 3, 0, 4},
-    {4, "Game", "shemchug", 9, 10, 0, 1400, 4, 4, 0, 5},
-    {5, "Game", "crystall", 4, 5, 0, 0, 0, 0, 120, 6},
-    {6, "Game", "damage", 5554, 5555, 5555, 1100, 2, 2, 0, 7},
-    {7, "Game", "glawa", 2, 3, 3, 1500, 1, 3, 0, 8},
-    {8, "quest1", "casinoate", 0, 1, 1, 1500, 1, 4, 0, 9},
-    {9, "spellbuy2", "levelmoneylopata", 8, 9, 9, 10, 1, 6, 0, 10},
-    {10, "Game", "crystall", 14, 15, 0, 0, 0, 0, 150, 12},
-    {12, "buy15", "levelitem15", 0, 1, 1, 2000, 2, 5, 0, 13},
-    {13, "timer4", "usewolk", 0, 1, 1, 1111, 5, 3, 0, 14},
-    {14, "buy16", "levelitem16", 0, 1, 1, 500, 1, 3, 0, 15},
+    {1, "Game.bones", 9, 10, 0, 1000, 1, 1, 0, 2},
+    {2, "quest1.killtoxic", 0, 1, 1, 1200, 2, 2, 0, 3},
+    {3, "sprite2buy.skin2active", 0, 1, 1, 1300, 3, 3, 0, 4},
+    {4, "Game.shemchug", 9, 10, 0, 1400, 4, 4, 0, 5},
+    {5, "Game.crystall", 4, 5, 0, 0, 0, 0, 120, 6},
+    {6, "Game.damage", 5554, 5555, 5555, 1100, 2, 2, 0, 7},
+    {7, "Game.glawa", 2, 3, 3, 1500, 1, 3, 0, 8},
+    {8, "quest1.casinoate", 0, 1, 1, 1500, 1, 4, 0, 9},
+    {9, "spellbuy2.levelmoneylopata", 8, 9, 9, 10, 1, 6, 0, 10},
+    {10, "Game.crystall", 14, 15, 0, 0, 0, 0, 150, 12},
+    {12, "buy15.levelitem15", 0, 1, 1, 2000, 2, 5, 0, 13},
+    {13, "timer4.usewolk", 0, 1, 1, 1111, 5, 3, 0, 14},
+    {14, "buy16.levelitem16", 0, 1, 1, 500, 1, 3, 0, 15},
 };
 
 TEST(QuestChain, EachQuestWaitsForItsConditionThenPaysAndMovesOn) {
@@ -41,24 +40,24 @@ TEST(QuestChain, EachQuestWaitsForItsConditionThenPaysAndMovesOn) {
     quest1& q = f.get<quest1>();
     Game& g = f.get<Game>();
     q.tek_quest = c.quest;
-    counter(f, c.component, c.member) = c.below;
-    press(f, "quest1");
+    counter(f, c.condition) = c.below;
+    press(f, "quest1.OnClick");
     EXPECT_EQ(q.tek_quest, c.quest);
-    EXPECT_EQ(counter(f, c.component, c.member), c.below);
+    EXPECT_EQ(counter(f, c.condition), c.below);
     EXPECT_EQ(g.money, 0);
     EXPECT_EQ(q.blue_crystall, 0);
 
-    counter(f, c.component, c.member) = c.at;
+    counter(f, c.condition) = c.at;
     f.world().scene().clearJournal();
-    press(f, "quest1");
+    press(f, "quest1.OnClick");
     EXPECT_EQ(q.tek_quest, c.questAfter);
-    EXPECT_EQ(counter(f, c.component, c.member), c.counterAfter);
+    EXPECT_EQ(counter(f, c.condition), c.counterAfter);
     EXPECT_EQ(g.money, c.money);
     EXPECT_EQ(g.crystall, c.crystall);
     EXPECT_EQ(q.blue_crystall, c.blue);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, c.damageSec);
-    EXPECT_TRUE(played(f, "quest1.questanim", "questanim"));
-    EXPECT_EQ(played(f, "quest1.rouletanim", "rouletanim"), c.quest == 7);
+    EXPECT_TRUE(f.played("quest1.questanim", "questanim"));
+    EXPECT_EQ(f.played("quest1.rouletanim", "rouletanim"), c.quest == 7);
   }
 }
 
@@ -69,7 +68,7 @@ TEST(QuestChain, OneTapRunsOnThroughEveryQuestThatAlreadyHolds) {
   q.tek_quest = 5;
   g.crystall = 8;
   g.damage = 6000;
-  press(f, "quest1");
+  press(f, "quest1.OnClick");
   EXPECT_EQ(q.tek_quest, 7);  // chapter 1: quest 7 does not hold
   EXPECT_EQ(g.crystall, 5);
   EXPECT_EQ(f.get<passivedamage>().damage_sec, 120);
@@ -79,7 +78,7 @@ TEST(QuestChain, OneTapRunsOnThroughEveryQuestThatAlreadyHolds) {
   // The tap that finally completes quest 7 goes on through 8 only once the casino flag is up.
   g.glawa = 3;
   q.casinoate = 1;
-  press(f, "quest1");
+  press(f, "quest1.OnClick");
   EXPECT_EQ(q.tek_quest, 9);
   EXPECT_EQ(g.money, 1100 + 1500 + 1500);
   EXPECT_EQ(q.blue_crystall, 2 + 3 + 4);
@@ -90,15 +89,15 @@ TEST(QuestChain, QuestElevenShowsSoonAndHandsOnToTwelve) {
   quest1& q = f.get<quest1>();
   q.tek_quest = 11;
   f.world().scene().clearJournal();
-  press(f, "quest1");
+  press(f, "quest1.OnClick");
   EXPECT_EQ(q.tek_quest, 12);
   EXPECT_TRUE(q.soon.shown());
-  EXPECT_FALSE(played(f, "quest1.questanim", "questanim"));
+  EXPECT_FALSE(f.played("quest1.questanim", "questanim"));
   EXPECT_EQ(f.get<Game>().money, 0);
 
   q.tek_quest = 11;
   f.get<buy15>().levelitem15 = 1;
-  press(f, "quest1");
+  press(f, "quest1.OnClick");
   EXPECT_EQ(q.tek_quest, 13);
   EXPECT_EQ(f.get<Game>().money, 2000);
 }
@@ -109,7 +108,7 @@ TEST(QuestChain, FinishedChainIgnoresTheButton) {
   q.tek_quest = 15;
   f.get<Game>().bones = 50;
   f.get<buy16>().levelitem16 = 1;
-  press(f, "quest1");
+  press(f, "quest1.OnClick");
   EXPECT_EQ(q.tek_quest, 15);
   EXPECT_EQ(f.get<Game>().bones, 50);
   EXPECT_EQ(f.get<Game>().money, 0);
@@ -127,7 +126,7 @@ TEST(QuestChain, PanelsOfFinishedQuestsHideAndTheActiveOneShows) {
   for (int k = 1; k < 14; ++k) EXPECT_FALSE(panels[k]->shown()) << k + 1;
 
   f.get<Game>().bones = 12;
-  press(f, "quest1");
+  press(f, "quest1.OnClick");
   EXPECT_EQ(f.get<Game>().bones, 2);
   f.step();
   EXPECT_FALSE(panels[0]->shown());

@@ -1,11 +1,11 @@
 // The story claims: each step's goal at its edge, the pay, the panels it hands over, and the
 // riddle of step 25 compared byte for byte.
-#include "progress_helpers.hpp"
+#include <gtest/gtest.h>
+
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
-
-using namespace progress_test;
 
 struct Edge {
   const char* component;
@@ -96,42 +96,42 @@ TEST(StoryClaims, EachStepPaysOnlyAtItsStepWithItsGoalMet) {
     WorldFixture f;
     Game& g = f.get<Game>();
     molitwaone& m = f.get<molitwaone>();
-    if (c.also.component) counter(f, c.also.component, c.also.member) = c.also.value;
-    const Obj& own = object(f, row.component, row.ownPanel);
-    const Obj& next = object(f, row.component, row.nextPanel);
+    if (c.also.component) counter(f, at(c.also.component, c.also.member)) = c.also.value;
+    const Obj& own = object(f, at(row.component, row.ownPanel));
+    const Obj& next = object(f, at(row.component, row.nextPanel));
     if (c.step < 27) {
       const StepNames& following = kStepNames[c.step];
-      EXPECT_EQ(next.id(), object(f, following.component, following.ownPanel).id())
+      EXPECT_EQ(next.id(), object(f, at(following.component, following.ownPanel)).id())
           << "the panel shown next is the next step's own";
     }
     own.show();
     next.hide();
 
-    counter(f, c.met.component, c.met.member) = c.met.value;
+    counter(f, at(c.met.component, c.met.member)) = c.met.value;
     for (const int32_t elsewhere : {c.step - 1, c.step + 1}) {
       m.questseychas = elsewhere;
-      press(f, row.component);
+      press(f, at(row.component, "OnClick"));
       EXPECT_EQ(m.questseychas, elsewhere);
     }
     m.questseychas = c.step;
-    counter(f, c.notMet.component, c.notMet.member) = c.notMet.value;
+    counter(f, at(c.notMet.component, c.notMet.member)) = c.notMet.value;
     const int32_t money = g.money;
-    press(f, row.component);
+    press(f, at(row.component, "OnClick"));
     EXPECT_EQ(m.questseychas, c.step);
     EXPECT_EQ(g.crystall, 0);
     EXPECT_EQ(g.money, money);
     EXPECT_TRUE(own.shown());
 
-    counter(f, c.met.component, c.met.member) = c.met.value;
+    counter(f, at(c.met.component, c.met.member)) = c.met.value;
     const int32_t moneyMet = g.money;
-    press(f, row.component);
+    press(f, at(row.component, "OnClick"));
     EXPECT_EQ(m.questseychas, c.step + 1);
     EXPECT_EQ(g.crystall, c.crystals);
     EXPECT_EQ(g.money, moneyMet + c.vella) << "a goal of vella only looks at it";
     EXPECT_FALSE(own.shown());
     EXPECT_TRUE(next.shown());
 
-    press(f, row.component);  // the story has moved on: a second press pays nothing
+    press(f, at(row.component, "OnClick"));  // the story has moved on: a second press pays nothing
     EXPECT_EQ(g.crystall, c.crystals);
   }
 }
@@ -139,12 +139,12 @@ TEST(StoryClaims, EachStepPaysOnlyAtItsStepWithItsGoalMet) {
 TEST(StoryClaims, StepPanelIsHiddenWhileTheStoryIsElsewhere) {
   WorldFixture f;
   f.get<molitwaone>().questseychas = 3;
-  const Obj& seven = object(f, "aquestseven", "questseven");
-  const Obj& three = object(f, "aquestthree", "questtreti");
+  const Obj& seven = object(f, "aquestseven.questseven");
+  const Obj& three = object(f, "aquestthree.questtreti");
   seven.show();
   three.show();
   f.get<Game>().level = 500;
-  press(f, "aquestseven");
+  press(f, "aquestseven.OnClick");
   EXPECT_EQ(f.get<molitwaone>().questseychas, 3);
   EXPECT_EQ(f.get<Game>().crystall, 0);
   f.step();
@@ -157,12 +157,12 @@ TEST(StoryClaims, TheLastClaimOpensTheEndAndNothingMovesPastIt) {
   molitwaone& m = f.get<molitwaone>();
   m.questseychas = 27;
   m.skorrathdead = 1;
-  press(f, "aquest27");
+  press(f, "aquest27.OnClick");
   EXPECT_EQ(m.questseychas, 28);
-  EXPECT_TRUE(object(f, "aquest27", "quest28").shown());
+  EXPECT_TRUE(object(f, "aquest27.quest28").shown());
   for (const StepNames& s : kStepNames)
-    if (std::string_view(s.component) != "aquest25") press(f, s.component);
-  press(f, "aquest25", "LockInput", "42");
+    if (std::string_view(s.component) != "aquest25") press(f, at(s.component, "OnClick"));
+  press(f, "aquest25.LockInput", "42");
   EXPECT_EQ(m.questseychas, 28);
 }
 

@@ -7,12 +7,6 @@
 namespace quir {
 namespace {
 
-bool played(World& w, const std::string& ref, std::string_view animation) {
-  for (const Play& p : w.scene().plays())
-    if (p.ref && *p.ref == ref && p.animation == animation) return true;
-  return false;
-}
-
 std::vector<const Obj*> battleObjects(obuchenie& o) {
   return {&o.slime, &o.poleboya, &o.doubleg};
 }
@@ -67,8 +61,8 @@ TEST(Tutorial, ThePracticeEnemyPaysTwoVellaAtTheFifthTap) {
   EXPECT_EQ(g.money, 0);
   EXPECT_TRUE(p.samslime.shown());
   p.OnClick();
-  EXPECT_TRUE(played(f.world(), "obuchclick.nerithboi", "skin1udaranim"));
-  EXPECT_TRUE(played(f.world(), "obuchclick.damageanims", "damaganim"));
+  EXPECT_TRUE(f.played("obuchclick.nerithboi", "skin1udaranim"));
+  EXPECT_TRUE(f.played("obuchclick.damageanims", "damaganim"));
   f.step();
   EXPECT_EQ(g.money, 2);
   EXPECT_EQ(p.hpslime, 100);

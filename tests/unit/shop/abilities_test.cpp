@@ -3,14 +3,10 @@
 
 #include <limits>
 
-#include "shop/by_name.hpp"
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
-
-using shoptest::counter;
-using shoptest::object;
-using shoptest::press;
 
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
@@ -32,27 +28,22 @@ const Ability kAbilities[] = {
     {"buysec4", "lvlupsecfo", "lvlupTextsec", "crystall", 20, 20, 30, 15, "/30 UP"},
 };
 
-std::string at(const char* component, const char* member) {
-  return std::string(component) + "." + member;
-}
-
 TEST(PassiveAbilities, EachLevelAddsDamagePerSecondForItsPrice) {
   for (const Ability& a : kAbilities) {
     SCOPED_TRACE(a.component);
     WorldFixture f;
-    World& w = f.world();
-    int32_t& stock = counter(w, at("Game", a.currency));
+    int32_t& stock = counter(f, at("Game", a.currency));
     stock = a.price + a.nextPrice - 1;
-    press(w, at(a.component, "OnClick"));
+    press(f, at(a.component, "OnClick"));
     EXPECT_EQ(stock, a.nextPrice - 1);
-    EXPECT_EQ(counter(w, at(a.component, a.level)), 1);
+    EXPECT_EQ(counter(f, at(a.component, a.level)), 1);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, a.damageSec);
-    press(w, at(a.component, "OnClick"));  // one short of the next price
+    press(f, at(a.component, "OnClick"));  // one short of the next price
     EXPECT_EQ(stock, a.nextPrice - 1);
-    EXPECT_EQ(counter(w, at(a.component, a.level)), 1);
+    EXPECT_EQ(counter(f, at(a.component, a.level)), 1);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, a.damageSec);
     f.step();
-    EXPECT_EQ(object(w, at(a.component, a.label)).text(), std::string("1") + a.capText);
+    EXPECT_EQ(object(f, at(a.component, a.label)).text(), std::string("1") + a.capText);
   }
 }
 
@@ -61,12 +52,11 @@ TEST(PassiveAbilities, NoLevelPastTheCapWhateverTheStock) {
     for (const int32_t stored : {a.cap, a.cap + 1, kMax}) {
       SCOPED_TRACE(std::string(a.component) + " at " + std::to_string(stored));
       WorldFixture f;
-      World& w = f.world();
-      counter(w, at(a.component, a.level)) = stored;
-      counter(w, at("Game", a.currency)) = kMax;
-      press(w, at(a.component, "OnClick"));
-      EXPECT_EQ(counter(w, at(a.component, a.level)), stored);
-      EXPECT_EQ(counter(w, at("Game", a.currency)), kMax);
+      counter(f, at(a.component, a.level)) = stored;
+      counter(f, at("Game", a.currency)) = kMax;
+      press(f, at(a.component, "OnClick"));
+      EXPECT_EQ(counter(f, at(a.component, a.level)), stored);
+      EXPECT_EQ(counter(f, at("Game", a.currency)), kMax);
       EXPECT_EQ(f.get<passivedamage>().damage_sec, 0);
     }
   }

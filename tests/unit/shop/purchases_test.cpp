@@ -1,14 +1,10 @@
 // Secret hats for gems and the small exchanges: chest, boss energy, and hurrying the eggs.
 #include <gtest/gtest.h>
 
-#include "shop/by_name.hpp"
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
-
-using shoptest::counter;
-using shoptest::object;
-using shoptest::press;
 
 struct Hat {
   const char* component;
@@ -25,31 +21,26 @@ const Hat kHats[] = {
     {"buysecr5", 60, "counthat5", "hat5active", "buybut5"},
 };
 
-std::string at(const char* component, const char* member) {
-  return std::string(component) + "." + member;
-}
-
 TEST(SecretHats, BoughtForGemsThenTheButtonGoes) {
   for (const Hat& h : kHats) {
     SCOPED_TRACE(h.component);
     WorldFixture f;
-    World& w = f.world();
     int32_t& gems = f.get<molitwaone>().almas;
     gems = h.gems - 1;
-    press(w, at(h.component, "OnClick"));
+    press(f, at(h.component, "OnClick"));
     EXPECT_EQ(gems, h.gems - 1);
-    EXPECT_EQ(counter(w, at("openloot1", h.counter)), 0);
-    EXPECT_EQ(counter(w, at("Game", h.owned)), 0);
+    EXPECT_EQ(counter(f, at("openloot1", h.counter)), 0);
+    EXPECT_EQ(counter(f, at("Game", h.owned)), 0);
     f.step();
-    EXPECT_TRUE(object(w, at(h.component, h.button)).shown());
+    EXPECT_TRUE(object(f, at(h.component, h.button)).shown());
 
     gems = h.gems;
-    press(w, at(h.component, "OnClick"));
+    press(f, at(h.component, "OnClick"));
     EXPECT_EQ(gems, 0);
-    EXPECT_EQ(counter(w, at("openloot1", h.counter)), 1);
-    EXPECT_EQ(counter(w, at("Game", h.owned)), 1);
+    EXPECT_EQ(counter(f, at("openloot1", h.counter)), 1);
+    EXPECT_EQ(counter(f, at("Game", h.owned)), 1);
     f.step();
-    EXPECT_FALSE(object(w, at(h.component, h.button)).shown());
+    EXPECT_FALSE(object(f, at(h.component, h.button)).shown());
   }
 }
 
@@ -84,17 +75,16 @@ TEST(Exchanges, ChestAndBossEnergyForTheirTokens) {
   for (const Swap& s : kSwaps) {
     SCOPED_TRACE(s.component);
     WorldFixture f;
-    World& w = f.world();
-    int32_t& stock = counter(w, s.stock);
+    int32_t& stock = counter(f, s.stock);
     stock = s.cost - 1;
-    press(w, at(s.component, "OnClick"));
+    press(f, at(s.component, "OnClick"));
     EXPECT_EQ(stock, s.cost - 1);
-    EXPECT_EQ(counter(w, s.gain), 0);
+    EXPECT_EQ(counter(f, s.gain), 0);
     stock = 2 * s.cost + 1;
-    press(w, at(s.component, "OnClick"));
-    press(w, at(s.component, "OnClick"));
+    press(f, at(s.component, "OnClick"));
+    press(f, at(s.component, "OnClick"));
     EXPECT_EQ(stock, 1);
-    EXPECT_EQ(counter(w, s.gain), 2);
+    EXPECT_EQ(counter(f, s.gain), 2);
   }
 }
 

@@ -4,14 +4,10 @@
 
 #include <limits>
 
-#include "shop/by_name.hpp"
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
-
-using shoptest::counter;
-using shoptest::object;
-using shoptest::press;
 
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
@@ -45,26 +41,21 @@ const Item kItems[] = {
     {"buy19", "levelitem19", "money", "price19", 24300000, 48600000, 31000, 11100},
 };
 
-std::string at(const char* component, const char* member) {
-  return std::string(component) + "." + member;
-}
-
 TEST(WeaponShop, EachItemSellsForItsPriceAndGrows) {
   for (const Item& it : kItems) {
     SCOPED_TRACE(it.component);
     WorldFixture f;
-    World& w = f.world();
     Game& g = f.get<Game>();
-    int32_t& stock = counter(w, at("Game", it.currency));
-    int32_t& level = counter(w, at(it.component, it.level));
+    int32_t& stock = counter(f, at("Game", it.currency));
+    int32_t& level = counter(f, at(it.component, it.level));
     stock = it.first + it.second;
-    press(w, at(it.component, "OnClick"));
+    press(f, at(it.component, "OnClick"));
     EXPECT_EQ(stock, it.second);
-    EXPECT_EQ(counter(w, at("Game", it.price)), it.second);
+    EXPECT_EQ(counter(f, at("Game", it.price)), it.second);
     EXPECT_EQ(level, 1);
     EXPECT_EQ(g.damage, 1 + it.damage);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, it.damageSec);
-    press(w, at(it.component, "OnClick"));
+    press(f, at(it.component, "OnClick"));
     EXPECT_EQ(stock, 0);
     EXPECT_EQ(level, 2);
     EXPECT_EQ(g.damage, 1 + 2 * it.damage);
@@ -76,14 +67,13 @@ TEST(WeaponShop, StockShortOfThePriceChangesNothing) {
   for (const Item& it : kItems) {
     SCOPED_TRACE(it.component);
     WorldFixture f;
-    World& w = f.world();
     // The other currency is plentiful: it must not pay.
     f.get<Game>().money = it.currency[0] == 'm' ? it.first - 1 : kMax;
     f.get<Game>().crystall = it.currency[0] == 'c' ? it.first - 1 : kMax;
-    press(w, at(it.component, "OnClick"));
-    EXPECT_EQ(counter(w, at("Game", it.currency)), it.first - 1);
-    EXPECT_EQ(counter(w, at("Game", it.price)), it.first);
-    EXPECT_EQ(counter(w, at(it.component, it.level)), 0);
+    press(f, at(it.component, "OnClick"));
+    EXPECT_EQ(counter(f, at("Game", it.currency)), it.first - 1);
+    EXPECT_EQ(counter(f, at("Game", it.price)), it.first);
+    EXPECT_EQ(counter(f, at(it.component, it.level)), 0);
     EXPECT_EQ(f.get<Game>().damage, 1);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, 0);
   }
@@ -248,7 +238,7 @@ TEST(WeaponShop, DamageLevelAndDamagePerSecondSaturate) {
 
 TEST(WeaponShop, ItemsOneToTenAndFifteenToNineteenPlayTheirSound) {
   WorldFixture f;
-  press(f.world(), "buy8crys.PlayAudio");
+  press(f, "buy8crys.PlayAudio");
   ASSERT_EQ(f.world().scene().sounds().size(), 1u);
   EXPECT_EQ(f.world().scene().sounds()[0].component, "buy8crys");
   for (const char* silent : {"buy11", "buy12", "buy13", "buy14"})
@@ -258,7 +248,7 @@ TEST(WeaponShop, ItemsOneToTenAndFifteenToNineteenPlayTheirSound) {
 TEST(WeaponShop, VellaItemsKeepTheirLevelAcrossARestart) {
   WorldFixture f;
   int32_t n = 3;
-  for (const Item& it : kItems) counter(f.world(), at(it.component, it.level)) = n++;
+  for (const Item& it : kItems) counter(f, at(it.component, it.level)) = n++;
   f.get<buy1>().proshlapokupka = 2;
   f.pause();
   EXPECT_EQ(*f.store.get("AV"), R"({"levelitem1":3,"proshlapokupka":2})");
@@ -267,7 +257,7 @@ TEST(WeaponShop, VellaItemsKeepTheirLevelAcrossARestart) {
   n = 3;
   for (const Item& it : kItems) {
     const bool crystal = it.currency[0] == 'c';
-    EXPECT_EQ(counter(f.world(), at(it.component, it.level)), crystal ? 0 : n) << it.component;
+    EXPECT_EQ(counter(f, at(it.component, it.level)), crystal ? 0 : n) << it.component;
     ++n;
   }
   EXPECT_EQ(f.get<buy1>().proshlapokupka, 2);

@@ -4,13 +4,10 @@
 
 #include <limits>
 
-#include "heroes/by_name.hpp"
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
-
-using test::member;
-using test::shown;
 
 struct Purchase {
   const char* component;
@@ -40,38 +37,38 @@ TEST(SkinPurchase, OneShortDoesNothingAndTheExactPriceBuys) {
   for (const Purchase& p : kPurchases) {
     SCOPED_TRACE(p.component);
     WorldFixture f;
-    member(f, "openloot1", "torvashstone") = 1;
-    int32_t& purse = member(f, p.purseComponent, p.purse);
+    counter(f, "openloot1.torvashstone") = 1;
+    int32_t& purse = counter(f, at(p.purseComponent, p.purse));
     purse = p.price - 1;
-    test::press(f, p.component, "OnClick");
+    press(f, at(p.component, "OnClick"));
     EXPECT_EQ(purse, p.price - 1);
-    EXPECT_EQ(member(f, p.ownedComponent, p.owned), 0);
+    EXPECT_EQ(counter(f, at(p.ownedComponent, p.owned)), 0);
     EXPECT_EQ(f.get<Game>().damage, 1);
-    EXPECT_TRUE(shown(f, p.component, p.buy));
-    EXPECT_FALSE(shown(f, p.component, p.mark));
+    EXPECT_TRUE(shown(f, at(p.component, p.buy)));
+    EXPECT_FALSE(shown(f, at(p.component, p.mark)));
 
     purse = p.price;
-    test::press(f, p.component, "OnClick");
+    press(f, at(p.component, "OnClick"));
     EXPECT_EQ(purse, 0);
-    EXPECT_EQ(member(f, p.ownedComponent, p.owned), 1);
+    EXPECT_EQ(counter(f, at(p.ownedComponent, p.owned)), 1);
     EXPECT_EQ(f.get<Game>().damage, 1 + p.damage);
-    EXPECT_FALSE(shown(f, p.component, p.buy));
-    EXPECT_TRUE(shown(f, p.component, p.mark));
-    EXPECT_EQ(member(f, "openloot1", "torvashstone"), 1) << "the stone is not spent";
+    EXPECT_FALSE(shown(f, at(p.component, p.buy)));
+    EXPECT_TRUE(shown(f, at(p.component, p.mark)));
+    EXPECT_EQ(counter(f, "openloot1.torvashstone"), 1) << "the stone is not spent";
   }
 }
 
 TEST(SkinPurchase, SkinFourteenNeedsATorvashStone) {
   WorldFixture f;
   f.get<Game>().money = 9000000;
-  test::press(f, "sprite14buy", "OnClick");
+  press(f, "sprite14buy.OnClick");
   EXPECT_EQ(f.get<Game>().money, 9000000);
   EXPECT_EQ(f.get<Game>().premium8, 0);
-  member(f, "openloot1", "torvashstone") = 3;
-  test::press(f, "sprite14buy", "OnClick");
+  counter(f, "openloot1.torvashstone") = 3;
+  press(f, "sprite14buy.OnClick");
   EXPECT_EQ(f.get<Game>().money, 5500000);
   EXPECT_EQ(f.get<Game>().premium8, 1);
-  EXPECT_EQ(member(f, "openloot1", "torvashstone"), 3);
+  EXPECT_EQ(counter(f, "openloot1.torvashstone"), 3);
 }
 
 // The step moves the controls only for an owned flag of exactly 1.
@@ -80,10 +77,10 @@ TEST(SkinPurchase, TheStepHidesTheBuyControlOnceOwned) {
     for (const int32_t flag : {0, 7, 1}) {
       SCOPED_TRACE(std::string(p.component) + " flag " + std::to_string(flag));
       WorldFixture f;
-      member(f, p.ownedComponent, p.owned) = flag;
+      counter(f, at(p.ownedComponent, p.owned)) = flag;
       f.step();
-      EXPECT_EQ(shown(f, p.component, p.buy), flag != 1);
-      EXPECT_EQ(shown(f, p.component, p.mark), flag == 1);
+      EXPECT_EQ(shown(f, at(p.component, p.buy)), flag != 1);
+      EXPECT_EQ(shown(f, at(p.component, p.mark)), flag == 1);
     }
   }
 }
@@ -91,29 +88,29 @@ TEST(SkinPurchase, TheStepHidesTheBuyControlOnceOwned) {
 TEST(SkinPurchase, SkinsTwoThreeAndFiveSurviveARestartInTheirRecords) {
   WorldFixture f;
   f.get<Game>().money = 50000;
-  test::press(f, "sprite2buy", "OnClick");
-  member(f, "sprite3buy", "skin3active") = 1;
+  press(f, "sprite2buy.OnClick");
+  counter(f, "sprite3buy.skin3active") = 1;
   f.pause();
   EXPECT_EQ(*f.store.get("AD"), "{\"skin2active\":1}");
   EXPECT_EQ(*f.store.get("AE"), "{\"skin3active\":1}");
   EXPECT_EQ(*f.store.get("AF"), "{\"skin5active\":0}");
   f.restart();
-  EXPECT_EQ(member(f, "sprite2buy", "skin2active"), 1);
-  EXPECT_EQ(member(f, "sprite3buy", "skin3active"), 1);
-  EXPECT_EQ(member(f, "sprite4buy", "skin5active"), 0);
-  EXPECT_TRUE(shown(f, "sprite2buy", "buyknopka")) << "the scene's default until the step";
+  EXPECT_EQ(counter(f, "sprite2buy.skin2active"), 1);
+  EXPECT_EQ(counter(f, "sprite3buy.skin3active"), 1);
+  EXPECT_EQ(counter(f, "sprite4buy.skin5active"), 0);
+  EXPECT_TRUE(shown(f, "sprite2buy.buyknopka")) << "the scene's default until the step";
   f.step();
-  EXPECT_FALSE(shown(f, "sprite2buy", "buyknopka"));
-  EXPECT_TRUE(shown(f, "sprite2buy", "green_galka"));
-  EXPECT_FALSE(shown(f, "sprite3buy", "buyknopka3"));
-  EXPECT_TRUE(shown(f, "sprite4buy", "buyknopka5"));
+  EXPECT_FALSE(shown(f, "sprite2buy.buyknopka"));
+  EXPECT_TRUE(shown(f, "sprite2buy.green_galka"));
+  EXPECT_FALSE(shown(f, "sprite3buy.buyknopka3"));
+  EXPECT_TRUE(shown(f, "sprite4buy.buyknopka5"));
 }
 
 TEST(SkinPurchase, TheDamageAddedStopsAtTheLimit) {
   WorldFixture f;
   f.get<Game>().crystall = 800;
   f.get<Game>().damage = std::numeric_limits<int32_t>::max() - 10;
-  test::press(f, "sprite4buy", "OnClick");
+  press(f, "sprite4buy.OnClick");
   EXPECT_EQ(f.get<Game>().damage, std::numeric_limits<int32_t>::max());
 }
 

@@ -2,13 +2,10 @@
 // other owned skin the owned mark, and skins not owned keep whatever marks they had.
 #include <gtest/gtest.h>
 
-#include "heroes/by_name.hpp"
+#include "world_fixture.hpp"
 
 namespace quir {
 namespace {
-
-using test::member;
-using test::shown;
 
 std::string selected(int k) { return "galka" + std::to_string(k) + "skina"; }
 std::string owned(int k) { return "blackgalka" + std::to_string(k) + "skina"; }
@@ -22,20 +19,20 @@ const std::pair<const char*, const char*> kOwnership[15] = {
     {"Game", "skin12active"},    {"Game", "skin13active"},    {"Game", "skin14active"}};
 
 void own(WorldFixture& f, int k, int32_t v = 1) {
-  member(f, kOwnership[k].first, kOwnership[k].second) = v;
+  counter(f, at(kOwnership[k].first, kOwnership[k].second)) = v;
 }
 
 // Marks as seen through the selector: all selectors share the same scene objects.
-bool mark(WorldFixture& f, const std::string& m) { return shown(f, "changs1", m); }
+bool mark(WorldFixture& f, const std::string& m) { return shown(f, at("changs1", m)); }
 
 TEST(SkinSelector, SelectingSkinTwoMovesTheOwnedSkinsToTheirOwnedMark) {
   WorldFixture f;
   own(f, 3);
   own(f, 7);
   // Marks of skins not owned are left alone: give them a look the press must not change.
-  test::ref(f, "changs1", selected(9)).show();
-  test::ref(f, "changs1", owned(12)).show();
-  test::press(f, "changs2", "OnClick");
+  object(f, at("changs1", selected(9))).show();
+  object(f, at("changs1", owned(12))).show();
+  press(f, "changs2.OnClick");
   EXPECT_EQ(f.get<Game>().skin_number, 2);
   EXPECT_TRUE(mark(f, selected(2)));
   EXPECT_FALSE(mark(f, owned(2)));
@@ -53,10 +50,10 @@ TEST(SkinSelector, EachSkinIsOwnedThroughItsOwnFlag) {
     SCOPED_TRACE("skin " + std::to_string(k));
     WorldFixture f;
     own(f, k, 7);  // only exactly 1 owns
-    test::press(f, "changs1", "OnClick");
+    press(f, "changs1.OnClick");
     EXPECT_FALSE(mark(f, owned(k)));
     own(f, k);
-    test::press(f, "changs1", "OnClick");
+    press(f, "changs1.OnClick");
     EXPECT_TRUE(mark(f, selected(1)));
     EXPECT_FALSE(mark(f, owned(1)));
     for (int j = 2; j <= 14; ++j) EXPECT_EQ(mark(f, owned(j)), j == k) << j;
@@ -68,7 +65,7 @@ TEST(SkinSelector, EverySelectorSetsItsSkinNumber) {
   for (int n = 1; n <= 14; ++n) {
     WorldFixture f;
     own(f, 5);
-    test::press(f, "changs" + std::to_string(n), "OnClick");
+    press(f, at("changs" + std::to_string(n), "OnClick"));
     EXPECT_EQ(f.get<Game>().skin_number, n);
     EXPECT_TRUE(mark(f, selected(n))) << n;
     EXPECT_FALSE(mark(f, owned(n))) << n;
@@ -81,7 +78,7 @@ TEST(SkinSelector, EverySelectorSetsItsSkinNumber) {
 TEST(SkinSelector, ARestartPutsTheMarksBackForTheSkinInUse) {
   WorldFixture f;
   f.get<Game>().skin6active = 1;
-  test::press(f, "changs6", "OnClick");
+  press(f, "changs6.OnClick");
   f.pause();
   f.restart();
   EXPECT_TRUE(mark(f, selected(6)));

@@ -1,0 +1,196 @@
+// The scene's fixed captions that state a price or a reward: each states, in both languages, the
+// numbers the rules take from their tables, so a change on either side shows here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "bosses/arena.hpp"
+#include "bosses/boss_tables.hpp"
+#include "bosses/dragon.hpp"
+#include "bosses/skorrathregen.hpp"
+#include "boosts/adthree.hpp"
+#include "boosts/expeditions.hpp"
+#include "casino/casino.hpp"
+#include "core/shell/letters.hpp"
+#include "heroes/hero_actions.hpp"
+#include "heroes/prayer.hpp"
+#include "platform/scene_source.hpp"
+#include "progress/story_claims.hpp"
+#include "world_fixture.hpp"
+
+namespace quir {
+namespace {
+
+struct Caption {
+  std::string object;            // a scene object, or "*suffix" for every object ending so
+  std::vector<int64_t> numbers;  // what the caption states, in order
+  std::string after = {};        // read only the part after the last such mark
+};
+
+// The whole numbers written in a caption, in order.
+std::vector<int64_t> numbersIn(std::string_view s) {
+  std::vector<int64_t> out;
+  for (size_t i = 0; i < s.size();) {
+    if (s[i] < '0' || s[i] > '9') {
+      ++i;
+      continue;
+    }
+    int64_t n = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) n = n * 10 + (s[i] - '0');
+    out.push_back(n);
+  }
+  return out;
+}
+
+std::string str(int64_t n) { return std::to_string(n); }
+
+std::vector<Caption> captions() {
+  std::vector<Caption> out;
+  using hero::kAscensions;
+  out.push_back({"*_levelup", {hero::kLevelUpMasks, hero::kLevelUpMushrooms}});
+  out.push_back({"*_levelup_ascended", {hero::kLevelUpMasks, hero::kLevelUpMushrooms}});
+  out.push_back({"*_ascend1", {kAscensions[0].souls, kAscensions[0].vella}});
+  out.push_back({"*_ascend2", {kAscensions[1].souls, kAscensions[1].vella}});
+  out.push_back({"*_sell", {hero::kSoulPrice}});
+  for (int p = 1; p <= 4; ++p) out.push_back({"prayer_button" + str(p), {kPrayerPrice}});
+
+  for (const StoryStep& s : story::kSteps) {
+    std::vector<int64_t> reward{s.crystals};
+    if (s.vella != 0) reward.push_back(s.vella);
+    out.push_back({"progress_step" + str(s.step), reward, "·"});
+  }
+
+  for (size_t b = 0; b < kRegularBosses.size(); ++b) {
+    const std::string boss = "boss" + str(static_cast<int64_t>(b) + 1);
+    const BossRow& normal = kRegularBosses[b][0];
+    const BossRow& hard = kRegularBosses[b][1];
+    out.push_back({boss + "_hp_normal", {normal.fullHealth}});
+    out.push_back({boss + "_hp_hard", {hard.fullHealth}});
+    out.push_back({boss + "_cost_normal", {normal.startCost}});
+    out.push_back({boss + "_cost_hard", {hard.startCost}});
+    out.push_back({boss + "_loot", {normal.killCrystals}});
+    out.push_back({boss + "_loot_double", {normal.killCrystals}});
+    out.push_back({boss + "_loot_hard", {hard.killCrystals}});
+    out.push_back({boss + "_loot_hard_double", {hard.killCrystals}});
+  }
+  out.push_back({"boss3_about",
+                 {kDragonHealth, kDragonGems, std::lround(kDragonCooldown / 60.0f)}});
+  out.push_back({"boss3_loot", {kDragonGems}});
+  out.push_back({"boss3_cut", {kCutCooldownTokens}});
+  out.push_back({"skorrath_about", {kWorldBossDeadAt + 1}});
+  out.push_back({"arena_upgrade", {kArenaLevelMana}, ":"});
+  out.push_back({"boosts_crystals_video", {kGeneralOfferCrystals}});
+
+  for (size_t e = 0; e < kExpeditions.size(); ++e)
+    for (size_t t = 0; t < kExpeditionTiers.size(); ++t) {
+      const ExpeditionTier& tier = kExpeditionTiers[t];
+      out.push_back({"timed_exp" + str(static_cast<int64_t>(e) + 1) + "_start" +
+                         str(static_cast<int64_t>(t) + 1),
+                     {tier.minDamage, tier.goods, tier.vella}});
+    }
+
+  for (const TableRow& t : kTables) {
+    out.push_back({"casino_table_" + str(t.stake), {t.stake}});
+    out.push_back({"casino_table_" + str(t.stake) + "_bet", {t.stake}});
+  }
+
+  for (size_t l = 0; l < kLetters.size(); ++l)
+    out.push_back(
+        {"shell_letter" + str(static_cast<int64_t>(l) + 1) + "_open", {kLetters[l].crystals}});
+  return out;
+}
+
+bool matches(const Caption& c, const ObjectDef& o) {
+  if (c.object.front() != '*') return o.name == c.object;
+  const std::string_view suffix = std::string_view(c.object).substr(1);
+  return o.name.size() > suffix.size() && o.name.ends_with(suffix);
+}
+
+TEST(Captions, PricesAndRewardsAgreeWithTheRules) {
+  const SceneSource source = loadSceneSource();
+  for (const Caption& c : captions()) {
+    SCOPED_TRACE(c.object);
+    int found = 0;
+    for (const ObjectDef& o : source.objects) {
+      if (!matches(c, o)) continue;
+      ++found;
+      for (const std::string* text : {&o.ru, &o.en}) {
+        std::string_view part = *text;
+        if (!c.after.empty()) {
+          const size_t at = part.rfind(c.after);
+          ASSERT_NE(at, std::string_view::npos) << o.name << ": " << part;
+          part = part.substr(at + c.after.size());
+        }
+        EXPECT_EQ(numbersIn(part), c.numbers) << o.name << ": " << *text;
+      }
+    }
+    EXPECT_GT(found, 0) << "no such object in the scene";
+    if (c.object.front() == '*') {
+      EXPECT_EQ(found, static_cast<int>(kHeroes.size())) << "one a hero";
+    }
+  }
+}
+
+// Where a price sits inside a rule's own file, the rule is asked instead: the handler the
+// caption's button runs is pressed with plenty of every currency the caption names, and what
+// it took (or gave) is what the caption must state.
+struct Paid {
+  const char* object;
+  std::vector<const char*> currencies;  // in the caption's order
+  bool gives = false;                   // the button pays rather than costs
+  void (*prepare)(WorldFixture&) = nullptr;
+  size_t skip = 0;  // leading numbers that are no price (the "×10", the "hat 6")
+};
+
+constexpr int32_t kPlenty = 1000000000;
+
+TEST(Captions, PricesInsideTheRulesAgreeWithWhatAPressTakes) {
+  const Paid paid[] = {
+      {"skins_skin2_buy", {"Game.money"}},
+      {"skins_skin3_buy", {"Game.bolt"}},
+      {"skins_skin5_buy", {"Game.crystall"}},
+      {"skins_skin11_buy", {"molitwaone.eggpas"}},
+      {"skins_skin14_buy", {"Game.money"}, false,
+       [](WorldFixture& f) { counter(f, "openloot1.torvashstone") = 1; }},
+      {"loot_common_open", {"Game.crystall"}},
+      {"loot_elite_open", {"Game.crystall"}},
+      {"loot_elite_open10", {"Game.crystall"}, false, nullptr, 1},
+      {"pet_egg_common_buy", {"Game.money"}},
+      {"pet_egg_rare_buy", {"Game.crystall"}},
+      {"forge_potion", {"Game.bones", "Game.bolt", "Game.shemchug"}},
+      {"forge_clover", {"Game.bones", "Game.bolt", "Game.shemchug"}},
+      {"forge_crown", {"Game.shemchug"}, false,
+       [](WorldFixture& f) { counter(f, "openloot1.counthat6") = 1; }, 1},
+      {"forge_free_gems", {"Game.crystall"}, true},
+  };
+  const SceneSource source = loadSceneSource();
+  for (const Paid& c : paid) {
+    SCOPED_TRACE(c.object);
+    const ObjectDef* o = nullptr;
+    for (const ObjectDef& d : source.objects)
+      if (d.name == c.object) o = &d;
+    ASSERT_NE(o, nullptr) << "no such object in the scene";
+    ASSERT_EQ(o->presses.size(), 1u);
+    WorldFixture f;
+    std::vector<int64_t> before;
+    for (const char* cur : c.currencies) before.push_back(counter(f, cur) = kPlenty);
+    if (c.prepare) c.prepare(f);
+    press(f, o->presses[0]);
+    std::vector<int64_t> moved;
+    for (size_t i = 0; i < c.currencies.size(); ++i) {
+      const int64_t now = counter(f, c.currencies[i]);
+      moved.push_back(c.gives ? now - before[i] : before[i] - now);
+    }
+    for (const std::string* text : {&o->ru, &o->en}) {
+      std::vector<int64_t> stated = numbersIn(*text);
+      ASSERT_GE(stated.size(), c.skip) << *text;
+      stated.erase(stated.begin(), stated.begin() + static_cast<ptrdiff_t>(c.skip));
+      EXPECT_EQ(stated, moved) << *text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quir
