@@ -9,7 +9,6 @@
 #include "core/game.hpp"
 #include "core/typelist.hpp"
 #include "shop/currency.hpp"
-#include "shop/named.hpp"
 
 namespace quir {
 
