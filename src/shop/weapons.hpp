@@ -1,6 +1,6 @@
-// The weapon shop: nineteen items, one family, one row each. Each purchase adds the item's damage to the tap
-// (the five upper items also to damage per second), raises its level and its price. Prices live
-// in Game; levels in the items. Vella items keep their level across restarts, crystal items not.
+// The weapon shop: one family, one row per item. Each purchase adds the item's damage to the tap
+// (the upper items also to damage per second), raises its level and its price. Prices live in
+// Game; levels in the items. Vella items keep their level across restarts, crystal items not.
 #pragma once
 #include <array>
 #include <utility>
@@ -39,7 +39,7 @@ struct WeaponRow {
   constexpr bool saved() const { return !key.empty(); }
 };
 
-inline constexpr std::array<WeaponRow, 19> kWeapons{{
+inline constexpr auto kWeapons = std::to_array<WeaponRow>({
     {"buy1", Currency::Vella, &Game::price1, Growth::Doubles, 0, 1, 0, false,
      "levelitemText", &Game::price1Text, "AV", "Aave", true,
      &Game::shop_item_1, "Меч Вентрела Lv.", "Ventrel Sword Lv."},
@@ -90,7 +90,7 @@ inline constexpr std::array<WeaponRow, 19> kWeapons{{
      "levelitemText18", &Game::price18Text18, "GDD", "GDDave", true},
     {"buy19", Currency::Vella, &Game::price19, Growth::Steps, 24300000, 31000, 11100, true,
      "levelitemText19", &Game::price19Text19, "XDD", "XDDave", true},
-}};
+});
 
 constexpr const WeaponRow& weapon(int n) { return kWeapons[static_cast<size_t>(n - 1)]; }
 
@@ -230,8 +230,9 @@ template <>
 struct Describe<TutorialWeapon> : WeaponDescribe<TutorialWeapon, 1> {
   static constexpr auto record = makeRecord<Self>(row.key, row.record, kLevel, QF(proshlapokupka));
   static constexpr auto refs =
-      concat(WeaponDescribe::refs, std::array{QR(predupresdenie), QR(superudarprice),
-                                              QR(spellactive), QR(otklpodskaska), QR(wklpodskaska)});
+      concat(WeaponDescribe::refs,
+             std::array{QR(predupresdenie), QR(superudarprice), QR(spellactive),
+                        QR(otklpodskaska), QR(wklpodskaska)});
 };
 
 }  // namespace quir
