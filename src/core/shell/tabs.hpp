@@ -9,12 +9,21 @@ namespace quir {
 inline constexpr std::array<std::string_view, 5> kMenuTabs{"abutshop", "abutspell", "abutsum",
                                                            "abutbos", "abutprof"};
 
-template <int N>
-class MenuTab : public Component {
+class MenuTabBase : public Component {
  public:
-  using Component::Component;
   Obj shop_icon, spell_icon, sum_icon, boss_icon, profile_icon;  // in the order of kMenuTabs
   void OnClick();
+
+ protected:
+  MenuTabBase(World& w, int tab) : Component(w), tab_(tab) {}
+
+ private:
+  int tab_;
+};
+template <int N>
+class MenuTab final : public MenuTabBase {
+ public:
+  explicit MenuTab(World& w) : MenuTabBase(w, N) {}
 };
 
 using abutshop = MenuTab<0>;
