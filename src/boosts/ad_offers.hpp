@@ -7,6 +7,7 @@
 
 #include "boosts/ad_calls.hpp"
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -56,10 +57,7 @@ class TimedGrantBase : public Component {
 };
 
 template <int N>
-class TimedGrant final : public TimedGrantBase {
- public:
-  explicit TimedGrant(World& w) : TimedGrantBase(w, N) {}
-};
+using TimedGrant = FamilyMember<TimedGrantBase, N>;
 
 using butda2 = TimedGrant<0>;
 using butda2ha = TimedGrant<1>;
@@ -81,10 +79,7 @@ class InstantOfferBase : public Component {
 };
 
 template <int N>
-class InstantOffer final : public InstantOfferBase {
- public:
-  explicit InstantOffer(World& w) : InstantOfferBase(w, N) {}
-};
+using InstantOffer = FamilyMember<InstantOfferBase, N>;
 
 using butda3 = InstantOffer<0>;
 using yesshemchug = InstantOffer<1>;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 #include "core/game.hpp"
 
 namespace quir {
@@ -83,10 +84,7 @@ class ExpeditionCollectBase : public Component {
 };
 
 template <int N>
-class ExpeditionCollect final : public ExpeditionCollectBase {
- public:
-  explicit ExpeditionCollect(World& w) : ExpeditionCollectBase(w, N) {}
-};
+using ExpeditionCollect = FamilyMember<ExpeditionCollectBase, N>;
 
 using regeexpone = Expedition<0>;
 using regeexptwo = Expedition<1>;

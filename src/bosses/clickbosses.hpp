@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -45,10 +46,7 @@ class RegularBossBase : public Component {
 };
 
 template <int N>
-class RegularBoss final : public RegularBossBase {
- public:
-  explicit RegularBoss(World& w) : RegularBossBase(w, N) {}
-};
+using RegularBoss = FamilyMember<RegularBossBase, N>;
 
 using clickboss1 = RegularBoss<0>;
 using clickboss2 = RegularBoss<1>;
@@ -64,10 +62,7 @@ class ResetHealthBase : public Component {
   int boss_;
 };
 template <int N>
-class ResetHealth final : public ResetHealthBase {
- public:
-  explicit ResetHealth(World& w) : ResetHealthBase(w, N) {}
-};
+using ResetHealth = FamilyMember<ResetHealthBase, N>;
 using reloadhp = ResetHealth<0>;
 using reloadhp2 = ResetHealth<1>;
 

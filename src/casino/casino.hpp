@@ -3,6 +3,7 @@
 // (casinoad).
 #pragma once
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -45,10 +46,7 @@ class CasinoTableBase : public Component {
   int table_;
 };
 template <int N>
-class CasinoTable final : public CasinoTableBase {
- public:
-  explicit CasinoTable(World& w) : CasinoTableBase(w, N) {}
-};
+using CasinoTable = FamilyMember<CasinoTableBase, N>;
 using casinotwo = CasinoTable<1>;
 using casinothree = CasinoTable<2>;
 using casinofo = CasinoTable<3>;

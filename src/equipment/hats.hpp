@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -58,10 +59,7 @@ class HatButtonBase : public Component {
   int kind_;  // 2 to 6
 };
 template <int K>
-class HatButton final : public HatButtonBase {
- public:
-  explicit HatButton(World& w) : HatButtonBase(w, K) {}
-};
+using HatButton = FamilyMember<HatButtonBase, K>;
 using hate2 = HatButton<2>;
 using hate3 = HatButton<3>;
 using hate4 = HatButton<4>;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -46,10 +47,7 @@ class PodButtonBase : public Component {
   int kind_;  // 2 to 6
 };
 template <int K>
-class PodButton final : public PodButtonBase {
- public:
-  explicit PodButton(World& w) : PodButtonBase(w, K) {}
-};
+using PodButton = FamilyMember<PodButtonBase, K>;
 using pod2 = PodButton<2>;
 using pod3 = PodButton<3>;
 using pod4 = PodButton<4>;

@@ -3,6 +3,7 @@
 // egg and pet inventory.
 #pragma once
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -95,10 +96,7 @@ class EggTargetBase : public Component {
   int kind_;
 };
 template <int N>
-class EggTarget final : public EggTargetBase {
- public:
-  explicit EggTarget(World& w) : EggTargetBase(w, N) {}
-};
+using EggTarget = FamilyMember<EggTargetBase, N>;
 using eggat1 = EggTarget<0>;
 using eggat2 = EggTarget<1>;
 

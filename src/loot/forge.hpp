@@ -3,6 +3,7 @@
 // (craft8), arming a clover for the casino (useclever) and the free gem offer (freedovogem).
 #pragma once
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -32,10 +33,7 @@ class RecipeBase : public Component {
   int recipe_;
 };
 template <int N>
-class Recipe final : public RecipeBase {
- public:
-  explicit Recipe(World& w) : RecipeBase(w, N) {}
-};
+using Recipe = FamilyMember<RecipeBase, N>;
 using craft1 = Recipe<0>;
 using craft2 = Recipe<1>;
 
@@ -52,10 +50,7 @@ class ForgeMergeBase : public Component {
   int merge_;
 };
 template <int N>
-class ForgeMerge final : public ForgeMergeBase {
- public:
-  explicit ForgeMerge(World& w) : ForgeMergeBase(w, N) {}
-};
+using ForgeMerge = FamilyMember<ForgeMergeBase, N>;
 using craft3 = ForgeMerge<0>;
 using craft4 = ForgeMerge<1>;
 using craft6 = ForgeMerge<2>;

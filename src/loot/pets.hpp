@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -31,10 +32,7 @@ class PetMergeBase : public Component {
   int merge_;
 };
 template <int N>
-class PetMerge final : public PetMergeBase {
- public:
-  explicit PetMerge(World& w) : PetMergeBase(w, N) {}
-};
+using PetMerge = FamilyMember<PetMergeBase, N>;
 using x2com1 = PetMerge<0>;
 using x2com2 = PetMerge<1>;
 using x2com3 = PetMerge<2>;
@@ -76,10 +74,7 @@ class PetEquipBase : public Component {
   int pet_;  // 2 to 8
 };
 template <int K>
-class PetEquip final : public PetEquipBase {
- public:
-  explicit PetEquip(World& w) : PetEquipBase(w, K) {}
-};
+using PetEquip = FamilyMember<PetEquipBase, K>;
 using petU2 = PetEquip<2>;
 using petU3 = PetEquip<3>;
 using petU4 = PetEquip<4>;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 #include "shop/currency.hpp"
 
 namespace quir {
@@ -49,10 +50,7 @@ class ExchangeBase : public Component {
 };
 
 template <int N>
-class Exchange final : public ExchangeBase {
- public:
-  explicit Exchange(World& w) : ExchangeBase(w, N) {}
-};
+using Exchange = FamilyMember<ExchangeBase, N>;
 
 using buychob = Exchange<1>;
 using smolabuy = Exchange<2>;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 #include "core/game.hpp"
 #include "loot/chests.hpp"
 #include "shop/currency.hpp"
@@ -47,10 +48,7 @@ class SecretHatBase : public Component {
 };
 
 template <int N>
-class SecretHat final : public SecretHatBase {
- public:
-  explicit SecretHat(World& w) : SecretHatBase(w, N) {}
-};
+using SecretHat = FamilyMember<SecretHatBase, N>;
 
 using buysecr1 = SecretHat<1>;
 using buysecr2 = SecretHat<2>;

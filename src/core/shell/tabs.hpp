@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -21,10 +22,7 @@ class MenuTabBase : public Component {
   int tab_;
 };
 template <int N>
-class MenuTab final : public MenuTabBase {
- public:
-  explicit MenuTab(World& w) : MenuTabBase(w, N) {}
-};
+using MenuTab = FamilyMember<MenuTabBase, N>;
 
 using abutshop = MenuTab<0>;
 using abutspell = MenuTab<1>;
