@@ -329,7 +329,6 @@ WEAPONS = [
     ("book", "#6b3fc4"), ("greatsword", "#ffd36b"), ("bow", "#7a4a24"), ("sword", "#9fd8ff"), ("sword", "#ff8a3d"),
     ("shards", "#7fe0ff"), ("dagger", "#c29bff"), ("staff", "#ff4f6b"), ("greatsword", "#7fe0a0"), ("axe", "#ffd36b"),
     ("lance", "#ff8fb8"), ("staff", "#7fe0ff"), ("hammer", "#ffd36b"), ("greatsword", "#ff4f6b"),
-    ("dagger", "#7fe0a0"),
 ]
 
 

@@ -104,7 +104,6 @@ class Game : public Component {
   int32_t price17 = 2700000;
   int32_t price18 = 8100000;
   int32_t price19 = 24300000;
-  int32_t price20 = 72900000;
   int32_t pod1active = 0;
   int32_t pod1pr = 0;
   int32_t pod2active = 0;
@@ -205,7 +204,7 @@ class Game : public Component {
   X(price1Text) X(price2Text22) X(price3Text33) X(price4Text44) X(price5Text55)                \
   X(price6Text66) X(price7Text77) X(price8Text88) X(price9Text99) X(price10Text10)             \
   X(price11Text11) X(price12Text12) X(price13Text13) X(price14Text14) X(price15Text15)         \
-  X(price16Text16) X(price17Text17) X(price18Text18) X(price19Text19) X(price20Text20)
+  X(price16Text16) X(price17Text17) X(price18Text18) X(price19Text19)
 #define QUIR_GAME_ARRAYS(X) X(units) X(miniboss) X(minibossanimation) X(levelkrugi)
 #define QUIR_DECLARE_OBJ(m) Obj m;
 #define QUIR_DECLARE_ARRAY(m) ObjArray m;
@@ -404,8 +403,7 @@ struct Describe<Game> : DescribeBase<Game> {
       QF(poluchilgiveprem8),
       QF(skin14active),
       QF(premium8),
-      QF(langCheck),
-      QF(price20));
+      QF(langCheck));
   static constexpr std::array fields{QF(currentMonster), QF(afkcheker), QF(randomkrit), QF(randombolt), QF(randombones), QF(randomshemchug), QF(randomexp), QF(randomtavik), QF(price11), QF(price12), QF(price13), QF(price14), QF(currentlevelkrugi)};
 #define QUIR_REF_ENTRY(m) QR(m),
   static constexpr std::array refs{QUIR_GAME_OBJECTS(QUIR_REF_ENTRY) QUIR_GAME_ARRAYS(QUIR_REF_ENTRY)};

@@ -90,8 +90,6 @@ inline constexpr auto kWeapons = std::to_array<WeaponRow>({
      "levelitemText18", &Game::price18Text18, "GDD", "GDDave", true},
     {"buy19", Currency::Vella, &Game::price19, Growth::Steps, 24300000, 31000, 11100, true,
      "levelitemText19", &Game::price19Text19, "XDD", "XDDave", true},
-    {"buy20", Currency::Vella, &Game::price20, Growth::Steps, 72900000, 93000, 33300, true,
-     "levelitemText20", &Game::price20Text20, "ZDD", "ZDDave", true},
 });
 
 constexpr const WeaponRow& weapon(int n) { return kWeapons[static_cast<size_t>(n - 1)]; }
@@ -118,7 +116,6 @@ QUIR_NAMED_COUNTER(WeaponLevel, 16, levelitem16, 0);
 QUIR_NAMED_COUNTER(WeaponLevel, 17, levelitem17, 0);
 QUIR_NAMED_COUNTER(WeaponLevel, 18, levelitem18, 0);
 QUIR_NAMED_COUNTER(WeaponLevel, 19, levelitem19, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 20, levelitem20, 0);
 
 // One weapon item, written once; the shell names the item's level counter and hands it over.
 class WeaponItemBase : public Component {

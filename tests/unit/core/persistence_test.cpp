@@ -35,7 +35,7 @@ TEST(Records, EveryMemberOfSVAndZVSurvivesARestart) {
       ++v;
       ++members;
     }
-  EXPECT_EQ(members, 130 + 2);
+  EXPECT_EQ(members, 129 + 2);
   f.pause();
   EXPECT_EQ(*f.store.get("SV"), sv);
   EXPECT_EQ(*f.store.get("ZV"), zv);
@@ -46,7 +46,7 @@ TEST(Records, StoredTextIsOneObjectInDeclarationOrder) {
   f.pause();
   const std::string sv = *f.store.get("SV");
   EXPECT_EQ(sv.rfind(R"({"score":5,"money":0,"damage":1,"level":1,"tek_lvl":1,)", 0), 0u) << sv;
-  EXPECT_NE(sv.find(R"("premium8":0,"langCheck":0,"price20":72900000})"), std::string::npos) << sv;
+  EXPECT_NE(sv.find(R"("premium8":0,"langCheck":0})"), std::string::npos) << sv;
   EXPECT_EQ(*f.store.get("ZV"), R"({"damage_sec":0,"schetx":0})");
 }
 

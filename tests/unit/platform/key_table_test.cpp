@@ -16,7 +16,7 @@ struct KeyRow {
 
 TEST(KeyTable, EveryRecordUnderItsKeyWithItsMembers) {
   const KeyRow rows[] = {
-      {"SV", "Game", "Save", 130},
+      {"SV", "Game", "Save", 129},
       {"ZV", "passivedamage", "Zave", 2},
       {"AV", "buy1", "Aave", 2},
       {"BV", "buy2", "Bave", 1},
@@ -32,7 +32,6 @@ TEST(KeyTable, EveryRecordUnderItsKeyWithItsMembers) {
       {"SDD", "buy17", "SDDave", 1},
       {"GDD", "buy18", "GDDave", 1},
       {"XDD", "buy19", "XDDave", 1},
-      {"ZDD", "buy20", "ZDDave", 1},
       {"KV", "buysec1", "Kave", 2},
       {"LV", "buysec2", "Lave", 1},
       {"MV", "buysec3", "Mave", 1},
@@ -99,7 +98,7 @@ TEST(KeyTable, EveryRecordUnderItsKeyWithItsMembers) {
     EXPECT_EQ(n, r.members) << r.component;
   }
   EXPECT_EQ(records, std::size(rows));
-  EXPECT_EQ(ints, 407u);
+  EXPECT_EQ(ints, 405u);
   EXPECT_EQ(floats, 20u);
 }
 
