@@ -29,87 +29,101 @@ void strikeSeriesHit(Game& g, float clock, int32_t enemyHp, int32_t miniBossHp) 
 }
 }  // namespace
 
-template <int N>
-void CooldownAbility<N>::setup() {
-  label.setSeconds(cooldown);
-}
+void CooldownAbility::setup() { label.setSeconds(cooldown); }
 
-template <int N>
-void CooldownAbility<N>::step() {
-  Game& g = hub.get<Game>();
-  if constexpr (N == 0) this->spellmoney20.setNumber(g.money);
-  const int32_t enemyHp = g.score;
-  const int32_t miniBossHp = g.minibosshp;
-  if (run == 1) {
+bool CooldownAbility::coolDown() {
+  const bool running = run == 1;
+  if (running) {
     cooldown -= hub.dt();
     label.setSeconds(cooldown);
-    if constexpr (kHasClock) this->timeStartattack -= hub.dt();
-    if constexpr (N == 3) strikeSeriesHit(g, this->timeStartattack, enemyHp, miniBossHp);
   }
   if (cooldown <= 0.0f) {
     run = 0;
     labelObject.hide();
-    cooldown = row.afterUse;
+    cooldown = row().afterUse;
     realButton.show();
     copy.hide();
   }
   keepCopyUp();
-  if constexpr (kHasClock)
-    if (this->timeStartattack <= 0.0f) this->timeStartattack = 0.0f;
+  return running;
 }
 
-template <int N>
-void CooldownAbility<N>::keepCopyUp() {
+void CooldownAbility::keepCopyUp() {
   bool keep = false;
-  if constexpr (row.keepCopy == KeepCopy::WhileRunning) keep = run == 1 && cooldown > 0.1f;
-  if constexpr (row.keepCopy == KeepCopy::Band) keep = cooldown >= 2.0f && cooldown < 90.0f;
+  switch (row().keepCopy) {
+    case KeepCopy::Never: break;
+    case KeepCopy::WhileRunning: keep = run == 1 && cooldown > 0.1f; break;
+    case KeepCopy::Band: keep = cooldown >= 2.0f && cooldown < 90.0f; break;
+  }
   if (!keep) return;
   copy.show();
   realButton.hide();
 }
 
-template <int N>
-void CooldownAbility<N>::applyEffect() {
-  Game& g = hub.get<Game>();
-  if constexpr (N == 0) {
-    this->spell1anim1.play("spell1anim1");
-    const int32_t x = sat::mul(g.superudardamage, g.damage);
-    if (g.minibossactive != 0) {
-      sat::subFrom(g.minibosshp, x);
-    } else {
-      sat::subFrom(g.score, x);
-      g.scoreText.setNumber(g.score, {}, " HP");
-    }
-  } else if constexpr (N == 1) {
-    this->zorvexspell2.play("zorvexspell2");
-    sat::addTo(g.money, sat::mul(g.moneylopata, g.level));
-  } else if constexpr (N == 2) {
-    sat::addTo(g.money, sat::mul(2, g.level));
-    this->timeStartattack = kThirdAbilityAttack;
-  } else {
-    this->zorvexspell2.play("zorvexspell2");
-    this->timeStartattack = kSeriesClock;
-    this->usewolk = 1;
-  }
-}
-
-template <int N>
-void CooldownAbility<N>::OnClick() {
-  // The cooldown is not checked here: the real button is hidden while the ability cools down.
-  applyEffect();
+void CooldownAbility::startCooldown() {
   run = 1;
   realButton.hide();
   copy.show();
 }
 
-template <int N>
-void CooldownAbility<N>::playSound(std::string_view clip) {
-  hub.scene().playSound(row.component, clip);
+void SuperStrike::step() {
+  spellmoney20.setNumber(hub.get<Game>().money);
+  coolDown();
 }
 
-template class CooldownAbility<0>;
-template class CooldownAbility<1>;
-template class CooldownAbility<2>;
-template class CooldownAbility<3>;
+void SuperStrike::OnClick() {
+  Game& g = hub.get<Game>();
+  spell1anim1.play("spell1anim1");
+  const int32_t x = sat::mul(g.superudardamage, g.damage);
+  if (g.minibossactive != 0) {
+    sat::subFrom(g.minibosshp, x);
+  } else {
+    sat::subFrom(g.score, x);
+    g.scoreText.setNumber(g.score, {}, " HP");
+  }
+  startCooldown();
+}
+
+void SuperStrike::PlayAudio(std::string_view clip) {
+  hub.scene().playSound(row().component, clip);
+}
+
+void MoneySpell::OnClick() {
+  Game& g = hub.get<Game>();
+  zorvexspell2.play("zorvexspell2");
+  sat::addTo(g.money, sat::mul(g.moneylopata, g.level));
+  startCooldown();
+}
+
+void ThirdAbility::step() {
+  if (coolDown()) timeStartattack -= hub.dt();
+  if (timeStartattack <= 0.0f) timeStartattack = 0.0f;
+}
+
+void ThirdAbility::OnClick() {
+  Game& g = hub.get<Game>();
+  sat::addTo(g.money, sat::mul(2, g.level));
+  timeStartattack = kThirdAbilityAttack;
+  startCooldown();
+}
+
+// The series hits against the hit points read at the start of the step.
+void StrikeSeries::step() {
+  Game& g = hub.get<Game>();
+  const int32_t enemyHp = g.score;
+  const int32_t miniBossHp = g.minibosshp;
+  if (coolDown()) {
+    timeStartattack -= hub.dt();
+    strikeSeriesHit(g, timeStartattack, enemyHp, miniBossHp);
+  }
+  if (timeStartattack <= 0.0f) timeStartattack = 0.0f;
+}
+
+void StrikeSeries::OnClick() {
+  zorvexspell2.play("zorvexspell2");
+  timeStartattack = kSeriesClock;
+  usewolk = 1;
+  startCooldown();
+}
 
 }  // namespace quir

@@ -1,8 +1,8 @@
 // The four abilities with cooldowns: super strike (timer), money spell (timer2), the third
 // ability (timer3) and the strike series (timer4). A use applies the effect at once and starts
 // the cooldown; while it cools down the real button is hidden and an inert copy shows the seconds
-// left. One class for all four; the table holds their names and times, the extras their own
-// members.
+// left. One base holds the cooldown, the table their names and times; each ability is a small
+// class of its own effect and members.
 #pragma once
 #include <array>
 
@@ -36,100 +36,120 @@ inline constexpr std::array<CooldownRow, 4> kCooldownAbilities{{
      "spellnofake3", "spellfake3", 40.0f, 40.0f, KeepCopy::WhileRunning},
 }};
 
-// The members only some abilities have.
-template <int N>
-struct CooldownExtras {};
-template <>
-struct CooldownExtras<0> {
-  Obj spell1anim1;   // played on use
-  Obj spellmoney20;  // the player's vella
-};
-template <>
-struct CooldownExtras<1> {
-  Obj zorvexspell2;  // played on use
-};
-template <>
-struct CooldownExtras<2> {
-  float timeStartattack = 0.0f;  // 24 on use, counted down with the cooldown, read by nothing
-};
-template <>
-struct CooldownExtras<3> {
-  Obj zorvexspell2;              // played on use
-  float timeStartattack = 5.0f;  // the series clock
-  int32_t usewolk = 0;           // used at least once (the quest chain reads it)
-};
-
-template <int N>
-class CooldownAbility : public Component, public CooldownExtras<N> {
+class CooldownAbility : public Component {
  public:
-  explicit CooldownAbility(World& w) : Component(w) {}
-  static constexpr const CooldownRow& row = kCooldownAbilities[N];
-  static constexpr bool kHasClock = N == 2 || N == 3;
-
   int32_t run = 0;
-  float cooldown = row.firstCooldown;
+  float cooldown;
   Obj label, labelObject, realButton, copy;
 
   void setup();
-  void step();
-  void OnClick();
-  void PlayAudio(std::string_view clip)
-    requires(N == 0)
-  {
-    playSound(clip);
-  }
+
+ protected:
+  CooldownAbility(World& w, int n)
+      : Component(w), cooldown(kCooldownAbilities[n].firstCooldown), ability_(n) {}
+  const CooldownRow& row() const { return kCooldownAbilities[ability_]; }
+  // One step of the cooldown; true when it ran.
+  bool coolDown();
+  // After the effect; the cooldown is not checked: the real button is hidden while it runs.
+  void startCooldown();
 
  private:
-  void playSound(std::string_view clip);
-  void applyEffect();
   void keepCopyUp();
+
+  int ability_;
 };
 
-using timer = CooldownAbility<0>;
-using timer2 = CooldownAbility<1>;
-using timer3 = CooldownAbility<2>;
-using timer4 = CooldownAbility<3>;
+class SuperStrike final : public CooldownAbility {
+ public:
+  static constexpr int kRow = 0;
+  explicit SuperStrike(World& w) : CooldownAbility(w, kRow) {}
 
-template <int N>
-struct Describe<CooldownAbility<N>> : DescribeBase<CooldownAbility<N>> {
-  using Self = CooldownAbility<N>;
-  static constexpr const CooldownRow& row = kCooldownAbilities[N];
+  Obj spell1anim1;   // played on use
+  Obj spellmoney20;  // the player's vella
+
+  void step();
+  void OnClick();
+  void PlayAudio(std::string_view clip);
+};
+
+class MoneySpell final : public CooldownAbility {
+ public:
+  static constexpr int kRow = 1;
+  explicit MoneySpell(World& w) : CooldownAbility(w, kRow) {}
+
+  Obj zorvexspell2;  // played on use
+
+  void step() { coolDown(); }
+  void OnClick();
+};
+
+class ThirdAbility final : public CooldownAbility {
+ public:
+  static constexpr int kRow = 2;
+  explicit ThirdAbility(World& w) : CooldownAbility(w, kRow) {}
+
+  float timeStartattack = 0.0f;  // 24 on use, counted down with the cooldown, read by nothing
+
+  void step();
+  void OnClick();
+};
+
+class StrikeSeries final : public CooldownAbility {
+ public:
+  static constexpr int kRow = 3;
+  explicit StrikeSeries(World& w) : CooldownAbility(w, kRow) {}
+
+  Obj zorvexspell2;              // played on use
+  float timeStartattack = 5.0f;  // the series clock
+  int32_t usewolk = 0;           // used at least once (the quest chain reads it)
+
+  void step();
+  void OnClick();
+};
+
+using timer = SuperStrike;
+using timer2 = MoneySpell;
+using timer3 = ThirdAbility;
+using timer4 = StrikeSeries;
+
+// What every ability with a cooldown declares, under its row's names.
+template <class C>
+struct CooldownDescribe : DescribeBase<C> {
+  using Self = C;
+  static constexpr const CooldownRow& row = kCooldownAbilities[C::kRow];
   static constexpr std::string_view name = row.component;
-  static constexpr auto record = [] {
-    constexpr auto run = field<Self>(row.run, &Self::run);
-    constexpr auto cooldown = field<Self>(row.cooldown, &Self::cooldown);
-    if constexpr (N == 2)
-      return makeRecord<Self>(row.key, row.type, run, cooldown,
-                              field<Self>("timeStartattack", &Self::timeStartattack));
-    else if constexpr (N == 3)
-      return makeRecord<Self>(row.key, row.type, run, cooldown,
-                              field<Self>("timeStartattack", &Self::timeStartattack),
-                              field<Self>("usewolk", &Self::usewolk));
-    else
-      return makeRecord<Self>(row.key, row.type, run, cooldown);
-  }();
-  static constexpr auto refs = [] {
-    constexpr auto label = ref<Self>(row.label, &Self::label);
-    constexpr auto labelObject = ref<Self>(row.labelObject, &Self::labelObject);
-    constexpr auto realButton = ref<Self>(row.realButton, &Self::realButton);
-    constexpr auto copy = ref<Self>(row.copy, &Self::copy);
-    if constexpr (N == 0)
-      return std::array{label, labelObject, realButton, copy,
-                        ref<Self>("spell1anim1", &Self::spell1anim1),
-                        ref<Self>("spellmoney20", &Self::spellmoney20)};
-    else if constexpr (N == 1 || N == 3)
-      return std::array{label, labelObject, realButton, copy,
-                        ref<Self>("zorvexspell2", &Self::zorvexspell2)};
-    else
-      return std::array{label, labelObject, realButton, copy};
-  }();
-  static constexpr auto handlers = [] {
-    if constexpr (N == 0)
-      return std::array{handler<Self>("OnClick", &Self::OnClick),
-                        handler<Self>("PlayAudio", &Self::PlayAudio)};
-    else
-      return std::array{handler<Self>("OnClick", &Self::OnClick)};
-  }();
+  static constexpr std::array kMembers{field<Self>(row.run, &Self::run),
+                                       field<Self>(row.cooldown, &Self::cooldown)};
+  static constexpr std::array kRefs{
+      ref<Self>(row.label, &Self::label), ref<Self>(row.labelObject, &Self::labelObject),
+      ref<Self>(row.realButton, &Self::realButton), ref<Self>(row.copy, &Self::copy)};
+  template <size_t N>
+  static constexpr RecordSpec<Self, N + 2> recordWith(const std::array<Field<Self>, N>& extra) {
+    return {row.key, row.type, concat(kMembers, extra)};
+  }
+  static constexpr std::array handlers{QH(OnClick)};
+};
+
+template <>
+struct Describe<SuperStrike> : CooldownDescribe<SuperStrike> {
+  static constexpr auto record = recordWith(std::array<Field<Self>, 0>{});
+  static constexpr auto refs = concat(kRefs, std::array{QR(spell1anim1), QR(spellmoney20)});
+  static constexpr std::array handlers{QH(OnClick), QH(PlayAudio)};
+};
+template <>
+struct Describe<MoneySpell> : CooldownDescribe<MoneySpell> {
+  static constexpr auto record = recordWith(std::array<Field<Self>, 0>{});
+  static constexpr auto refs = concat(kRefs, std::array{QR(zorvexspell2)});
+};
+template <>
+struct Describe<ThirdAbility> : CooldownDescribe<ThirdAbility> {
+  static constexpr auto record = recordWith(std::array{QF(timeStartattack)});
+  static constexpr auto refs = kRefs;
+};
+template <>
+struct Describe<StrikeSeries> : CooldownDescribe<StrikeSeries> {
+  static constexpr auto record = recordWith(std::array{QF(timeStartattack), QF(usewolk)});
+  static constexpr auto refs = concat(kRefs, std::array{QR(zorvexspell2)});
 };
 
 }  // namespace quir

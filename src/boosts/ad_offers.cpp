@@ -18,41 +18,27 @@ void pay(World& hub, const OfferRow& row) {
 
 }  // namespace
 
-template <int N>
-void TimedGrant<N>::OnClick() {
+void TimedGrantBase::OnClick() {
   if (!showVideo(hub)) return;
-  if constexpr (row.hidesOffer) this->udwoenie_chest.hide();
+  if (row_.hidesOffer) udwoenie_chest.hide();
   schet = 1;
 }
 
-template <int N>
-void TimedGrant<N>::step() {
+void TimedGrantBase::step() {
   timeStart = keepInRange(timeStart, kGrantDelay);
   countGrant(schet, timeStart, hub.dt());
-  if (grantDue(schet, timeStart, checkshow)) pay(hub, row);
+  if (grantDue(schet, timeStart, checkshow)) pay(hub, row_);
 }
 
-template <int N>
-void InstantOffer<N>::OnClick() {
+void InstantOfferBase::OnClick() {
   if (!showVideo(hub)) return;
-  pay(hub, row);
-  if constexpr (row.hidesOffer) this->udwoenie_chest.hide();
+  pay(hub, row_);
+  if (row_.hidesOffer) udwoenie_chest.hide();
 }
 
-template <int N>
-void ExtraTimeOffer<N>::OnClick() {
+void ExtraTimeOfferBase::OnClick() {
   if (!showVideo(hub)) return;
   obuchenie2.show();
 }
-
-template class TimedGrant<0>;
-template class TimedGrant<1>;
-template class TimedGrant<2>;
-template class TimedGrant<3>;
-template class InstantOffer<0>;
-template class InstantOffer<1>;
-template class ExtraTimeOffer<0>;
-template class ExtraTimeOffer<1>;
-template class ExtraTimeOffer<2>;
 
 }  // namespace quir

@@ -7,6 +7,7 @@
 
 #include "boosts/ad_calls.hpp"
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -35,60 +36,81 @@ inline constexpr std::array<OfferRow, 2> kInstantOffers{{
 inline constexpr std::array<std::string_view, 3> kExtraTimeOffers{"buttonda", "buttonda2",
                                                                   "button3da"};
 
-template <bool Has>
-struct OfferObject {};
-template <>
-struct OfferObject<true> {
-  Obj udwoenie_chest;
-};
-
-template <int N>
-class TimedGrant : public Component, public OfferObject<kTimedGrants[N].hidesOffer> {
+class TimedGrantBase : public Component {
  public:
-  explicit TimedGrant(World& w) : Component(w) {}
-  static constexpr const OfferRow& row = kTimedGrants[N];
-
   int32_t schet = 0;  // the grant timer runs
   float timeStart = 1.0f;
   int32_t checkshow = 0;  // a grant is pending
+  Obj udwoenie_chest;     // the offer object, on the offers whose row hides it
 
-  void setup() { initAds(hub, row.id); }
+  void setup() { initAds(hub, row_.id); }
   void step();
   // Nothing unless a video is ready: then the video, the offer object away and the timer on.
   // A press while the timer runs leaves it running, so two presses within a second pay once.
   void OnClick();
+
+ protected:
+  TimedGrantBase(World& w, int n) : Component(w), row_(kTimedGrants[n]) {}
+
+ private:
+  const OfferRow& row_;
 };
+
+template <int N>
+using TimedGrant = FamilyMember<TimedGrantBase, N>;
 
 using butda2 = TimedGrant<0>;
 using butda2ha = TimedGrant<1>;
 using butda3ha = TimedGrant<2>;
 using yesenergy = TimedGrant<3>;
 
-template <int N>
-class InstantOffer : public Component, public OfferObject<kInstantOffers[N].hidesOffer> {
+class InstantOfferBase : public Component {
  public:
-  explicit InstantOffer(World& w) : Component(w) {}
-  static constexpr const OfferRow& row = kInstantOffers[N];
-  void setup() { initAds(hub, row.id); }
+  Obj udwoenie_chest;  // the offer object, on the offers whose row hides it
+
+  void setup() { initAds(hub, row_.id); }
   void OnClick();
+
+ protected:
+  InstantOfferBase(World& w, int n) : Component(w), row_(kInstantOffers[n]) {}
+
+ private:
+  const OfferRow& row_;
 };
+
+template <int N>
+using InstantOffer = FamilyMember<InstantOfferBase, N>;
 
 using butda3 = InstantOffer<0>;
 using yesshemchug = InstantOffer<1>;
 
-template <int N>
-class ExtraTimeOffer : public Component {
+class ExtraTimeOfferBase : public Component {
  public:
-  explicit ExtraTimeOffer(World& w) : Component(w) {}
+  explicit ExtraTimeOfferBase(World& w) : Component(w) {}
   Obj obuchenie2;  // the extra-time panel
   Obj bossattack;  // held, used by no operation
   void setup() { initAds(hub, AdId::Second); }
   void OnClick();
 };
 
+template <int N>
+class ExtraTimeOffer final : public ExtraTimeOfferBase {
+ public:
+  using ExtraTimeOfferBase::ExtraTimeOfferBase;
+};
+
 using buttonda = ExtraTimeOffer<0>;
 using buttonda2 = ExtraTimeOffer<1>;
 using button3da = ExtraTimeOffer<2>;
+
+// The offer object of the offers whose row hides it.
+template <class Self, bool HidesOffer>
+constexpr auto offerRefs() {
+  if constexpr (HidesOffer)
+    return std::array{QR(udwoenie_chest)};
+  else
+    return std::array<Ref<Self>, 0>{};
+}
 
 template <int N>
 struct Describe<TimedGrant<N>> : DescribeBase<TimedGrant<N>> {
@@ -97,12 +119,7 @@ struct Describe<TimedGrant<N>> : DescribeBase<TimedGrant<N>> {
   static constexpr std::string_view name = row.component;
   static constexpr auto record =
       makeRecord<Self>(row.key, row.type, QF(schet), QF(timeStart), QF(checkshow));
-  static constexpr auto refs = [] {
-    if constexpr (row.hidesOffer)
-      return std::array{ref<Self>("udwoenie_chest", &Self::udwoenie_chest)};
-    else
-      return std::array<Ref<Self>, 0>{};
-  }();
+  static constexpr auto refs = offerRefs<Self, row.hidesOffer>();
   static constexpr std::array handlers{QH(OnClick)};
 };
 
@@ -111,12 +128,7 @@ struct Describe<InstantOffer<N>> : DescribeBase<InstantOffer<N>> {
   using Self = InstantOffer<N>;
   static constexpr const OfferRow& row = kInstantOffers[N];
   static constexpr std::string_view name = row.component;
-  static constexpr auto refs = [] {
-    if constexpr (row.hidesOffer)
-      return std::array{ref<Self>("udwoenie_chest", &Self::udwoenie_chest)};
-    else
-      return std::array<Ref<Self>, 0>{};
-  }();
+  static constexpr auto refs = offerRefs<Self, row.hidesOffer>();
   static constexpr std::array handlers{QH(OnClick)};
 };
 

@@ -4,16 +4,21 @@
 
 namespace quir {
 
-template <int N>
-void Expedition<N>::showStartButtons(bool shown) const {
+namespace {
+ExpeditionBase& (*const kExpeditionOf[2])(World&) = {
+    [](World& w) -> ExpeditionBase& { return w.get<regeexpone>(); },
+    [](World& w) -> ExpeditionBase& { return w.get<regeexptwo>(); },
+};
+}  // namespace
+
+void ExpeditionBase::showStartButtons(bool shown) const {
   knopkaaktiwirow.setActive(shown);
   knopkaaktiwirow2.setActive(shown);
   knopkaaktiwirow3.setActive(shown);
   knopkaaktiwirow4.setActive(shown);
 }
 
-template <int N>
-void Expedition<N>::step() {
+void ExpeditionBase::step() {
   mintext.setSeconds(secondsLeft, "БОЙ ИДЁТ: ", " СЕК");
   if (run == 1) {
     secondsLeft -= hub.dt();
@@ -31,8 +36,7 @@ void Expedition<N>::step() {
   }
 }
 
-template <int N>
-void Expedition<N>::OnClick() {
+void ExpeditionBase::OnClick() {
   const int32_t damage = hub.get<Game>().damage;
   if (damage < kExpeditionTiers[0].minDamage) return;
   // A run under way keeps the tier it started with, whatever the damage is now.
@@ -44,14 +48,13 @@ void Expedition<N>::OnClick() {
   for (size_t i = 0; i < kTierFlags.size(); ++i) this->*kTierFlags[i] = i == tier ? 1 : 0;
 }
 
-template <int N>
-void ExpeditionCollect<N>::OnClick() {
-  Expedition<N>& e = hub.get<Expedition<N>>();
+void ExpeditionCollectBase::OnClick() {
+  ExpeditionBase& e = kExpeditionOf[expedition_](hub);
   Game& g = hub.get<Game>();
   for (size_t i = 0; i < kExpeditionTiers.size(); ++i) {
-    int32_t& flag = e.*Expedition<N>::kTierFlags[i];
+    int32_t& flag = e.*ExpeditionBase::kTierFlags[i];
     if (flag != 1) continue;
-    sat::addTo(g.*kExpeditions[N].goods, kExpeditionTiers[i].goods);
+    sat::addTo(g.*kExpeditions[expedition_].goods, kExpeditionTiers[i].goods);
     sat::addTo(g.money, kExpeditionTiers[i].vella);
     flag = 0;
     gribokanim.play("gribokanim");
@@ -59,10 +62,5 @@ void ExpeditionCollect<N>::OnClick() {
   }
   clkickbut.hide();
 }
-
-template class Expedition<0>;
-template class Expedition<1>;
-template class ExpeditionCollect<0>;
-template class ExpeditionCollect<1>;
 
 }  // namespace quir

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 #include "core/game.hpp"
 
 namespace quir {
@@ -35,12 +36,8 @@ inline constexpr std::array<ExpeditionTier, 4> kExpeditionTiers{{
 
 inline constexpr float kExpeditionSeconds = 600.0f;
 
-template <int N>
-class Expedition : public Component {
+class ExpeditionBase : public Component {
  public:
-  using Component::Component;
-  static constexpr const ExpeditionRow& row = kExpeditions[N];
-
   int32_t run = 0;                          // aschet
   float secondsLeft = kExpeditionSeconds;   // atimeStart
   int32_t checkshow = 0;                    // acheckshow: kept as loaded, set by nothing
@@ -52,26 +49,42 @@ class Expedition : public Component {
   Obj knopkaaktiwirow, knopkaaktiwirow2, knopkaaktiwirow3, knopkaaktiwirow4;
   Obj sabratloot;
 
-  static constexpr std::array<int32_t Expedition::*, 4> kTierFlags{
-      &Expedition::tier2000, &Expedition::tier10000, &Expedition::tier25000,
-      &Expedition::tier55000};
+  static constexpr std::array<int32_t ExpeditionBase::*, 4> kTierFlags{
+      &ExpeditionBase::tier2000, &ExpeditionBase::tier10000, &ExpeditionBase::tier25000,
+      &ExpeditionBase::tier55000};
 
   void step();
   void OnClick();
+
+ protected:
+  explicit ExpeditionBase(World& w) : Component(w) {}
 
  private:
   void showStartButtons(bool shown) const;
 };
 
-// The collect button of an expedition's panel.
 template <int N>
-class ExpeditionCollect : public Component {
+class Expedition final : public ExpeditionBase {
  public:
-  using Component::Component;
+  explicit Expedition(World& w) : ExpeditionBase(w) {}
+};
+
+// The collect button of an expedition's panel.
+class ExpeditionCollectBase : public Component {
+ public:
   Obj gribokanim;
   Obj clkickbut;
   void OnClick();
+
+ protected:
+  ExpeditionCollectBase(World& w, int n) : Component(w), expedition_(n) {}
+
+ private:
+  int expedition_;
 };
+
+template <int N>
+using ExpeditionCollect = FamilyMember<ExpeditionCollectBase, N>;
 
 using regeexpone = Expedition<0>;
 using regeexptwo = Expedition<1>;
@@ -84,11 +97,13 @@ struct Describe<Expedition<N>> : DescribeBase<Expedition<N>> {
   static constexpr const ExpeditionRow& row = kExpeditions[N];
   static constexpr std::string_view name = row.component;
   static constexpr auto record = makeRecord<Self>(
-      row.key, row.type, field(row.run, &Self::run), field(row.secondsLeft, &Self::secondsLeft),
-      field(row.checkshow, &Self::checkshow), field(row.untouched, &Self::untouched),
-      field(row.ready, &Self::ready), field(row.tierFlags[0], &Self::tier2000),
-      field(row.tierFlags[1], &Self::tier10000), field(row.tierFlags[2], &Self::tier25000),
-      field(row.tierFlags[3], &Self::tier55000));
+      row.key, row.type, field<Self>(row.run, &Self::run),
+      field<Self>(row.secondsLeft, &Self::secondsLeft),
+      field<Self>(row.checkshow, &Self::checkshow), field<Self>(row.untouched, &Self::untouched),
+      field<Self>(row.ready, &Self::ready), field<Self>(row.tierFlags[0], &Self::tier2000),
+      field<Self>(row.tierFlags[1], &Self::tier10000),
+      field<Self>(row.tierFlags[2], &Self::tier25000),
+      field<Self>(row.tierFlags[3], &Self::tier55000));
   static constexpr std::array refs{QR(mintext),          QR(knopkaaktiwirow),
                                    QR(knopkaaktiwirow2), QR(knopkaaktiwirow3),
                                    QR(knopkaaktiwirow4), QR(sabratloot)};

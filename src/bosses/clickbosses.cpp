@@ -5,81 +5,84 @@
 
 namespace quir {
 
-template <int N>
-void RegularBoss<N>::OnClick() {
+namespace {
+
+// What a kill marks for the chapter quests and which fight timer it stops, per boss.
+struct BossKillRow {
+  int32_t molitwaone::*killed;      // set to 1 at every kill
+  int32_t quest1::*questKill;       // also set to 1 at every kill, or none
+  int32_t molitwaone::*hardKilled;  // a hard kill ...
+  bool countsHardKills;             // ... counts, or is set to 1
+  RegularBossBase& (*boss)(World&);
+  FightTimerBase& (*fightTimer)(World&);
+};
+const BossKillRow kBossKills[2] = {
+    // Quest 2 of the chain waits for boss 1.
+    {&molitwaone::cubdead, &quest1::killtoxic, &molitwaone::cubdead3, false,
+     [](World& w) -> RegularBossBase& { return w.get<clickboss1>(); },
+     [](World& w) -> FightTimerBase& { return w.get<boss1script>(); }},
+    {&molitwaone::cubdead2, nullptr, &molitwaone::cubdead4, true,
+     [](World& w) -> RegularBossBase& { return w.get<clickboss2>(); },
+     [](World& w) -> FightTimerBase& { return w.get<boss3script>(); }},
+};
+
+}  // namespace
+
+// Until a start or the set-up gives the health of a difficulty, the boss stands at full normal
+// health rather than at 0, which would count as a kill at every step.
+RegularBossBase::RegularBossBase(World& w, int boss)
+    : Component(w), scoreboss(kRegularBosses[boss][0].fullHealth), boss_(boss) {}
+
+void RegularBossBase::OnClick() {
   if (hub.touches() != 1) return;  // no finger or two: no tap
   sat::subFrom(scoreboss, hub.get<Game>().damage);
   scorebossText.setNumber(scoreboss);
 }
 
-template <int N>
-void RegularBoss<N>::restoreHealth() {
-  if (const auto row = bossRow(N, hub.get<bossslos>().slos)) scoreboss = row->fullHealth;
+void RegularBossBase::restoreHealth() {
+  if (const auto row = bossRow(boss_, hub.get<bossslos>().slos)) scoreboss = row->fullHealth;
 }
 
-template <int N>
-void RegularBoss<N>::step() {
+void RegularBossBase::step() {
   scorebossText.setNumber(scoreboss);
   if (scoreboss > 0) return;
   kill();
 }
 
-template <int N>
-void RegularBoss<N>::kill() {
+void RegularBossBase::kill() {
+  const BossKillRow& k = kBossKills[boss_];
+  molitwaone& m = hub.get<molitwaone>();
   scoreboss = 0;
-  markKill();
+  m.*k.killed = 1;
+  if (k.questKill) hub.get<quest1>().*k.questKill = 1;
   bossbattle11.hide();
   // The reward follows the difficulty at the moment of the kill.
   const int32_t slos = hub.get<bossslos>().slos;
-  if (const auto row = bossRow(N, slos)) {
+  if (const auto row = bossRow(boss_, slos)) {
     sat::addTo(hub.get<Game>().crystall, row->killCrystals);
     (slos == 1 ? hardLoot : bosslootik1).show();
     scoreboss = row->fullHealth;
-    if (slos == 1) markHardKill();
+    if (slos == 1) {
+      if (k.countsHardKills)
+        sat::addTo(m.*k.hardKilled, 1);
+      else
+        m.*k.hardKilled = 1;
+    }
   }
-  auto& countdown = hub.get<FightTimer<N>>();
+  FightTimerBase& countdown = k.fightTimer(hub);
   countdown.schetboss = 0;
   countdown.timeStartboss = kFightSeconds;
   drawEnergy();
 }
 
-template <int N>
-void RegularBoss<N>::markKill() {
-  molitwaone& m = hub.get<molitwaone>();
-  if constexpr (N == 0) {
-    m.cubdead = 1;
-    hub.get<quest1>().killtoxic = 1;  // quest 2 of the chain waits for this boss
-  } else {
-    m.cubdead2 = 1;
-  }
-}
-
-template <int N>
-void RegularBoss<N>::markHardKill() {
-  molitwaone& m = hub.get<molitwaone>();
-  if constexpr (N == 0)
-    m.cubdead3 = 1;
-  else
-    sat::addTo(m.cubdead4, 1);  // counts hard kills
-}
-
 // Skin 2 brings a one-in-nine chance of a boss energy per kill.
-template <int N>
-void RegularBoss<N>::drawEnergy() {
+void RegularBossBase::drawEnergy() {
   if (hub.get<sprite2buy>().skin2active != 1) return;
   energyDraw = hub.random().range(1, 9);
   if (energyDraw == 7) sat::addTo(hub.get<kolotitbossa>().energy, 1);
 }
 
-template <int N>
-void ResetHealth<N>::OnClick() {
-  hub.get<RegularBoss<N>>().restoreHealth();
-}
-
-template class RegularBoss<0>;
-template class RegularBoss<1>;
-template class ResetHealth<0>;
-template class ResetHealth<1>;
+void ResetHealthBase::OnClick() { kBossKills[boss_].boss(hub).restoreHealth(); }
 
 void clickboss3::setup() { scoreboss3 = kDragonHealth; }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -18,14 +19,9 @@ inline constexpr std::array<RegularBossNames, 2> kRegularBossNames{{
     {"clickboss2", "bosslootik2hard", "randomenergy1", "reloadhp2"},
 }};
 
-template <int N>
-class RegularBoss : public Component {
+class RegularBossBase : public Component {
  public:
-  explicit RegularBoss(World& w) : Component(w) {}
-
-  // Until a start or the set-up gives the health of a difficulty, the boss stands at full
-  // normal health rather than at 0, which would count as a kill at every step.
-  int32_t scoreboss = N == 0 ? 10000 : 50000;
+  int32_t scoreboss;
   int32_t energyDraw = 0;  // the last energy draw, 1 to 9
 
   Obj scorebossText;
@@ -39,22 +35,34 @@ class RegularBoss : public Component {
 
   void restoreHealth();  // full health for the current difficulty
 
+ protected:
+  RegularBossBase(World& w, int boss);
+
  private:
   void kill();
-  void markKill();
-  void markHardKill();
   void drawEnergy();
+
+  int boss_;
 };
+
+template <int N>
+using RegularBoss = FamilyMember<RegularBossBase, N>;
 
 using clickboss1 = RegularBoss<0>;
 using clickboss2 = RegularBoss<1>;
 
-template <int N>
-class ResetHealth : public Component {
+class ResetHealthBase : public Component {
  public:
-  explicit ResetHealth(World& w) : Component(w) {}
   void OnClick();
+
+ protected:
+  ResetHealthBase(World& w, int boss) : Component(w), boss_(boss) {}
+
+ private:
+  int boss_;
 };
+template <int N>
+using ResetHealth = FamilyMember<ResetHealthBase, N>;
 using reloadhp = ResetHealth<0>;
 using reloadhp2 = ResetHealth<1>;
 

@@ -18,18 +18,15 @@ bool countDown(int32_t run, float& t, const Obj& label, float dt) {
 
 }  // namespace
 
-template <int N>
-void FightTimer<N>::setup() {
+void FightTimerBase::setup() {
   timerbossText.setText(wholeSeconds(timeStartboss));
 }
 
-template <int N>
-void FightTimer<N>::step() {
+void FightTimerBase::step() {
   if (countDown(schetboss, timeStartboss, timerbossText, hub.dt())) loseFight();
 }
 
-template <int N>
-void FightTimer<N>::loseFight() {
+void FightTimerBase::loseFight() {
   timeStartboss = kFightSeconds;
   schetboss = 0;
   timerbossText.setText(wholeSeconds(kFightSeconds));
@@ -40,19 +37,16 @@ void FightTimer<N>::loseFight() {
   proigrispanel.show();
 }
 
-template <int N>
-void ExtraTimer<N>::setup() {
+void ExtraTimerBase::setup() {
   timerbossText2.setText(wholeSeconds(timeStartboss2));
 }
 
-template <int N>
-void ExtraTimer<N>::step() {
+void ExtraTimerBase::step() {
   if (countDown(schetboss2, timeStartboss2, timerbossText2, hub.dt())) endExtraTime();
 }
 
 // Every later extra time lasts 5 seconds; no kill stops it, so it always ends here.
-template <int N>
-void ExtraTimer<N>::endExtraTime() {
+void ExtraTimerBase::endExtraTime() {
   timeStartboss2 = kLaterExtraSeconds;
   schetboss2 = 0;
   timerbossText2.setText(wholeSeconds(kLaterExtraSeconds));
@@ -61,12 +55,5 @@ void ExtraTimer<N>::endExtraTime() {
   timerfakeboss2.hide();
   bossbattle2.hide();
 }
-
-template class FightTimer<0>;
-template class FightTimer<1>;
-template class FightTimer<2>;
-template class ExtraTimer<0>;
-template class ExtraTimer<1>;
-template class ExtraTimer<2>;
 
 }  // namespace quir

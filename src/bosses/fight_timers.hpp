@@ -10,32 +10,30 @@
 
 namespace quir {
 
-// Fight timers in boss order: boss 1, boss 2, the dragon fight; extra-time timers likewise.
-inline constexpr std::array<std::string_view, 3> kFightTimers{"boss1script", "boss3script",
-                                                              "boss5cript"};
-inline constexpr std::array<std::string_view, 3> kExtraTimers{"boss2cript", "boss4cript",
-                                                              "boss6cript"};
+// Fight timers in boss order: boss 1, boss 2, the dragon fight; extra-time timers likewise. The
+// dragon fight's timers also hold its loot panel, which none of their operations use.
+struct FightTimerNames {
+  std::string_view fight, extra;
+  bool holdsLoot;
+};
+inline constexpr std::array<FightTimerNames, 3> kFightTimers{{
+    {"boss1script", "boss2cript", false},
+    {"boss3script", "boss4cript", false},
+    {"boss5cript", "boss6cript", true},
+}};
 inline constexpr float kFightSeconds = 10.0f;
 inline constexpr float kLaterExtraSeconds = 5.0f;
 
-// The dragon fight's timers also hold its loot panel, which none of their operations use.
-template <bool Dragon>
-struct DragonLoot {};
-template <>
-struct DragonLoot<true> {
-  Obj bosslootik2hard;
-};
-
-template <int N>
-class FightTimer : public Component, public DragonLoot<N == 2> {
+class FightTimerBase : public Component {
  public:
-  explicit FightTimer(World& w) : Component(w) {}
+  explicit FightTimerBase(World& w) : Component(w) {}
 
   float timeStartboss = kFightSeconds;
   int32_t schetboss = 0;  // the countdown runs
 
   Obj timerbossText;
   Obj attackboss, attackbossfake, spelldelete, timerfakeboss, proigrispanel;
+  Obj bosslootik2hard;  // the dragon fight's only
 
   void setup();
   void step();
@@ -45,10 +43,9 @@ class FightTimer : public Component, public DragonLoot<N == 2> {
   void loseFight();
 };
 
-template <int N>
-class ExtraTimer : public Component, public DragonLoot<N == 2> {
+class ExtraTimerBase : public Component {
  public:
-  explicit ExtraTimer(World& w) : Component(w) {}
+  explicit ExtraTimerBase(World& w) : Component(w) {}
 
   float timeStartboss2 = kFightSeconds;
   int32_t schetboss2 = 0;
@@ -56,6 +53,7 @@ class ExtraTimer : public Component, public DragonLoot<N == 2> {
   Obj timerbossText2;
   Obj attackboss2, attackbossfake2, spelldelete2, timerfakeboss2, bossbattle2;
   Obj wsesishlowremya, bossbattle1;  // held, used by no operation
+  Obj bosslootik2hard;               // the dragon fight's only
 
   void setup();
   void step();
@@ -63,6 +61,17 @@ class ExtraTimer : public Component, public DragonLoot<N == 2> {
 
  private:
   void endExtraTime();
+};
+
+template <int N>
+class FightTimer final : public FightTimerBase {
+ public:
+  using FightTimerBase::FightTimerBase;
+};
+template <int N>
+class ExtraTimer final : public ExtraTimerBase {
+ public:
+  using ExtraTimerBase::ExtraTimerBase;
 };
 
 using boss1script = FightTimer<0>;
@@ -75,16 +84,15 @@ using boss6cript = ExtraTimer<2>;
 template <int N>
 struct Describe<FightTimer<N>> : DescribeBase<FightTimer<N>> {
   using Self = FightTimer<N>;
-  static constexpr std::string_view name = kFightTimers[N];
+  static constexpr std::string_view name = kFightTimers[N].fight;
   static constexpr std::array fields{QF(timeStartboss), QF(schetboss)};
   static constexpr auto refs = [] {
     const std::array common{QR(timerbossText), QR(attackboss),    QR(attackbossfake),
                             QR(spelldelete),   QR(timerfakeboss), QR(proigrispanel)};
-    if constexpr (N == 2) {
-      return withRef(common, ref<Self>("bosslootik2hard", &Self::bosslootik2hard));
-    } else {
+    if constexpr (kFightTimers[N].holdsLoot)
+      return concat(common, std::array{QR(bosslootik2hard)});
+    else
       return common;
-    }
   }();
   static constexpr std::array handlers{QH(OnClick)};
 };
@@ -92,17 +100,16 @@ struct Describe<FightTimer<N>> : DescribeBase<FightTimer<N>> {
 template <int N>
 struct Describe<ExtraTimer<N>> : DescribeBase<ExtraTimer<N>> {
   using Self = ExtraTimer<N>;
-  static constexpr std::string_view name = kExtraTimers[N];
+  static constexpr std::string_view name = kFightTimers[N].extra;
   static constexpr std::array fields{QF(timeStartboss2), QF(schetboss2)};
   static constexpr auto refs = [] {
     const std::array common{QR(timerbossText2),  QR(attackboss2),    QR(attackbossfake2),
                             QR(spelldelete2),    QR(timerfakeboss2), QR(bossbattle2),
                             QR(wsesishlowremya), QR(bossbattle1)};
-    if constexpr (N == 2) {
-      return withRef(common, ref<Self>("bosslootik2hard", &Self::bosslootik2hard));
-    } else {
+    if constexpr (kFightTimers[N].holdsLoot)
+      return concat(common, std::array{QR(bosslootik2hard)});
+    else
       return common;
-    }
   }();
   static constexpr std::array handlers{QH(OnClick)};
 };

@@ -63,14 +63,7 @@ void casinoone::step() {
   }
 }
 
-template <int N>
-void CasinoTable<N>::OnClick() {
-  playGame(hub, N, draw, casinowin, casinolose);
-}
-
-template class CasinoTable<1>;
-template class CasinoTable<2>;
-template class CasinoTable<3>;
+void CasinoTableBase::OnClick() { playGame(hub, table_, draw, casinowin, casinolose); }
 
 void casinoad::setup() { initAds(hub, AdId::First); }
 

@@ -3,6 +3,7 @@
 // (casinoad).
 #pragma once
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -32,14 +33,20 @@ inline constexpr TableRow kTables[4] = {{"casinoone", "stawkaposhla", 500},
                                         {"casinotwo", "stawkaposhla1", 1000},
                                         {"casinothree", "stawkaposhla2", 5000},
                                         {"casinofo", "stawkaposhla3", 10000}};
-template <int N>
-class CasinoTable : public Component {
+class CasinoTableBase : public Component {
  public:
-  using Component::Component;
   int32_t draw = 0;
   Obj casinolose, casinowin;
   void OnClick();
+
+ protected:
+  CasinoTableBase(World& w, int n) : Component(w), table_(n) {}
+
+ private:
+  int table_;
 };
+template <int N>
+using CasinoTable = FamilyMember<CasinoTableBase, N>;
 using casinotwo = CasinoTable<1>;
 using casinothree = CasinoTable<2>;
 using casinofo = CasinoTable<3>;
@@ -67,7 +74,7 @@ template <int N>
 struct Describe<CasinoTable<N>> : DescribeBase<CasinoTable<N>> {
   using Self = CasinoTable<N>;
   static constexpr std::string_view name = kTables[N].component;
-  static constexpr std::array fields{field(kTables[N].draw, &Self::draw)};
+  static constexpr std::array fields{field<Self>(kTables[N].draw, &Self::draw)};
   static constexpr std::array refs{QR(casinolose), QR(casinowin)};
   static constexpr std::array handlers{QH(OnClick)};
 };

@@ -42,12 +42,15 @@ constexpr Ref<C> ref(std::string_view n, Obj C::*p) { return {n, p, nullptr}; }
 template <class C>
 constexpr Ref<C> ref(std::string_view n, ObjArray C::*p) { return {n, nullptr, p}; }
 
-// A family's shared references plus one that only some members have.
-template <class C, size_t N>
-constexpr std::array<Ref<C>, N + 1> withRef(const std::array<Ref<C>, N>& common, Ref<C> extra) {
-  std::array<Ref<C>, N + 1> all{};
-  for (size_t i = 0; i < N; ++i) all[i] = common[i];
-  all[N] = extra;
+// A family's shared entries joined with those only some members have, in order.
+template <class T, size_t... N>
+constexpr std::array<T, (N + ... + 0)> concat(const std::array<T, N>&... parts) {
+  std::array<T, (N + ... + 0)> all{};
+  size_t i = 0;
+  const auto append = [&](const auto& part) {
+    for (const T& x : part) all[i++] = x;
+  };
+  (append(parts), ...);
   return all;
 }
 
@@ -93,9 +96,21 @@ concept HasRecord = requires { Describe<C>::record.key; };
 
 }  // namespace quir
 
-#define QF(m) ::quir::field(#m, &Self::m)
-#define QR(m) ::quir::ref(#m, &Self::m)
-#define QH(m) ::quir::handler(#m, &Self::m)
+// Self named, so that a member a family's shell inherits from its base is the shell's member.
+#define QF(m) ::quir::field<Self>(#m, &Self::m)
+#define QR(m) ::quir::ref<Self>(#m, &Self::m)
+#define QH(m) ::quir::handler<Self>(#m, &Self::m)
+
+// A family member's counter under its game name: other components read
+// `hub.get<buy10>().levelitem10`, while the family's code, written once, reaches the counter of
+// every member through the same member pointer `Tag<N>::ptr()`.
+#define QUIR_NAMED_COUNTER(Tag, N, member, initial)      \
+  template <>                                            \
+  struct Tag<N> {                                        \
+    int32_t member = initial;                            \
+    static constexpr std::string_view name = #member;    \
+    static constexpr auto ptr() { return &Tag::member; } \
+  }
 
 // Members written once, in lists of X(name, initial value) for counters and X(name) for display
 // references: the list applied to QUIR_COUNTER / QUIR_OBJ / QUIR_OBJ_ARRAY declares them in the

@@ -13,8 +13,7 @@ struct LanguageText {
   Obj Game::*label;
   std::string_view ru, en;
 };
-// The spaces inside and at the end of the shop names are part of them: the item level follows.
-constexpr std::array<LanguageText, 36> kLanguageTexts{{
+constexpr std::array<LanguageText, 24> kLanguageTexts{{
     {&Game::afk_text, "*ПРОВЕРКА НА БЕЗДЕЙСТВИЕ* НАЖМИТЕ ПОЖАЛУЙСТА НА ГАЛОЧКУ",
      "*CHECK FOR AFK* PLEASE CLICK THE CHECK"},
     {&Game::wnali_mush, "В НАЛИЧИИ:",
@@ -63,30 +62,6 @@ constexpr std::array<LanguageText, 36> kLanguageTexts{{
      "EXCELLENT! YOU HAVE PASSED TRAINING! BUT WE ARE NOT FORGIVING, GOOD LUCK!"},
     {&Game::shop_name, "МАГАЗИН",
      "SHOP"},
-    {&Game::shop_item_1, "Меч Вентрела Lv.",
-     "Ventrel Sword Lv."},
-    {&Game::shop_item_2, "Ольмар Lv. ",
-     "Olmar Lv. "},
-    {&Game::shop_item_3, "Копьё Вентрела Lv. ",
-     "Ventrel Lance Lv. "},
-    {&Game::shop_item_4, "Лук Сеттры Lv. ",
-     "Settra Bow Lv. "},
-    {&Game::shop_item_5, "Хримвальд Lv. ",
-     "Hrimvald Lv. "},
-    {&Game::shop_item_6, "Сказ   Ундрела             Lv. ",
-     "Undrel Tale             Lv. "},
-    {&Game::shop_item_7, "Меч Дарсии Lv. ",
-     "Darsian Greatsword Lv. "},
-    {&Game::shop_item_8, "Лук Дарсии Lv. ",
-     "Darsian Bow Lv. "},
-    {&Game::shop_item_9, "Меч Кайры Lv. ",
-     "Kaira Sword Lv. "},
-    {&Game::shop_item_10, "Меч Вендрала Lv. ",
-     "Wendral's Sword Lv. "},
-    {&Game::shop_item_11, "Осколки Кайры Lv. ",
-     "Kaira Fragments Lv. "},
-    {&Game::shop_item_12, "Погибель Фенры Lv. ",
-     "Fenra's Bane Lv. "},
 }};
 
 }  // namespace
@@ -101,6 +76,8 @@ void Game::showLanguage() {
   labelsLanguage_ = language;
   const bool ru = language == kLanguageRussian;
   for (const LanguageText& t : kLanguageTexts) (this->*t.label).setText(ru ? t.ru : t.en);
+  for (const WeaponRow& w : kWeapons)
+    if (w.nameLabel) (this->*w.nameLabel).setText(ru ? w.nameRu : w.nameEn);
 }
 
 void Game::playTorvashFire() { torvashfire2.play("torvashfire2"); }

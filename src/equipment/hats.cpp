@@ -41,16 +41,7 @@ void hate1::step() {
   }
 }
 
-template <int K>
-void HatButton<K>::OnClick() {
-  hub.get<hate1>().wear(K, picture);
-}
-
-template class HatButton<2>;
-template class HatButton<3>;
-template class HatButton<4>;
-template class HatButton<5>;
-template class HatButton<6>;
+void HatButtonBase::OnClick() { hub.get<hate1>().wear(kind_, picture); }
 
 void hate7::OnClick() {
   hate1& h = hub.get<hate1>();

@@ -1,7 +1,10 @@
 // The worn hat: one button per hat kind (hate1 .. hate6; hate1 also keeps the wear flags and the
 // display) and a take-off button (hate7). Wearing changes only what is shown.
 #pragma once
+#include <array>
+
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -30,17 +33,33 @@ class hate1 : public Component {
 };
 
 // The buttons of hats 2 to 6, each with the picture of its hat.
-inline constexpr std::string_view kHatButtons[7] = {"",      "",      "hate2", "hate3",
-                                                    "hate4", "hate5", "hate6"};
-inline constexpr std::string_view kHatPictures[7] = {
-    "", "", "equiphat2", "equiphat3", "equiphat4", "equiphat5", "equiphat6"};
-template <int K>
-class HatButton : public Component {
+struct HatButtonNames {
+  std::string_view component, picture;
+};
+inline constexpr std::array<HatButtonNames, 5> kHatButtons{{
+    {"hate2", "equiphat2"},
+    {"hate3", "equiphat3"},
+    {"hate4", "equiphat4"},
+    {"hate5", "equiphat5"},
+    {"hate6", "equiphat6"},
+}};
+constexpr const HatButtonNames& hatButton(int kind) {
+  return kHatButtons[static_cast<size_t>(kind - 2)];
+}
+
+class HatButtonBase : public Component {
  public:
-  using Component::Component;
   Obj picture;
   void OnClick();
+
+ protected:
+  HatButtonBase(World& w, int kind) : Component(w), kind_(kind) {}
+
+ private:
+  int kind_;  // 2 to 6
 };
+template <int K>
+using HatButton = FamilyMember<HatButtonBase, K>;
 using hate2 = HatButton<2>;
 using hate3 = HatButton<3>;
 using hate4 = HatButton<4>;
@@ -75,8 +94,8 @@ struct Describe<hate1> : DescribeBase<hate1> {
 template <int K>
 struct Describe<HatButton<K>> : DescribeBase<HatButton<K>> {
   using Self = HatButton<K>;
-  static constexpr std::string_view name = kHatButtons[K];
-  static constexpr std::array refs{ref(kHatPictures[K], &Self::picture)};
+  static constexpr std::string_view name = hatButton(K).component;
+  static constexpr std::array refs{ref<Self>(hatButton(K).picture, &Self::picture)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 

@@ -52,16 +52,7 @@ void pod1::step() {
       for (Obj pod1::*o : row) (this->*o).hide();
 }
 
-template <int K>
-void PodButton<K>::OnClick() {
-  hub.get<pod1>().wear(K, equiphat2);
-}
-
-template class PodButton<2>;
-template class PodButton<3>;
-template class PodButton<4>;
-template class PodButton<5>;
-template class PodButton<6>;
+void PodButtonBase::OnClick() { hub.get<pod1>().wear(kind_, equiphat2); }
 
 void pod7::OnClick() {
   pod1& p = hub.get<pod1>();

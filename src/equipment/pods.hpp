@@ -1,7 +1,10 @@
 // The worn pod: one button per pod kind (pod1 .. pod6; pod1 also keeps the wear flags and the
 // display of the six pod rows) and a take-off button (pod7). Wearing changes only what is shown.
 #pragma once
+#include <array>
+
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -30,14 +33,21 @@ class pod1 : public Component {
 };
 
 // The buttons of pods 2 to 6; each one's marker is a field named equiphat2.
-inline constexpr std::string_view kPodButtons[7] = {"", "", "pod2", "pod3", "pod4", "pod5", "pod6"};
-template <int K>
-class PodButton : public Component {
+inline constexpr std::array<std::string_view, 5> kPodButtons{"pod2", "pod3", "pod4", "pod5",
+                                                             "pod6"};
+class PodButtonBase : public Component {
  public:
-  using Component::Component;
   Obj equiphat2;
   void OnClick();
+
+ protected:
+  PodButtonBase(World& w, int kind) : Component(w), kind_(kind) {}
+
+ private:
+  int kind_;  // 2 to 6
 };
+template <int K>
+using PodButton = FamilyMember<PodButtonBase, K>;
 using pod2 = PodButton<2>;
 using pod3 = PodButton<3>;
 using pod4 = PodButton<4>;
@@ -71,7 +81,7 @@ struct Describe<pod1> : DescribeBase<pod1> {
 template <int K>
 struct Describe<PodButton<K>> : DescribeBase<PodButton<K>> {
   using Self = PodButton<K>;
-  static constexpr std::string_view name = kPodButtons[K];
+  static constexpr std::string_view name = kPodButtons[K - 2];
   static constexpr std::array refs{QR(equiphat2)};
   static constexpr std::array handlers{QH(OnClick)};
 };

@@ -80,8 +80,7 @@ void egguse2::OnClick() { placeEgg(hub, kEggKinds[1], egg2obj); }
 
 void egguse2::step() { showHp(hptext, hub.get<eggb1>().hpeggtwo); }
 
-template <int N>
-const Obj* EggTarget<N>::picture(int32_t draw) const {
+const Obj* EggTargetBase::picture(int32_t draw) const {
   switch (draw) {
     case 1:
       return &commloot1;
@@ -97,29 +96,24 @@ const Obj* EggTarget<N>::picture(int32_t draw) const {
 }
 
 // Every tap redraws the pet, so the one that hatches is the one drawn by the breaking tap.
-template <int N>
-void EggTarget<N>::OnClick() {
+void EggTargetBase::OnClick() {
   commoneggloot = 0;
   for (int32_t k = 1; k <= 4; ++k) picture(k)->hide();
   commoneggloot = hub.random().range(1, 4);
-  sat::subFrom(hub.get<eggb1>().*kEggKinds[N].hp, hub.get<Game>().damage);
+  sat::subFrom(hub.get<eggb1>().*kEggKinds[kind_].hp, hub.get<Game>().damage);
 }
 
-template <int N>
-void EggTarget<N>::step() {
+void EggTargetBase::step() {
   eggb1& e = hub.get<eggb1>();
-  int32_t& hp = e.*kEggKinds[N].hp;
+  int32_t& hp = e.*kEggKinds[kind_].hp;
   if (hp > 0) return;
   hp = 0;
   eggclick.hide();
   if (const Obj* hatched = picture(commoneggloot)) {
     hatched->show();
-    addPet(e, kEggKinds[N].firstPet + commoneggloot - 1);
+    addPet(e, kEggKinds[kind_].firstPet + commoneggloot - 1);
     commoneggloot = 0;
   }
 }
-
-template class EggTarget<0>;
-template class EggTarget<1>;
 
 }  // namespace quir

@@ -3,6 +3,7 @@
 // egg and pet inventory.
 #pragma once
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -80,18 +81,22 @@ extern const EggKind kEggKinds[2];
 inline constexpr std::string_view kEggTargets[2] = {"eggat1", "eggat2"};
 
 // The tap target of a placed egg and its hatching (N = 0 common, 1 rare).
-template <int N>
-class EggTarget : public Component {
+class EggTargetBase : public Component {
  public:
-  using Component::Component;
   int32_t commoneggloot = 0;  // the pet drawn by the latest tap, 0 when none is pending
   Obj eggclick, commloot1, commloot2, commloot3, commloot4;
   void OnClick();
   void step();
 
+ protected:
+  EggTargetBase(World& w, int kind) : Component(w), kind_(kind) {}
+
  private:
   const Obj* picture(int32_t draw) const;
+  int kind_;
 };
+template <int N>
+using EggTarget = FamilyMember<EggTargetBase, N>;
 using eggat1 = EggTarget<0>;
 using eggat2 = EggTarget<1>;
 

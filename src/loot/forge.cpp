@@ -6,20 +6,16 @@ namespace quir {
 
 const RecipeRow kRecipes[2] = {{4, 4, 2, &Game::craftitemone}, {14, 14, 7, &Game::craftitemtwo}};
 
-template <int N>
-void Recipe<N>::OnClick() {
+void RecipeBase::OnClick() {
   Game& g = hub.get<Game>();
-  const RecipeRow& r = kRecipes[N];
+  const RecipeRow& r = kRecipes[recipe_];
   if (g.bones < r.masks || g.bolt < r.mushrooms || g.shemchug < r.pearls) return;
   g.bones -= r.masks;
   g.bolt -= r.mushrooms;
   g.shemchug -= r.pearls;
   sat::addTo(g.*r.product, 1);
-  if constexpr (N == 0) craftitem1anim.play("craftitem1anim");
+  if (kRecipeShows[recipe_].brews) craftitem1anim.play("craftitem1anim");
 }
-
-template class Recipe<0>;
-template class Recipe<1>;
 
 namespace {
 
@@ -48,9 +44,8 @@ constexpr ForgeMergeRow kForgeMerges[4] = {
 
 }  // namespace
 
-template <int N>
-void ForgeMerge<N>::OnClick() {
-  const ForgeMergeRow& m = kForgeMerges[N];
+void ForgeMergeBase::OnClick() {
+  const ForgeMergeRow& m = kForgeMerges[merge_];
   Game& g = hub.get<Game>();
   openloot1& loot = hub.get<openloot1>();
   int32_t& source = loot.*m.source;
@@ -70,11 +65,6 @@ void ForgeMerge<N>::OnClick() {
   sat::addTo(loot.*m.target, 1);
   g.*m.targetOwned = 1;
 }
-
-template class ForgeMerge<0>;
-template class ForgeMerge<1>;
-template class ForgeMerge<2>;
-template class ForgeMerge<3>;
 
 // The crown keeps the hat 6 it is made on.
 void craft8::OnClick() {

@@ -3,6 +3,7 @@
 // (craft8), arming a clover for the casino (useclever) and the free gem offer (freedovogem).
 #pragma once
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -14,26 +15,42 @@ struct RecipeRow {
   int32_t Game::*product;
 };
 extern const RecipeRow kRecipes[2];
-inline constexpr std::string_view kRecipeNames[2] = {"craft1", "craft2"};
+struct RecipeShow {
+  std::string_view component;
+  bool brews;  // plays the potion's brewing animation
+};
+inline constexpr RecipeShow kRecipeShows[2] = {{"craft1", true}, {"craft2", false}};
 
-template <int N>
-class Recipe : public Component {
+class RecipeBase : public Component {
  public:
-  using Component::Component;
   Obj craftitem1anim;  // the potion's brewing animation (craft1 only)
   void OnClick();
+
+ protected:
+  RecipeBase(World& w, int n) : Component(w), recipe_(n) {}
+
+ private:
+  int recipe_;
 };
+template <int N>
+using Recipe = FamilyMember<RecipeBase, N>;
 using craft1 = Recipe<0>;
 using craft2 = Recipe<1>;
 
 // The four merges of three items into one of the next kind.
 inline constexpr std::string_view kForgeMergeNames[4] = {"craft3", "craft4", "craft6", "craft7"};
-template <int N>
-class ForgeMerge : public Component {
+class ForgeMergeBase : public Component {
  public:
-  using Component::Component;
   void OnClick();
+
+ protected:
+  ForgeMergeBase(World& w, int n) : Component(w), merge_(n) {}
+
+ private:
+  int merge_;
 };
+template <int N>
+using ForgeMerge = FamilyMember<ForgeMergeBase, N>;
 using craft3 = ForgeMerge<0>;
 using craft4 = ForgeMerge<1>;
 using craft6 = ForgeMerge<2>;
@@ -84,9 +101,9 @@ using unusaltwo = HatShowcase<2>;
 template <int N>
 struct Describe<Recipe<N>> : DescribeBase<Recipe<N>> {
   using Self = Recipe<N>;
-  static constexpr std::string_view name = kRecipeNames[N];
+  static constexpr std::string_view name = kRecipeShows[N].component;
   static constexpr auto refs = [] {
-    if constexpr (N == 0)
+    if constexpr (kRecipeShows[N].brews)
       return std::array{QR(craftitem1anim)};
     else
       return std::array<Ref<Self>, 0>{};

@@ -28,12 +28,11 @@ constexpr EquipRow kEquip[8] = {{&petU1::petact1, &petU1::petact1ok, &petU1::pet
 
 // A merge costs 25000 whatever comes of it: 1 in 99 nothing, 39 in 99 a rare pet for two
 // common ones, 59 in 99 one common pet lost. Both outcomes that take pets take the stats of two.
-template <int N>
-void PetMerge<N>::OnClick() {
+void PetMergeBase::OnClick() {
   randomsoed = 0;
   eggb1& e = hub.get<eggb1>();
   Game& g = hub.get<Game>();
-  const PetRow& pet = kPets[kMerges[N].pet - 1];
+  const PetRow& pet = kPets[kMerges[merge_].pet - 1];
   int32_t& owned = e.*pet.count;
   if (owned < 2 || g.money < kMergePrice) return;
 
@@ -53,16 +52,6 @@ void PetMerge<N>::OnClick() {
   }
   panel.hide();
 }
-
-template <int N>
-void PetMerge<N>::OpenPanel() {
-  panel.show();
-}
-
-template class PetMerge<0>;
-template class PetMerge<1>;
-template class PetMerge<2>;
-template class PetMerge<3>;
 
 bool petU1::equip(int pet) {
   if (pet < 1 || pet > 8) return false;
@@ -88,18 +77,9 @@ void petU1::step() {
     for (const EquipRow& r : kEquip) (this->*r.mark).hide();
 }
 
-template <int K>
-void PetEquip<K>::OnClick() {
-  if (hub.get<petU1>().equip(K)) petpanel.hide();
+void PetEquipBase::OnClick() {
+  if (hub.get<petU1>().equip(pet_)) petpanel.hide();
 }
-
-template class PetEquip<2>;
-template class PetEquip<3>;
-template class PetEquip<4>;
-template class PetEquip<5>;
-template class PetEquip<6>;
-template class PetEquip<7>;
-template class PetEquip<8>;
 
 void petUoff::OnClick() {
   petU1& p = hub.get<petU1>();

@@ -1,7 +1,10 @@
 // Pets: merging two common pets into a rare one (x2com1 .. x2com4), equipping one pet
 // (petU1 .. petU8, petU1 also keeps the equipment state and its display) and unequipping (petUoff).
 #pragma once
+#include <array>
+
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -14,16 +17,22 @@ struct MergeRow {
 inline constexpr MergeRow kMerges[4] = {
     {"x2com1", "up1", 1}, {"x2com2", "up2", 2}, {"x2com3", "up3", 3}, {"x2com4", "up4", 4}};
 
-template <int N>
-class PetMerge : public Component {
+class PetMergeBase : public Component {
  public:
-  using Component::Component;
   int32_t randomsoed = 0;   // the merge draw
   int32_t randomgreen = 0;  // the rare pet draw
   Obj panel;                // the merge offer of this pet
   void OnClick();
-  void OpenPanel();
+  void OpenPanel() { panel.show(); }
+
+ protected:
+  PetMergeBase(World& w, int n) : Component(w), merge_(n) {}
+
+ private:
+  int merge_;
 };
+template <int N>
+using PetMerge = FamilyMember<PetMergeBase, N>;
 using x2com1 = PetMerge<0>;
 using x2com2 = PetMerge<1>;
 using x2com3 = PetMerge<2>;
@@ -51,15 +60,21 @@ class petU1 : public Component {
 };
 
 // The equip buttons of pets 2 to 8.
-inline constexpr std::string_view kEquipNames[9] = {"",      "petU1", "petU2", "petU3", "petU4",
-                                                    "petU5", "petU6", "petU7", "petU8"};
-template <int K>
-class PetEquip : public Component {
+inline constexpr std::array<std::string_view, 7> kEquipNames{"petU2", "petU3", "petU4", "petU5",
+                                                             "petU6", "petU7", "petU8"};
+class PetEquipBase : public Component {
  public:
-  using Component::Component;
   Obj petpanel;
   void OnClick();
+
+ protected:
+  PetEquipBase(World& w, int pet) : Component(w), pet_(pet) {}
+
+ private:
+  int pet_;  // 2 to 8
 };
+template <int K>
+using PetEquip = FamilyMember<PetEquipBase, K>;
 using petU2 = PetEquip<2>;
 using petU3 = PetEquip<3>;
 using petU4 = PetEquip<4>;
@@ -80,7 +95,7 @@ struct Describe<PetMerge<N>> : DescribeBase<PetMerge<N>> {
   using Self = PetMerge<N>;
   static constexpr std::string_view name = kMerges[N].component;
   static constexpr std::array fields{QF(randomsoed), QF(randomgreen)};
-  static constexpr std::array refs{ref(kMerges[N].panel, &Self::panel)};
+  static constexpr std::array refs{ref<Self>(kMerges[N].panel, &Self::panel)};
   static constexpr std::array handlers{QH(OnClick), QH(OpenPanel)};
 };
 
@@ -101,7 +116,7 @@ struct Describe<petU1> : DescribeBase<petU1> {
 template <int K>
 struct Describe<PetEquip<K>> : DescribeBase<PetEquip<K>> {
   using Self = PetEquip<K>;
-  static constexpr std::string_view name = kEquipNames[K];
+  static constexpr std::string_view name = kEquipNames[K - 2];
   static constexpr std::array refs{QR(petpanel)};
   static constexpr std::array handlers{QH(OnClick)};
 };

@@ -4,36 +4,26 @@
 
 namespace quir {
 
-template <int N>
-int32_t PassiveAbility<N>::price() const {
-  if constexpr (kGrowingPrice)
-    return this->pricesecone;
-  else
-    return row.price;
-}
-
-template <int N>
-void PassiveAbility<N>::OnClick() {
+bool PassiveAbilityBase::buy(int32_t cost) {
   // A stored level past the cap counts as capped.
-  if (level() >= row.cap) return;
-  int32_t& stock = stockOf(hub, row.currency);
-  const int32_t cost = price();
-  if (!covers(stock, cost)) return;
-  sat::addTo(hub.get<passivedamage>().damage_sec, row.damageSec);
-  sat::addTo(level(), 1);
+  if (level_ >= row_.cap) return false;
+  int32_t& stock = stockOf(hub, row_.currency);
+  if (!covers(stock, cost)) return false;
+  sat::addTo(hub.get<passivedamage>().damage_sec, row_.damageSec);
+  sat::addTo(level_, 1);
   sat::subFrom(stock, cost);
-  if constexpr (kGrowingPrice) sat::addTo(this->pricesecone, row.priceStep);
+  return true;
 }
 
-template <int N>
-void PassiveAbility<N>::step() {
-  levelText.setNumber(level(), {}, row.capText);
-  if constexpr (kGrowingPrice) this->priceseconetext.setNumber(this->pricesecone);
+void PassiveAbilityBase::step() { levelText.setNumber(level_, {}, row_.capText); }
+
+void GrowingAbility::OnClick() {
+  if (buy(pricesecone)) sat::addTo(pricesecone, row_.priceStep);
 }
 
-template class PassiveAbility<1>;
-template class PassiveAbility<2>;
-template class PassiveAbility<3>;
-template class PassiveAbility<4>;
+void GrowingAbility::step() {
+  PassiveAbilityBase::step();
+  priceseconetext.setNumber(pricesecone);
+}
 
 }  // namespace quir

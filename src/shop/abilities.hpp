@@ -2,11 +2,9 @@
 // grows; the others cost the same at every level.
 #pragma once
 #include <array>
-#include <type_traits>
 
 #include "core/component.hpp"
 #include "shop/currency.hpp"
-#include "shop/named.hpp"
 
 namespace quir {
 
@@ -42,59 +40,66 @@ QUIR_NAMED_COUNTER(AbilityLevel, 2, lvlupsectwo, 0);
 QUIR_NAMED_COUNTER(AbilityLevel, 3, lvlupsecthree, 0);
 QUIR_NAMED_COUNTER(AbilityLevel, 4, lvlupsecfo, 0);
 
-// The growing price of ability 1 is a saved counter of its own.
-struct GrowingPrice {
-  int32_t pricesecone = ability(1).price;
-  Obj priceseconetext;
-};
-struct FixedPrice {};
-
-template <int N>
-class PassiveAbility : public Component,
-                       public AbilityLevel<N>,
-                       public std::conditional_t<ability(N).priceStep != 0, GrowingPrice,
-                                                 FixedPrice> {
+// One passive ability, written once; the shell names the ability's level and hands it over.
+class PassiveAbilityBase : public Component {
  public:
-  static constexpr const AbilityRow& row = ability(N);
-  static constexpr bool kGrowingPrice = row.priceStep != 0;
-
-  using Component::Component;
-
   Obj levelText;
 
   void step();
-  void OnClick();
+  void OnClick() { buy(row_.price); }
+
+ protected:
+  PassiveAbilityBase(World& w, int n, int32_t& level)
+      : Component(w), row_(ability(n)), level_(level) {}
+  // A level for `cost`; true when it was bought.
+  bool buy(int32_t cost);
+
+  const AbilityRow& row_;
 
  private:
-  int32_t& level() { return this->*AbilityLevel<N>::ptr(); }
-  int32_t price() const;
+  int32_t& level_;
 };
 
-using buysec1 = PassiveAbility<1>;
+template <int N>
+class PassiveAbility : public AbilityLevel<N>, public PassiveAbilityBase {
+ public:
+  explicit PassiveAbility(World& w) : PassiveAbilityBase(w, N, this->*AbilityLevel<N>::ptr()) {}
+};
+
+// Ability 1's price grows: a saved counter of its own.
+class GrowingAbility final : public PassiveAbility<1> {
+ public:
+  using PassiveAbility<1>::PassiveAbility;
+
+  int32_t pricesecone = ability(1).price;
+  Obj priceseconetext;
+
+  void step();
+  void OnClick();
+};
+
+using buysec1 = GrowingAbility;
 using buysec2 = PassiveAbility<2>;
 using buysec3 = PassiveAbility<3>;
 using buysec4 = PassiveAbility<4>;
 
+template <class C, int N>
+struct AbilityDescribe : DescribeBase<C> {
+  using Self = C;
+  static constexpr const AbilityRow& row = ability(N);
+  static constexpr std::string_view name = row.component;
+  static constexpr auto kLevel = field<Self>(AbilityLevel<N>::name, AbilityLevel<N>::ptr());
+  static constexpr auto record = makeRecord<Self>(row.key, row.record, kLevel);
+  static constexpr std::array refs{ref<Self>(row.levelLabel, &Self::levelText)};
+  static constexpr std::array handlers{QH(OnClick)};
+};
+
 template <int N>
-struct Describe<PassiveAbility<N>> : DescribeBase<PassiveAbility<N>> {
-  using Self = PassiveAbility<N>;
-  static constexpr std::string_view name = ability(N).component;
-  static constexpr auto record = [] {
-    constexpr const AbilityRow& r = ability(N);
-    if constexpr (Self::kGrowingPrice)
-      return makeRecord<Self>(r.key, r.record, field<Self>(AbilityLevel<N>::name, AbilityLevel<N>::ptr()),
-                              field<Self>("pricesecone", &Self::pricesecone));
-    else
-      return makeRecord<Self>(r.key, r.record, field<Self>(AbilityLevel<N>::name, AbilityLevel<N>::ptr()));
-  }();
-  static constexpr auto refs = [] {
-    const auto level = ref<Self>(ability(N).levelLabel, &Self::levelText);
-    if constexpr (Self::kGrowingPrice)
-      return std::array{level, ref<Self>("priceseconetext", &Self::priceseconetext)};
-    else
-      return std::array{level};
-  }();
-  static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
+struct Describe<PassiveAbility<N>> : AbilityDescribe<PassiveAbility<N>, N> {};
+template <>
+struct Describe<GrowingAbility> : AbilityDescribe<GrowingAbility, 1> {
+  static constexpr auto record = makeRecord<Self>(row.key, row.record, kLevel, QF(pricesecone));
+  static constexpr auto refs = concat(AbilityDescribe::refs, std::array{QR(priceseconetext)});
 };
 
 }  // namespace quir

@@ -15,44 +15,36 @@ void hurry(int32_t& hp, int32_t amount) {
 
 }  // namespace
 
-template <int N>
-void Exchange<N>::readyAds() { initAds(hub, AdId::First); }
+// The video offer readies the advertising service once.
+void ExchangeBase::setup() {
+  if (row_.payment == Payment::RewardedVideo) initAds(hub, AdId::First);
+}
 
-template <int N>
-void Exchange<N>::OnClick() {
+void ExchangeBase::OnClick() {
   if (!pay()) return;
   grant();
 }
 
 // The video is shown and paid for at once, without waiting for it to end.
-template <int N>
-bool Exchange<N>::pay() {
-  if constexpr (row.payment == Payment::RewardedVideo) {
-    return showVideo(hub);
-  } else {
-    int32_t& stock = stockOf(hub, row.currency);
-    if (!covers(stock, row.cost)) return false;
-    sat::subFrom(stock, row.cost);
-    return true;
-  }
+bool ExchangeBase::pay() {
+  if (row_.payment == Payment::RewardedVideo) return showVideo(hub);
+  int32_t& stock = stockOf(hub, row_.currency);
+  if (!covers(stock, row_.cost)) return false;
+  sat::subFrom(stock, row_.cost);
+  return true;
 }
 
-template <int N>
-void Exchange<N>::grant() {
-  if constexpr (row.gain == Gain::CommonChest) {
-    sat::addTo(hub.get<Game>().chest_ob, row.amount);
-  } else if constexpr (row.gain == Gain::BossEnergy) {
-    sat::addTo(hub.get<kolotitbossa>().energy, row.amount);
-  } else {
-    eggb1& eggs = hub.get<eggb1>();
-    hurry(eggs.hpeggone, row.amount);
-    hurry(eggs.hpeggtwo, row.amount);
+void ExchangeBase::grant() {
+  switch (row_.gain) {
+    case Gain::CommonChest: sat::addTo(hub.get<Game>().chest_ob, row_.amount); break;
+    case Gain::BossEnergy: sat::addTo(hub.get<kolotitbossa>().energy, row_.amount); break;
+    case Gain::HurryEggs: {
+      eggb1& eggs = hub.get<eggb1>();
+      hurry(eggs.hpeggone, row_.amount);
+      hurry(eggs.hpeggtwo, row_.amount);
+      break;
+    }
   }
 }
-
-template class Exchange<1>;
-template class Exchange<2>;
-template class Exchange<3>;
-template class Exchange<4>;
 
 }  // namespace quir

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 #include "shop/currency.hpp"
 
 namespace quir {
@@ -33,26 +34,23 @@ inline constexpr std::array<ExchangeRow, 4> kExchanges{{
 
 constexpr const ExchangeRow& exchange(int n) { return kExchanges[static_cast<size_t>(n - 1)]; }
 
-template <int N>
-class Exchange : public Component {
+class ExchangeBase : public Component {
  public:
-  static constexpr const ExchangeRow& row = exchange(N);
-
-  using Component::Component;
-
-  // The video offer readies the advertising service once.
-  void setup()
-    requires(row.payment == Payment::RewardedVideo)
-  {
-    readyAds();
-  }
+  void setup();
   void OnClick();
 
+ protected:
+  ExchangeBase(World& w, int n) : Component(w), row_(exchange(n)) {}
+
  private:
-  void readyAds();
   bool pay();
   void grant();
+
+  const ExchangeRow& row_;
 };
+
+template <int N>
+using Exchange = FamilyMember<ExchangeBase, N>;
 
 using buychob = Exchange<1>;
 using smolabuy = Exchange<2>;
@@ -63,7 +61,7 @@ template <int N>
 struct Describe<Exchange<N>> : DescribeBase<Exchange<N>> {
   using Self = Exchange<N>;
   static constexpr std::string_view name = exchange(N).component;
-  static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
+  static constexpr std::array handlers{QH(OnClick)};
 };
 
 }  // namespace quir

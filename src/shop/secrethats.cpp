@@ -6,25 +6,17 @@ namespace quir {
 
 // The purchase does not ask whether the hat is held already: the button is gone from the next
 // step on, so only a second press in the same step buys it twice.
-template <int N>
-void SecretHat<N>::OnClick() {
+void SecretHatBase::OnClick() {
   int32_t& gems = stockOf(hub, Currency::Gems);
-  if (!covers(gems, row.gems)) return;
-  sat::subFrom(gems, row.gems);
-  sat::addTo(hub.get<openloot1>().*(row.counter), 1);
-  hub.get<Game>().*(row.owned) = 1;
+  if (!covers(gems, row_.gems)) return;
+  sat::subFrom(gems, row_.gems);
+  sat::addTo(hub.get<openloot1>().*(row_.counter), 1);
+  hub.get<Game>().*(row_.owned) = 1;
 }
 
-template <int N>
-void SecretHat<N>::step() {
-  if (hub.get<openloot1>().*(row.counter) >= 1) buyButton.hide();
-  if constexpr (row.showsGems) this->almascountext.setNumber(hub.get<molitwaone>().almas);
+void SecretHatBase::step() {
+  if (hub.get<openloot1>().*(row_.counter) >= 1) buyButton.hide();
+  if (row_.showsGems) almascountext.setNumber(hub.get<molitwaone>().almas);
 }
-
-template class SecretHat<1>;
-template class SecretHat<2>;
-template class SecretHat<3>;
-template class SecretHat<4>;
-template class SecretHat<5>;
 
 }  // namespace quir

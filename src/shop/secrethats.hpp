@@ -2,9 +2,9 @@
 // the hat's damage bonus follows from that mark. The buy button goes once a hat is held.
 #pragma once
 #include <array>
-#include <type_traits>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 #include "core/game.hpp"
 #include "loot/chests.hpp"
 #include "shop/currency.hpp"
@@ -32,25 +32,23 @@ constexpr const SecretHatRow& secretHat(int n) {
   return kSecretHats[static_cast<size_t>(n - 1)];
 }
 
-struct GemStockLabel {
-  Obj almascountext;
-};
-struct NoGemStockLabel {};
-
-template <int N>
-class SecretHat : public Component,
-                  public std::conditional_t<secretHat(N).showsGems, GemStockLabel,
-                                            NoGemStockLabel> {
+class SecretHatBase : public Component {
  public:
-  static constexpr const SecretHatRow& row = secretHat(N);
-
-  using Component::Component;
-
   Obj buyButton;
+  Obj almascountext;  // the gem stock, on the hats whose row shows it
 
   void step();
   void OnClick();
+
+ protected:
+  SecretHatBase(World& w, int n) : Component(w), row_(secretHat(n)) {}
+
+ private:
+  const SecretHatRow& row_;
 };
+
+template <int N>
+using SecretHat = FamilyMember<SecretHatBase, N>;
 
 using buysecr1 = SecretHat<1>;
 using buysecr2 = SecretHat<2>;
@@ -61,15 +59,16 @@ using buysecr5 = SecretHat<5>;
 template <int N>
 struct Describe<SecretHat<N>> : DescribeBase<SecretHat<N>> {
   using Self = SecretHat<N>;
-  static constexpr std::string_view name = secretHat(N).component;
+  static constexpr const SecretHatRow& row = secretHat(N);
+  static constexpr std::string_view name = row.component;
   static constexpr auto refs = [] {
-    const auto button = ref<Self>(secretHat(N).button, &Self::buyButton);
-    if constexpr (secretHat(N).showsGems)
-      return std::array{button, ref<Self>("almascountext", &Self::almascountext)};
+    const std::array button{ref<Self>(row.button, &Self::buyButton)};
+    if constexpr (row.showsGems)
+      return concat(button, std::array{QR(almascountext)});
     else
-      return std::array{button};
+      return button;
   }();
-  static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
+  static constexpr std::array handlers{QH(OnClick)};
 };
 
 }  // namespace quir

@@ -4,43 +4,30 @@
 
 namespace quir {
 
-template <int N>
-void SpellUpgrade<N>::OnClick() {
+void SpellUpgradeBase::OnClick() {
   Game& g = hub.get<Game>();
-  if (!covers(g.money, price())) return;
-  sat::subFrom(g.money, price());
-  sat::addTo(price(), row.priceStep);
-  sat::addTo(g.*(row.multiplier), 1);
-  sat::addTo(level(), 1);
-  sat::addTo(percent(), row.percentStep);
+  if (!covers(g.money, price_)) return;
+  sat::subFrom(g.money, price_);
+  sat::addTo(price_, row_.priceStep);
+  sat::addTo(g.*(row_.multiplier), 1);
+  sat::addTo(level_, 1);
+  sat::addTo(percent_, row_.percentStep);
 }
 
-template <int N>
-void SpellUpgrade<N>::step() {
-  refreshLabels();
-  if constexpr (kOwnLock) unlock();
+void SpellUpgradeBase::refreshLabels() {
+  levelText.setNumber(level_);
+  priceText.setNumber(price_);
+  percentText.setNumber(percent_, {}, "% ");
 }
 
 // Spell 2's panel shows its level, price and percent the way spell 1's does.
-template <int N>
-void SpellUpgrade<N>::refreshLabels() {
-  levelText.setNumber(level());
-  priceText.setNumber(price());
-  percentText.setNumber(percent(), {}, "% ");
-  if constexpr (kOwnLock) this->moneyText4.setMoney(hub.get<Game>().money);
-}
-
-template <int N>
-void SpellUpgrade<N>::unlock() {
-  if constexpr (kOwnLock) {
-    if (hub.get<buy3>().levelitem3 >= row.unlockLevelOfItem3) {
-      this->predupresdenie2.hide();
-      this->spell2activate.show();
-    }
+void MoneySpellUpgrade::step() {
+  refreshLabels();
+  moneyText4.setMoney(hub.get<Game>().money);
+  if (hub.get<buy3>().levelitem3 >= row_.unlockLevelOfItem3) {
+    predupresdenie2.hide();
+    spell2activate.show();
   }
 }
-
-template class SpellUpgrade<1>;
-template class SpellUpgrade<2>;
 
 }  // namespace quir

@@ -3,11 +3,9 @@
 // weapon item 3; spell 1's lock and cast control belong to weapon item 1.
 #pragma once
 #include <array>
-#include <type_traits>
 
 #include "core/component.hpp"
 #include "core/game.hpp"
-#include "shop/named.hpp"
 
 namespace quir {
 
@@ -44,66 +42,75 @@ QUIR_NAMED_COUNTER(SpellLevel, 2, levelmoneylopata, 0);
 QUIR_NAMED_COUNTER(SpellPrice, 2, moneylopataprice, spell(2).price);
 QUIR_NAMED_COUNTER(SpellPercent, 2, procentmoneylopata, spell(2).percent);
 
-// Spell 2's own lock, its cast control, its price panel and the vella shown on that panel.
-struct SpellLock {
-  Obj predupresdenie2, spell2activate, pricewtorayapanelka, moneyText4;
-};
-struct NoSpellLock {};
-
-template <int N>
-class SpellUpgrade : public Component,
-                     public SpellLevel<N>,
-                     public SpellPrice<N>,
-                     public SpellPercent<N>,
-                     public std::conditional_t<spell(N).unlockLevelOfItem3 != 0, SpellLock,
-                                               NoSpellLock> {
+// One spell upgrade, written once; the shell names the spell's counters and hands them over.
+class SpellUpgradeBase : public Component {
  public:
-  static constexpr const SpellRow& row = spell(N);
-  static constexpr bool kOwnLock = row.unlockLevelOfItem3 != 0;
-
-  using Component::Component;
-
   Obj levelText, priceText, percentText;
 
-  void step();
   void OnClick();
 
- private:
-  int32_t& level() { return this->*SpellLevel<N>::ptr(); }
-  int32_t& price() { return this->*SpellPrice<N>::ptr(); }
-  int32_t& percent() { return this->*SpellPercent<N>::ptr(); }
+ protected:
+  SpellUpgradeBase(World& w, int n, int32_t& level, int32_t& price, int32_t& percent)
+      : Component(w), row_(spell(n)), level_(level), price_(price), percent_(percent) {}
   void refreshLabels();
-  void unlock();
+
+  const SpellRow& row_;
+
+ private:
+  int32_t& level_;
+  int32_t& price_;
+  int32_t& percent_;
+};
+
+template <int N>
+class SpellUpgrade : public SpellLevel<N>,
+                     public SpellPrice<N>,
+                     public SpellPercent<N>,
+                     public SpellUpgradeBase {
+ public:
+  explicit SpellUpgrade(World& w)
+      : SpellUpgradeBase(w, N, this->*SpellLevel<N>::ptr(), this->*SpellPrice<N>::ptr(),
+                         this->*SpellPercent<N>::ptr()) {}
+
+  void step() { refreshLabels(); }
+};
+
+// Spell 2 also holds its own lock, its cast control, its price panel and the vella shown on
+// that panel.
+class MoneySpellUpgrade final : public SpellUpgrade<2> {
+ public:
+  using SpellUpgrade<2>::SpellUpgrade;
+
+  Obj predupresdenie2, spell2activate, pricewtorayapanelka, moneyText4;
+
+  void step();
 };
 
 using spellbuy1 = SpellUpgrade<1>;
-using spellbuy2 = SpellUpgrade<2>;
+using spellbuy2 = MoneySpellUpgrade;
 
-template <int N>
-struct Describe<SpellUpgrade<N>> : DescribeBase<SpellUpgrade<N>> {
-  using Self = SpellUpgrade<N>;
-  static constexpr std::string_view name = spell(N).component;
-  static constexpr auto record = makeRecord<Self>(
-      spell(N).key, spell(N).record, field<Self>(SpellLevel<N>::name, SpellLevel<N>::ptr()),
-      field<Self>(SpellPrice<N>::name, SpellPrice<N>::ptr()),
-      field<Self>(SpellPercent<N>::name, SpellPercent<N>::ptr()));
-  static constexpr auto refs = [] {
-    constexpr const SpellRow& r = spell(N);
-    const auto labels = std::array{ref<Self>(r.levelLabel, &Self::levelText),
-                                   ref<Self>(r.priceLabel, &Self::priceText),
-                                   ref<Self>(r.percentLabel, &Self::percentText)};
-    if constexpr (Self::kOwnLock)
-      return std::array{labels[0],
-                        labels[1],
-                        labels[2],
-                        ref<Self>("predupresdenie2", &Self::predupresdenie2),
-                        ref<Self>("spell2activate", &Self::spell2activate),
-                        ref<Self>("pricewtorayapanelka", &Self::pricewtorayapanelka),
-                        ref<Self>("moneyText4", &Self::moneyText4)};
-    else
-      return labels;
-  }();
-  static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
+template <class C, int N>
+struct SpellDescribe : DescribeBase<C> {
+  using Self = C;
+  static constexpr const SpellRow& row = spell(N);
+  static constexpr std::string_view name = row.component;
+  static constexpr auto record =
+      makeRecord<Self>(row.key, row.record, field<Self>(SpellLevel<N>::name, SpellLevel<N>::ptr()),
+                       field<Self>(SpellPrice<N>::name, SpellPrice<N>::ptr()),
+                       field<Self>(SpellPercent<N>::name, SpellPercent<N>::ptr()));
+  static constexpr std::array refs{ref<Self>(row.levelLabel, &Self::levelText),
+                                   ref<Self>(row.priceLabel, &Self::priceText),
+                                   ref<Self>(row.percentLabel, &Self::percentText)};
+  static constexpr std::array handlers{QH(OnClick)};
+};
+
+template <>
+struct Describe<spellbuy1> : SpellDescribe<spellbuy1, 1> {};
+template <>
+struct Describe<MoneySpellUpgrade> : SpellDescribe<MoneySpellUpgrade, 2> {
+  static constexpr auto refs =
+      concat(SpellDescribe::refs, std::array{QR(predupresdenie2), QR(spell2activate),
+                                             QR(pricewtorayapanelka), QR(moneyText4)});
 };
 
 }  // namespace quir

@@ -4,92 +4,68 @@
 
 namespace quir {
 
-template <int N>
-void WeaponItem<N>::OnClick() {
-  if constexpr (N == 1) this->proshlapokupka = 1;  // the tutorial counts the press, bought or not
+void WeaponItemBase::OnClick() {
   Game& g = hub.get<Game>();
-  int32_t& stock = stockOf(hub, row.currency);
-  int32_t& price = g.*(row.price);
+  int32_t& stock = stockOf(hub, row_.currency);
+  int32_t& price = g.*(row_.price);
   if (!covers(stock, price)) return;
   sat::subFrom(stock, price);
   raisePrice(price);
-  sat::addTo(g.damage, row.damage);
-  if constexpr (row.damageSec != 0) sat::addTo(hub.get<passivedamage>().damage_sec, row.damageSec);
-  sat::addTo(level(), 1);
+  sat::addTo(g.damage, row_.damage);
+  if (row_.damageSec != 0) sat::addTo(hub.get<passivedamage>().damage_sec, row_.damageSec);
+  sat::addTo(level_, 1);
   writeLabelsAfterPurchase();
 }
 
 // Saturating: a price that reached the 32-bit limit stays there.
-template <int N>
-void WeaponItem<N>::raisePrice(int32_t& price) const {
-  if constexpr (row.growth == Growth::Doubles)
-    sat::mulBy(price, 2);
-  else
-    sat::addTo(price, row.step);
+void WeaponItemBase::raisePrice(int32_t& price) const {
+  switch (row_.growth) {
+    case Growth::Doubles: sat::mulBy(price, 2); break;
+    case Growth::Steps: sat::addTo(price, row_.step); break;
+  }
 }
 
-template <int N>
-void WeaponItem<N>::writeLabelsAfterPurchase() {
+void WeaponItemBase::writeLabelsAfterPurchase() {
   Game& g = hub.get<Game>();
-  if constexpr (N == 3) g.moneyText.setMoney(g.money);
-  if constexpr (!kSaved) {
-    (g.*(row.priceLabel)).setNumber(g.*(row.price));
+  if (row_.refreshesMoney) g.moneyText.setMoney(g.money);
+  if (!row_.saved()) {
+    (g.*(row_.priceLabel)).setNumber(g.*(row_.price));
     g.damageText.setNumber(g.damage);
-    levelText.setNumber(level());
+    levelText.setNumber(level_);
   }
 }
 
-template <int N>
-void WeaponItem<N>::refreshLabels() {
+void WeaponItemBase::refreshLabels() {
   Game& g = hub.get<Game>();
-  const int32_t price = g.*(row.price);
-  if constexpr (row.priceInThousands)
-    (g.*(row.priceLabel)).setNumber(price / 1000, {}, "K");
+  const int32_t price = g.*(row_.price);
+  if (row_.priceInThousands)
+    (g.*(row_.priceLabel)).setNumber(price / 1000, {}, "K");
   else
-    (g.*(row.priceLabel)).setNumber(price);
+    (g.*(row_.priceLabel)).setNumber(price);
   g.damageText.setNumber(g.damage);
-  levelText.setNumber(level());
-  if constexpr (N == 1) offerSpellAndHint();
+  levelText.setNumber(level_);
 }
 
-template <int N>
-void WeaponItem<N>::offerSpellAndHint() {
-  if constexpr (N == 1) {
-    if (level() >= 5) {
-      this->predupresdenie.hide();
-      this->superudarprice.show();
-      this->spellactive.show();
-    }
-    if (this->proshlapokupka == 1 && hub.get<molitwaone>().greatobuchenuie == 0) {
-      this->otklpodskaska.hide();
-      this->wklpodskaska.show();
-    }
+void WeaponItemBase::PlayAudio(std::string_view clip) {
+  hub.scene().playSound(row_.component, clip);
+}
+
+void TutorialWeapon::OnClick() {
+  proshlapokupka = 1;  // the tutorial counts the press, bought or not
+  WeaponItemBase::OnClick();
+}
+
+void TutorialWeapon::step() {
+  refreshLabels();
+  if (levelitem1 >= 5) {
+    predupresdenie.hide();
+    superudarprice.show();
+    spellactive.show();
+  }
+  if (proshlapokupka == 1 && hub.get<molitwaone>().greatobuchenuie == 0) {
+    otklpodskaska.hide();
+    wklpodskaska.show();
   }
 }
-
-template <int N>
-void WeaponItem<N>::PlayAudio(std::string_view clip) {
-  hub.scene().playSound(row.component, clip);
-}
-
-template class WeaponItem<1>;
-template class WeaponItem<2>;
-template class WeaponItem<3>;
-template class WeaponItem<4>;
-template class WeaponItem<5>;
-template class WeaponItem<6>;
-template class WeaponItem<7>;
-template class WeaponItem<8>;
-template class WeaponItem<9>;
-template class WeaponItem<10>;
-template class WeaponItem<11>;
-template class WeaponItem<12>;
-template class WeaponItem<13>;
-template class WeaponItem<14>;
-template class WeaponItem<15>;
-template class WeaponItem<16>;
-template class WeaponItem<17>;
-template class WeaponItem<18>;
-template class WeaponItem<19>;
 
 }  // namespace quir

@@ -1,14 +1,14 @@
-// The weapon shop: nineteen items, one family. Each purchase adds the item's damage to the tap
-// (the five upper items also to damage per second), raises its level and its price. Prices live
-// in Game; levels in the items. Vella items keep their level across restarts, crystal items not.
+// The weapon shop: one family, one row per item. Each purchase adds the item's damage to the tap
+// (the upper items also to damage per second), raises its level and its price. Prices live in
+// Game; levels in the items. Vella items keep their level across restarts, crystal items not.
 #pragma once
 #include <array>
-#include <type_traits>
+#include <utility>
 
 #include "core/component.hpp"
 #include "core/game.hpp"
+#include "core/typelist.hpp"
 #include "shop/currency.hpp"
-#include "shop/named.hpp"
 
 namespace quir {
 
@@ -30,33 +30,52 @@ struct WeaponRow {
   Obj Game::*priceLabel;
   std::string_view key, record;  // empty key: the level is not kept across restarts
   bool sound;                    // a PlayAudio for the button
+  // The item's name in the shop, in Russian and English, where Game holds a label for it. The
+  // spaces inside and at the end are part of the names: the item level follows.
+  Obj Game::*nameLabel = nullptr;
+  std::string_view nameRu = {}, nameEn = {};
+  bool refreshesMoney = false;  // a purchase writes the vella label again
+
+  constexpr bool saved() const { return !key.empty(); }
 };
 
-inline constexpr std::array<WeaponRow, 19> kWeapons{{
+inline constexpr auto kWeapons = std::to_array<WeaponRow>({
     {"buy1", Currency::Vella, &Game::price1, Growth::Doubles, 0, 1, 0, false,
-     "levelitemText", &Game::price1Text, "AV", "Aave", true},
+     "levelitemText", &Game::price1Text, "AV", "Aave", true,
+     &Game::shop_item_1, "Меч Вентрела Lv.", "Ventrel Sword Lv."},
     {"buy2", Currency::Vella, &Game::price222, Growth::Steps, 50, 2, 0, false,
-     "levelitemText222", &Game::price2Text22, "BV", "Bave", true},
+     "levelitemText222", &Game::price2Text22, "BV", "Bave", true,
+     &Game::shop_item_2, "Ольмар Lv. ", "Olmar Lv. "},
     {"buy3", Currency::Vella, &Game::price333, Growth::Steps, 150, 5, 0, false,
-     "levelitemText333", &Game::price3Text33, "CV", "Cave", true},
+     "levelitemText333", &Game::price3Text33, "CV", "Cave", true,
+     &Game::shop_item_3, "Копьё Вентрела Lv. ", "Ventrel Lance Lv. ", true},
     {"buy4", Currency::Vella, &Game::price444, Growth::Steps, 450, 15, 0, false,
-     "levelitemText444", &Game::price4Text44, "EV", "Eave", true},
+     "levelitemText444", &Game::price4Text44, "EV", "Eave", true,
+     &Game::shop_item_4, "Лук Сеттры Lv. ", "Settra Bow Lv. "},
     {"buy5", Currency::Vella, &Game::price555, Growth::Steps, 1350, 33, 0, false,
-     "levelitemText555", &Game::price5Text55, "FV", "Fave", true},
+     "levelitemText555", &Game::price5Text55, "FV", "Fave", true,
+     &Game::shop_item_5, "Хримвальд Lv. ", "Hrimvald Lv. "},
     {"buy6", Currency::Vella, &Game::price666, Growth::Steps, 4050, 70, 0, false,
-     "levelitemText666", &Game::price6Text66, "GV", "Gave", true},
+     "levelitemText666", &Game::price6Text66, "GV", "Gave", true,
+     &Game::shop_item_6, "Сказ   Ундрела             Lv. ", "Undrel Tale             Lv. "},
     {"buy7", Currency::Vella, &Game::price777, Growth::Steps, 12150, 148, 0, false,
-     "levelitemText777", &Game::price7Text77, "HV", "Have", true},
+     "levelitemText777", &Game::price7Text77, "HV", "Have", true,
+     &Game::shop_item_7, "Меч Дарсии Lv. ", "Darsian Greatsword Lv. "},
     {"buy8crys", Currency::Crystals, &Game::price888, Growth::Doubles, 0, 30, 0, false,
-     "levelitemText888", &Game::price8Text88, "", "", true},
+     "levelitemText888", &Game::price8Text88, "", "", true,
+     &Game::shop_item_8, "Лук Дарсии Lv. ", "Darsian Bow Lv. "},
     {"buy9", Currency::Vella, &Game::price999, Growth::Steps, 36450, 305, 0, false,
-     "levelitemText999", &Game::price9Text99, "IV", "Iave", true},
+     "levelitemText999", &Game::price9Text99, "IV", "Iave", true,
+     &Game::shop_item_9, "Меч Кайры Lv. ", "Kaira Sword Lv. "},
     {"buy10", Currency::Vella, &Game::price10, Growth::Steps, 100000, 625, 0, false,
-     "levelitemText10", &Game::price10Text10, "JV", "Jave", true},
+     "levelitemText10", &Game::price10Text10, "JV", "Jave", true,
+     &Game::shop_item_10, "Меч Вендрала Lv. ", "Wendral's Sword Lv. "},
     {"buy11", Currency::Crystals, &Game::price11, Growth::Doubles, 0, 50, 0, false,
-     "levelitemText11", &Game::price11Text11, "", "", false},
+     "levelitemText11", &Game::price11Text11, "", "", false,
+     &Game::shop_item_11, "Осколки Кайры Lv. ", "Kaira Fragments Lv. "},
     {"buy12", Currency::Crystals, &Game::price12, Growth::Doubles, 0, 80, 0, false,
-     "levelitemText12", &Game::price12Text12, "", "", false},
+     "levelitemText12", &Game::price12Text12, "", "", false,
+     &Game::shop_item_12, "Погибель Фенры Lv. ", "Fenra's Bane Lv. "},
     {"buy13", Currency::Crystals, &Game::price13, Growth::Doubles, 0, 120, 0, false,
      "levelitemText13", &Game::price13Text13, "", "", false},
     {"buy14", Currency::Crystals, &Game::price14, Growth::Doubles, 0, 245, 0, false,
@@ -71,7 +90,7 @@ inline constexpr std::array<WeaponRow, 19> kWeapons{{
      "levelitemText18", &Game::price18Text18, "GDD", "GDDave", true},
     {"buy19", Currency::Vella, &Game::price19, Growth::Steps, 24300000, 31000, 11100, true,
      "levelitemText19", &Game::price19Text19, "XDD", "XDDave", true},
-}};
+});
 
 constexpr const WeaponRow& weapon(int n) { return kWeapons[static_cast<size_t>(n - 1)]; }
 
@@ -98,48 +117,57 @@ QUIR_NAMED_COUNTER(WeaponLevel, 17, levelitem17, 0);
 QUIR_NAMED_COUNTER(WeaponLevel, 18, levelitem18, 0);
 QUIR_NAMED_COUNTER(WeaponLevel, 19, levelitem19, 0);
 
+// One weapon item, written once; the shell names the item's level counter and hands it over.
+class WeaponItemBase : public Component {
+ public:
+  Obj levelText;
+
+  void OnClick();
+  void PlayAudio(std::string_view clip);
+
+ protected:
+  WeaponItemBase(World& w, int n, int32_t& level) : Component(w), row_(weapon(n)), level_(level) {}
+  void refreshLabels();
+
+ private:
+  void raisePrice(int32_t& price) const;
+  void writeLabelsAfterPurchase();
+
+  const WeaponRow& row_;
+  int32_t& level_;
+};
+
+template <int N>
+class WeaponItem final : public WeaponLevel<N>, public WeaponItemBase {
+ public:
+  explicit WeaponItem(World& w) : WeaponItemBase(w, N, this->*WeaponLevel<N>::ptr()) {}
+
+  // Only the vella items refresh their labels every step; the crystal items write theirs at a
+  // purchase.
+  void step()
+    requires(weapon(N).saved())
+  {
+    refreshLabels();
+  }
+};
+
 // Item 1 also carries the tutorial step and the controls of spell 1, which it unlocks.
-struct TutorialItemState {
+class TutorialWeapon final : public WeaponLevel<1>, public WeaponItemBase {
+ public:
+  explicit TutorialWeapon(World& w) : WeaponItemBase(w, 1, levelitem1) {}
+
   // 0 at first; 1 once its buy button was pressed (bought or not); 2 after the tutorial.
   int32_t proshlapokupka = 0;
   Obj predupresdenie;  // spell 1 is locked
   Obj superudarprice;  // spell 1's upgrade, offered from level 5
   Obj spellactive;     // spell 1's cast control, offered from level 5
   Obj otklpodskaska, wklpodskaska;  // tutorial hint, off and on
-};
-struct NoItemState {};
 
-template <int N>
-class WeaponItem : public Component,
-                   public WeaponLevel<N>,
-                   public std::conditional_t<N == 1, TutorialItemState, NoItemState> {
- public:
-  static constexpr const WeaponRow& row = weapon(N);
-  static constexpr bool kSaved = !row.key.empty();
-
-  using Component::Component;
-
-  Obj levelText;
-
-  // Only the vella items refresh their labels every step; the crystal items write theirs at a
-  // purchase.
-  void step()
-    requires kSaved
-  {
-    refreshLabels();
-  }
+  void step();
   void OnClick();
-  void PlayAudio(std::string_view clip);
-
- private:
-  int32_t& level() { return this->*WeaponLevel<N>::ptr(); }
-  void refreshLabels();
-  void raisePrice(int32_t& price) const;
-  void writeLabelsAfterPurchase();
-  void offerSpellAndHint();
 };
 
-using buy1 = WeaponItem<1>;
+using buy1 = TutorialWeapon;
 using buy2 = WeaponItem<2>;
 using buy3 = WeaponItem<3>;
 using buy4 = WeaponItem<4>;
@@ -159,52 +187,52 @@ using buy17 = WeaponItem<17>;
 using buy18 = WeaponItem<18>;
 using buy19 = WeaponItem<19>;
 
-// The record of a vella item: its level (item 1: then its tutorial step). Crystal items have none.
-template <int N>
-struct WeaponRecord {};
-template <int N>
-  requires(WeaponItem<N>::kSaved)
-struct WeaponRecord<N> {
-  using Self = WeaponItem<N>;
-  static constexpr auto record = [] {
-    constexpr const WeaponRow& r = weapon(N);
-    constexpr auto level = field<Self>(WeaponLevel<N>::name, WeaponLevel<N>::ptr());
-    if constexpr (N == 1)
-      return makeRecord<Self>(r.key, r.record, level,
-                              field<Self>("proshlapokupka", &Self::proshlapokupka));
+// Every item of the shop after item 1, one per row, in the table's order.
+template <class Rows>
+struct WeaponItemsOf;
+template <int... I>
+struct WeaponItemsOf<std::integer_sequence<int, I...>> {
+  using type = TypeList<buy1, WeaponItem<I + 2>...>;
+};
+using WeaponItems =
+    WeaponItemsOf<std::make_integer_sequence<int, static_cast<int>(kWeapons.size()) - 1>>::type;
+
+// What every weapon item declares, under its row's names.
+template <class C, int N>
+struct WeaponDescribe : DescribeBase<C> {
+  using Self = C;
+  static constexpr const WeaponRow& row = weapon(N);
+  static constexpr std::string_view name = row.component;
+  static constexpr auto kLevel = field<Self>(WeaponLevel<N>::name, WeaponLevel<N>::ptr());
+  static constexpr std::array refs{ref<Self>(row.levelLabel, &Self::levelText)};
+  static constexpr auto handlers = [] {
+    if constexpr (row.sound)
+      return std::array{QH(OnClick), QH(PlayAudio)};
     else
-      return makeRecord<Self>(r.key, r.record, level);
+      return std::array{QH(OnClick)};
   }();
 };
 
+// A vella item keeps its level in its record; a crystal item's level is a plain field.
 template <int N>
-struct Describe<WeaponItem<N>> : DescribeBase<WeaponItem<N>>, WeaponRecord<N> {
-  using Self = WeaponItem<N>;
-  static constexpr std::string_view name = weapon(N).component;
-  static constexpr auto fields = [] {
-    if constexpr (Self::kSaved)
-      return std::array<Field<Self>, 0>{};
-    else
-      return std::array{field<Self>(WeaponLevel<N>::name, WeaponLevel<N>::ptr())};
-  }();
-  static constexpr auto refs = [] {
-    const auto level = ref<Self>(weapon(N).levelLabel, &Self::levelText);
-    if constexpr (N == 1)
-      return std::array{level, ref<Self>("predupresdenie", &Self::predupresdenie),
-                        ref<Self>("superudarprice", &Self::superudarprice),
-                        ref<Self>("spellactive", &Self::spellactive),
-                        ref<Self>("otklpodskaska", &Self::otklpodskaska),
-                        ref<Self>("wklpodskaska", &Self::wklpodskaska)};
-    else
-      return std::array{level};
-  }();
-  static constexpr auto handlers = [] {
-    if constexpr (weapon(N).sound)
-      return std::array{handler<Self>("OnClick", &Self::OnClick),
-                        handler<Self>("PlayAudio", &Self::PlayAudio)};
-    else
-      return std::array{handler<Self>("OnClick", &Self::OnClick)};
-  }();
+struct Describe<WeaponItem<N>> : WeaponDescribe<WeaponItem<N>, N> {
+  using D = WeaponDescribe<WeaponItem<N>, N>;
+  static constexpr std::array fields{D::kLevel};
+};
+template <int N>
+  requires(weapon(N).saved())
+struct Describe<WeaponItem<N>> : WeaponDescribe<WeaponItem<N>, N> {
+  using D = WeaponDescribe<WeaponItem<N>, N>;
+  static constexpr auto record = makeRecord<WeaponItem<N>>(D::row.key, D::row.record, D::kLevel);
+};
+
+template <>
+struct Describe<TutorialWeapon> : WeaponDescribe<TutorialWeapon, 1> {
+  static constexpr auto record = makeRecord<Self>(row.key, row.record, kLevel, QF(proshlapokupka));
+  static constexpr auto refs =
+      concat(WeaponDescribe::refs,
+             std::array{QR(predupresdenie), QR(superudarprice), QR(spellactive),
+                        QR(otklpodskaska), QR(wklpodskaska)});
 };
 
 }  // namespace quir

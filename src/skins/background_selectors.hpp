@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -20,10 +21,7 @@ class BackgroundSelectorBase : public Component {
 };
 
 template <int N>
-class BackgroundSelector final : public BackgroundSelectorBase {
- public:
-  explicit BackgroundSelector(World& w) : BackgroundSelectorBase(w, N) {}
-};
+using BackgroundSelector = FamilyMember<BackgroundSelectorBase, N>;
 
 inline constexpr std::array<std::string_view, 5> kBackgroundSelectorNames{
     "asmenaone", "asmenatwo", "asmenathree", "asmenafo", "asmenafive"};

@@ -24,21 +24,12 @@ class SkinPurchaseBase : public Component {
   int row_;
 };
 
-// The purchases whose skin is owned through their own stored flag.
+// The purchases whose skin is owned through their own stored flag, under its game name.
 template <int Row>
 struct SkinOwnFlag {};
-template <>
-struct SkinOwnFlag<0> {
-  int32_t skin2active = 0;
-};
-template <>
-struct SkinOwnFlag<1> {
-  int32_t skin3active = 0;
-};
-template <>
-struct SkinOwnFlag<2> {
-  int32_t skin5active = 0;
-};
+QUIR_NAMED_COUNTER(SkinOwnFlag, 0, skin2active, 0);
+QUIR_NAMED_COUNTER(SkinOwnFlag, 1, skin3active, 0);
+QUIR_NAMED_COUNTER(SkinOwnFlag, 2, skin5active, 0);
 
 template <int Row>
 class SkinPurchase final : public SkinPurchaseBase, public SkinOwnFlag<Row> {
@@ -48,11 +39,12 @@ class SkinPurchase final : public SkinPurchaseBase, public SkinOwnFlag<Row> {
 
 struct SkinPurchaseNames {
   std::string_view component, buy, mark;
+  std::string_view key = {}, record = {};  // the record of its own flag, if it has one
 };
 inline constexpr std::array<SkinPurchaseNames, 5> kSkinPurchaseNames{{
-    {"sprite2buy", "buyknopka", "green_galka"},
-    {"sprite3buy", "buyknopka3", "green_galka3"},
-    {"sprite4buy", "buyknopka5", "green_galka5"},
+    {"sprite2buy", "buyknopka", "green_galka", "AD", "ADave"},
+    {"sprite3buy", "buyknopka3", "green_galka3", "AE", "AEave"},
+    {"sprite4buy", "buyknopka5", "green_galka5", "AF", "AFave"},
     {"spriteexcbuy", "buyknopka", "green_galka"},
     {"sprite14buy", "buyknopka", "green_galka"},
 }};
@@ -64,30 +56,24 @@ using spriteexcbuy = SkinPurchase<3>;
 using sprite14buy = SkinPurchase<4>;
 
 template <int Row>
-struct SkinPurchaseRecord {};
-template <>
-struct SkinPurchaseRecord<0> {
-  static constexpr auto record = makeRecord<sprite2buy>(
-      "AD", "ADave", field<sprite2buy>("skin2active", &sprite2buy::skin2active));
-};
-template <>
-struct SkinPurchaseRecord<1> {
-  static constexpr auto record = makeRecord<sprite3buy>(
-      "AE", "AEave", field<sprite3buy>("skin3active", &sprite3buy::skin3active));
-};
-template <>
-struct SkinPurchaseRecord<2> {
-  static constexpr auto record = makeRecord<sprite4buy>(
-      "AF", "AFave", field<sprite4buy>("skin5active", &sprite4buy::skin5active));
+struct SkinPurchaseDescribe : DescribeBase<SkinPurchase<Row>> {
+  using Self = SkinPurchase<Row>;
+  static constexpr const SkinPurchaseNames& row = kSkinPurchaseNames[Row];
+  static constexpr std::string_view name = row.component;
+  static constexpr std::array refs{ref<Self>(row.buy, &Self::buyknopka),
+                                   ref<Self>(row.mark, &Self::green_galka)};
+  static constexpr std::array handlers{QH(OnClick)};
 };
 
 template <int Row>
-struct Describe<SkinPurchase<Row>> : DescribeBase<SkinPurchase<Row>>, SkinPurchaseRecord<Row> {
+struct Describe<SkinPurchase<Row>> : SkinPurchaseDescribe<Row> {};
+template <int Row>
+  requires(!kSkinPurchaseNames[Row].key.empty())
+struct Describe<SkinPurchase<Row>> : SkinPurchaseDescribe<Row> {
   using Self = SkinPurchase<Row>;
-  static constexpr std::string_view name = kSkinPurchaseNames[Row].component;
-  static constexpr std::array refs{ref<Self>(kSkinPurchaseNames[Row].buy, &Self::buyknopka),
-                                   ref<Self>(kSkinPurchaseNames[Row].mark, &Self::green_galka)};
-  static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
+  static constexpr auto record =
+      makeRecord<Self>(kSkinPurchaseNames[Row].key, kSkinPurchaseNames[Row].record,
+                       field<Self>(SkinOwnFlag<Row>::name, SkinOwnFlag<Row>::ptr()));
 };
 
 }  // namespace quir

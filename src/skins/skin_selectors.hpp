@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -31,10 +32,7 @@ class SkinSelectorBase : public Component {
 };
 
 template <int N>
-class SkinSelector final : public SkinSelectorBase {
- public:
-  explicit SkinSelector(World& w) : SkinSelectorBase(w, N) {}
-};
+using SkinSelector = FamilyMember<SkinSelectorBase, N>;
 
 struct SkinMarks {
   Obj SkinSelectorBase::*selected;

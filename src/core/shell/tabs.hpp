@@ -3,19 +3,26 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
 inline constexpr std::array<std::string_view, 5> kMenuTabs{"abutshop", "abutspell", "abutsum",
                                                            "abutbos", "abutprof"};
 
-template <int N>
-class MenuTab : public Component {
+class MenuTabBase : public Component {
  public:
-  using Component::Component;
   Obj shop_icon, spell_icon, sum_icon, boss_icon, profile_icon;  // in the order of kMenuTabs
   void OnClick();
+
+ protected:
+  MenuTabBase(World& w, int tab) : Component(w), tab_(tab) {}
+
+ private:
+  int tab_;
 };
+template <int N>
+using MenuTab = FamilyMember<MenuTabBase, N>;
 
 using abutshop = MenuTab<0>;
 using abutspell = MenuTab<1>;

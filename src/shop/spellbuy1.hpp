@@ -1,3 +1,0 @@
-// Spell 1 upgrade: a member of the spell family.
-#pragma once
-#include "shop/spells.hpp"
