@@ -3,6 +3,7 @@
 // anew), and libFuzzer's plain schedule by default.
 #pragma once
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,22 @@
 
 namespace quir::fuzz {
 
+// A memory store that can be emptied down to some keys, each keeping its entry and the memory
+// of its text: the records target writes the same keys for every input, and allocations held
+// over from the last input would make libFuzzer run the input again for a leak check.
+struct ReusedStore : MemoryStore {
+  // Drops every entry whose key is not in `keep` (sorted).
+  void keepOnly(const std::vector<std::string>& keep) {
+    auto k = keep.begin();
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      while (k != keep.end() && *k < it->first) ++k;
+      it = k != keep.end() && *k == it->first ? std::next(it) : entries_.erase(it);
+    }
+  }
+};
+
 struct Host {
-  MemoryStore store;
+  ReusedStore store;
   Random random;
   Input input;
   ScriptedAds ads;
@@ -22,7 +37,10 @@ struct Host {
 
   // Fresh services: an empty store, the given seed, one finger, no videos shown, running.
   void clear(uint64_t seed) {
-    store = MemoryStore{};
+    store = ReusedStore{};
+    clearKeepingStore(seed);
+  }
+  void clearKeepingStore(uint64_t seed) {
     random = Random(seed);
     input = Input{};
     ads = ScriptedAds{};

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   quir::fuzz::Host& h = quir::fuzz::host();
-  static const quir::MemoryStore played = [&] {
+  static const quir::fuzz::ReusedStore played = [&] {
     h.clear(1);
     quir::World& world = h.launch();
     world.get<quir::Game>().money = 99;

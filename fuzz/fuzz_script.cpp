@@ -1,6 +1,7 @@
 // Arbitrary text as a runner script, one runner per process started over for each input. Steps
-// past 40 in all and restarts past 2 are cut out first: they are valid and only slow, which is
-// not what this target looks for.
+// past 20 in all, pauses past 2 and restarts past 1 are cut out first: they are valid and only
+// slow (a pause is a whole store pass, a restart a whole launch), which is not what this target
+// looks for; one of each already carries a world through a store and back.
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -19,14 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream lines(script);
   std::string line, kept;
   long long steps = 0;
-  int restarts = 0;
+  int pauses = 0, restarts = 0;
   while (std::getline(lines, line)) {
     if (line == "step" || line.rfind("step ", 0) == 0) {
       const long long n = line.size() > 5 ? std::strtoll(line.c_str() + 5, nullptr, 10) : 1;
-      if (n > 40 - steps) continue;
+      if (n > 20 - steps) continue;
       steps += n > 0 ? n : 0;
     }
-    if (line.rfind("restart", 0) == 0 && ++restarts > 2) continue;
+    if (line.rfind("pause", 0) == 0 && ++pauses > 2) continue;
+    if (line.rfind("restart", 0) == 0 && ++restarts > 1) continue;
     kept += line + "\n";
   }
   static std::ostringstream out, err;

@@ -43,7 +43,21 @@ std::string_view RecordWriter::finish() {
 
 struct RecordReader::Impl {
   rapidjson::Document doc;
+  // A record the game wrote holds its members in the order they are read, so the member after
+  // the last one found is tried first. While every member so far was found that way, the ones
+  // before it are the other names read, and it is the first of its name, as a search would find.
+  mutable rapidjson::SizeType next = 0;
+  mutable bool inOrder = true;
+
   const rapidjson::Value* find(std::string_view name) const {
+    if (inOrder && next < doc.MemberCount()) {
+      const auto& m = doc.MemberBegin()[next];
+      if (std::string_view(m.name.GetString(), m.name.GetStringLength()) == name) {
+        ++next;
+        return &m.value;
+      }
+    }
+    inOrder = false;
     const auto it = doc.FindMember(
         rapidjson::Value(rapidjson::StringRef(name.data(), name.size())));
     return it == doc.MemberEnd() ? nullptr : &it->value;
@@ -54,6 +68,8 @@ RecordReader::RecordReader() : impl_(std::make_unique<Impl>()) {}
 RecordReader::~RecordReader() = default;
 
 bool RecordReader::parse(std::string_view text) {
+  impl_->next = 0;
+  impl_->inOrder = true;
   return parseJson(impl_->doc, text) && impl_->doc.IsObject();
 }
 
