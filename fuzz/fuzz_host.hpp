@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/world.hpp"
+#include "platform/headless.hpp"
 
 namespace quir::fuzz {
 
@@ -28,11 +29,7 @@ struct ReusedStore : MemoryStore {
 
 struct Host {
   ReusedStore store;
-  Random random;
-  Input input;
-  ScriptedAds ads;
-  RecordedApp app;
-  Platform platform{store, random, input, ads, app, Settings{}};
+  HeadlessPlatform services{store};
   std::unique_ptr<World> world;
 
   // Fresh services: an empty store, the given seed, one finger, no videos shown, running.
@@ -40,18 +37,13 @@ struct Host {
     store = ReusedStore{};
     clearKeepingStore(seed);
   }
-  void clearKeepingStore(uint64_t seed) {
-    random = Random(seed);
-    input = Input{};
-    ads = ScriptedAds{};
-    app = RecordedApp{};
-  }
+  void clearKeepingStore(uint64_t seed) { services.renew(seed); }
   // The application launches from the store as it stands.
   World& launch() {
     if (world)
       world->reset();
     else
-      world = std::make_unique<World>(platform);
+      world = std::make_unique<World>(services.platform);
     return *world;
   }
 };

@@ -32,6 +32,10 @@ class HeadlessPlatform {
   void clear(uint64_t seed) {
     for (const std::string& k : store.keys()) store.remove(k);
     store.commit();
+    renew(seed);
+  }
+  // The services as new on the store as it stands, the draws seeded with `seed`.
+  void renew(uint64_t seed) {
     random = Random(seed);
     input = Input{};
     ads = ScriptedAds{};
