@@ -51,49 +51,29 @@ inline std::string at(std::string_view component, std::string_view member) {
   return std::string(component) + "." + std::string(member);
 }
 
-struct GameName {
-  const ComponentInfo& component;
-  std::string_view member;
-  int index = -1;  // "C.m[i]"; -1 without an index
-};
-inline GameName resolve(WorldFixture& f, std::string_view name) {
-  const size_t dot = name.find('.');
-  if (dot == std::string_view::npos) throw std::runtime_error("not C.m: " + std::string(name));
-  const ComponentInfo* ci = f.world().component(name.substr(0, dot));
-  if (!ci) throw std::runtime_error("no component in " + std::string(name));
-  std::string_view member = name.substr(dot + 1);
-  int index = -1;
-  if (const size_t br = member.find('['); br != std::string_view::npos) {
-    index = std::stoi(std::string(member.substr(br + 1)));
-    member = member.substr(0, br);
-  }
-  return {*ci, member, index};
-}
-
+// The World's own lookup by name, as the runner and the page use it.
 inline int32_t& counter(WorldFixture& f, std::string_view name) {
-  const GameName n = resolve(f, name);
-  const FieldAccess* fa = n.component.field(n.member);
-  if (!fa || !fa->i || n.index >= 0) throw std::runtime_error("no counter " + std::string(name));
+  std::string problem;
+  const FieldAccess* fa = f.world().field(name, &problem);
+  if (!fa || !fa->i) throw std::runtime_error("no counter " + std::string(name) + ": " + problem);
   return *fa->i;
 }
 
 inline const Obj& object(WorldFixture& f, std::string_view name) {
-  const GameName n = resolve(f, name);
-  const RefAccess* r = n.component.ref(n.member);
-  if (r && r->one && n.index < 0) return *r->one;
-  if (r && r->many && n.index >= 0 && static_cast<size_t>(n.index) < r->many->size())
-    return (*r->many)[static_cast<size_t>(n.index)];
-  throw std::runtime_error("no object " + std::string(name));
+  std::string problem;
+  const Obj* o = f.world().object(name, &problem);
+  if (!o) throw std::runtime_error("no object " + std::string(name) + ": " + problem);
+  return *o;
 }
 inline bool shown(WorldFixture& f, std::string_view name) { return object(f, name).shown(); }
 inline std::string text(WorldFixture& f, std::string_view name) { return object(f, name).text(); }
 
 // Runs a handler as the runner's `call` does ("buy1.OnClick").
 inline void press(WorldFixture& f, std::string_view name, std::string_view text = {}) {
-  const GameName n = resolve(f, name);
-  const HandlerAccess* h = n.component.handler(n.member);
-  if (!h || n.index >= 0) throw std::runtime_error("no handler " + std::string(name));
-  h->call(n.component.self, text);
+  std::string problem;
+  const HandlerCall h = f.world().handler(name, &problem);
+  if (!h.access) throw std::runtime_error("no handler " + std::string(name) + ": " + problem);
+  h.access->call(h.self, text);
 }
 
 // Scene objects by their own names ("heroes_nerith_levelup").
