@@ -27,8 +27,7 @@ void Obj::buildHp(int32_t v) const {
   keySlot_ = scene_->setTextFrom(id_, hpForm(v), TextKey::of(TextKey::Form::Hp, v, 0, {}, {}, {}));
 }
 
-void Obj::setSeconds(float t, std::string_view prefix, std::string_view suffix) const {
-  if (!scene_) return;
+void Obj::setLongSeconds(float t, std::string_view prefix, std::string_view suffix) const {
   const float r = std::isfinite(t) ? std::nearbyint(t) : t;
   if (!(std::fabs(r) < 1e15f)) {  // not finite or huge: no integer key, build it every time
     setText(TextBuf(prefix).add(wholeSeconds(t)).add(suffix));

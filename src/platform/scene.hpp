@@ -2,6 +2,7 @@
 // keeps a journal of what changed since the renderer last looked, so a frame in which nothing
 // changed touches nothing on the page.
 #pragma once
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -77,6 +78,7 @@ class Obj {
   bool keeps(TextKey::Form form, int64_t a, int64_t b, std::string_view prefix,
              std::string_view middle, std::string_view suffix) const;
   void buildNumber(int64_t v, std::string_view prefix, std::string_view suffix) const;
+  void setLongSeconds(float t, std::string_view prefix, std::string_view suffix) const;
   void buildMoney(int32_t v) const;
   void buildHp(int32_t v) const;
   void buildPair(int64_t a, std::string_view middle, int64_t b, std::string_view suffix,
@@ -198,6 +200,16 @@ inline void Obj::setPair(int64_t a, std::string_view middle, int64_t b, std::str
                          std::string_view prefix) const {
   if (scene_ && !keeps(TextKey::Form::Pair, a, b, prefix, middle, suffix))
     buildPair(a, middle, b, suffix, prefix);
+}
+inline void Obj::setSeconds(float t, std::string_view prefix, std::string_view suffix) const {
+  if (!scene_) return;
+  // Under 2^22 in size, adding and taking away 1.5 * 2^23 rounds as nearbyint does in the
+  // default mode (to nearest, an exact half to the even neighbour), without a call.
+  constexpr float kRound = 12582912.0f;
+  if (std::fabs(t) < 4194304.0f)
+    setNumber(static_cast<int64_t>((t + kRound) - kRound), prefix, suffix);
+  else
+    setLongSeconds(t, prefix, suffix);
 }
 inline void Obj::play(std::string_view animation) const {
   if (scene_) scene_->play(id_, ref_, animation);
