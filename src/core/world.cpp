@@ -379,13 +379,6 @@ void World::bindScene() {
     else
       (*r.many)[b.index] = h;
   }
-  // Text marks in stepping order (components, then their references in declared order).
-  for (const auto& ci : infos_)
-    for (const auto& r : ci.refs) {
-      if (r.one) scene_.giveSlot(*r.one);
-      if (r.many)
-        for (Obj& o : *r.many) scene_.giveSlot(o);
-    }
 }
 
 void World::step(float dt) {

@@ -1,5 +1,7 @@
 #include "heroes/molitwaone.hpp"
 
+#include <utility>
+
 #include "core/world.hpp"
 #include "heroes/prayer.hpp"
 #include "heroes/roster.hpp"
@@ -228,9 +230,13 @@ void molitwaone::markStepOneKills() {
   if (questonepoyawkills == kStepOneKills) questonepoyaw = 2;
 }
 
+// Unrolled over the table, so each label's pieces and value are known where it is written.
 void molitwaone::refreshProgressLabels() {
-  for (const Progress& p : kProgress)
-    (this->*p.label).setNumber(p.value(hub, *this), p.prefix, p.suffix);
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    ((this->*kProgress[I].label)
+         .setNumber(kProgress[I].value(hub, *this), kProgress[I].prefix, kProgress[I].suffix),
+     ...);
+  }(std::make_index_sequence<kProgress.size()>{});
 }
 
 // A board whose range does not hold the step is left as it is, so a finished board keeps its

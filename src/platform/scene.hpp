@@ -2,6 +2,8 @@
 // keeps a journal of what changed since the renderer last looked, so a frame in which nothing
 // changed touches nothing on the page.
 #pragma once
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,37 +18,47 @@ class Scene;
 // What a counter label was last built from: its form, its numbers and the literal pieces around
 // them. The same key means the same text, so the text is not built again.
 struct TextKey {
+  enum class Form : uint8_t { None, Decimal, Money, Hp, Pair };
   int64_t a = 0, b = 0;
   const char* prefix = nullptr;
   const char* middle = nullptr;
   const char* suffix = nullptr;
-  uint16_t prefixLen = 0, middleLen = 0, suffixLen = 0;  // a longer piece is never kept
-  enum class Form : uint8_t { None, Decimal, Money, Hp, Pair } form = Form::None;
+  // The form and the pieces' lengths in one word (form | prefix << 8 | middle << 24 |
+  // suffix << 40); 0, the form None, for a key that is never kept (a piece longer than 65535).
+  uint64_t shape = 0;
+
+  static constexpr TextKey of(Form form, int64_t a, int64_t b, std::string_view prefix,
+                              std::string_view middle, std::string_view suffix) {
+    constexpr size_t kLongest = 0xFFFF;
+    if (prefix.size() > kLongest || middle.size() > kLongest || suffix.size() > kLongest)
+      return TextKey{};
+    return TextKey{a, b, prefix.data(), middle.data(), suffix.data(),
+                   uint64_t{static_cast<uint8_t>(form)} | uint64_t{prefix.size()} << 8 |
+                       uint64_t{middle.size()} << 24 | uint64_t{suffix.size()} << 40};
+  }
+  Form form() const { return static_cast<Form>(shape & 0xFF); }
+  // A kept key equal to this one, compared without a branch per member.
+  bool sameAs(const TextKey& k) const {
+    const auto p = [](const char* c) { return reinterpret_cast<uintptr_t>(c); };
+    return shape != 0 && ((static_cast<uint64_t>(a ^ k.a) | static_cast<uint64_t>(b ^ k.b) |
+                           (p(prefix) ^ p(k.prefix)) | (p(middle) ^ p(k.middle)) |
+                           (p(suffix) ^ p(k.suffix)) | (shape ^ k.shape)) == 0);
+  }
   bool operator==(const TextKey&) const = default;
 };
 
 // A display reference of a component: one scene object. An unbound reference does nothing.
+// It is small on purpose: a component holds many of them, and a step walks every component.
 class Obj {
  public:
-  Obj() = default;
-  // A copy points at the same object but carries no mark: it builds its texts every time, so
-  // it can never take the original's key for its own.
-  Obj(const Obj& o) : scene_(o.scene_), id_(o.id_), ref_(o.ref_) {}
-  Obj& operator=(const Obj& o) {
-    scene_ = o.scene_;
-    id_ = o.id_;
-    ref_ = o.ref_;
-    slot_ = -1;
-    key_ = TextKey{};
-    return *this;
-  }
   void show() const;
   void hide() const;
   void setActive(bool shown) const;
   bool shown() const;
   void setText(std::string_view text) const;
   // Counter labels, rewritten every step: the text is built only when a number (or a piece
-  // around it) changed. Prefix, middle and suffix are the game's literals.
+  // around it) changed since the label's text was last built. Prefix, middle and suffix are the
+  // game's literals.
   void setNumber(int64_t v, std::string_view prefix = {}, std::string_view suffix = {}) const;
   void setMoney(int32_t v) const;  // the money form ("15K")
   void setHp(int32_t v) const;     // the hit-point form ("185K HP")
@@ -63,21 +75,18 @@ class Obj {
 
  private:
   friend class Scene;
-  // True when this reference built the label's text from these very numbers and pieces.
   bool keeps(TextKey::Form form, int64_t a, int64_t b, std::string_view prefix,
              std::string_view middle, std::string_view suffix) const;
   void buildNumber(int64_t v, std::string_view prefix, std::string_view suffix) const;
+  void setLongSeconds(float t, std::string_view prefix, std::string_view suffix) const;
   void buildMoney(int32_t v) const;
   void buildHp(int32_t v) const;
   void buildPair(int64_t a, std::string_view middle, int64_t b, std::string_view suffix,
                  std::string_view prefix) const;
   Scene* scene_ = nullptr;
   int32_t id_ = -1;
-  int32_t slot_ = -1;  // this reference's mark on the label once it built the label's text
+  mutable int32_t keySlot_ = -1;  // the label's place among the scene's keys, once it has one
   const std::string* ref_ = nullptr;  // "Component.member[i]" for the runner's messages
-  // What this reference last built the text from, next to the component's own counters where a
-  // step reads it; valid while the label still carries this reference's mark.
-  mutable TextKey key_;
 };
 using ObjArray = std::vector<Obj>;
 
@@ -101,9 +110,6 @@ class Scene {
   // Back to the source's objects as they start: shown flags, texts, an empty journal, no marks.
   void reset();
   Obj handle(int32_t id, const std::string* refName);
-  // Gives a bound reference its own mark, with which it recognises a text it built itself; a
-  // reference without one builds its text every time.
-  void giveSlot(Obj& o);
   int32_t find(std::string_view name) const;  // -1 when absent
   const SceneSource& source() const { return *source_; }
   size_t size() const { return shown_.size(); }
@@ -115,14 +121,24 @@ class Scene {
     markChanged(id);
   }
   const std::string& text(int32_t id) const { return texts_[id]; }
+  // A plain text: the label forgets what it was built from.
   void setText(int32_t id, std::string_view text);
-  // The mark of the reference whose key built the text of `id`; -1 after a plain setText.
-  int32_t writer(int32_t id) const { return writer_[id]; }
-  void setTextFrom(const Obj& o, std::string_view text, const TextKey& key);
+  // Builds the text of `id` from a key: a later write with the same key, through whichever
+  // reference, is the same text and builds nothing. Returns the label's place among the keys.
+  int32_t setTextFrom(int32_t id, std::string_view text, const TextKey& key);
+  // A label's place among the keys: given at its first build and kept for the scene's life.
+  int32_t keySlot(int32_t id) const { return keySlot_[id]; }
+  const TextKey& key(int32_t slot) const { return keys_[static_cast<size_t>(slot)]; }
+  // Every counter label builds its text again at its next write.
+  void forgetKeys();
   void play(int32_t id, const std::string* ref, std::string_view animation) {
+    if (!played_[id]) {  // the first ask since the last clear: a looping animation's every step
+      notePlay(id, ref, animation);
+      return;
+    }
     // The same literal asked again since the last clear is no news: no text compared.
     const std::string_view last = lastAnimation_[id];
-    if (played_[id] && last.data() == animation.data() && last.size() == animation.size()) return;
+    if (last.data() == animation.data() && last.size() == animation.size()) return;
     playNew(id, ref, animation);
   }
   void playSound(std::string_view component, std::string_view clip);
@@ -140,6 +156,11 @@ class Scene {
   }
   void noteChange(int32_t id);
   void playNew(int32_t id, const std::string* ref, std::string_view animation);
+  void notePlay(int32_t id, const std::string* ref, std::string_view animation) {
+    played_[id] = 1;
+    lastAnimation_[id] = animation;
+    plays_.push_back(Play{id, ref, animation});
+  }
   // One array per member, not one record per object: a step reads the flags and keys of a few
   // hundred objects, and these stay in the nearest cache that way; the texts are cold.
   const SceneSource* source_;
@@ -149,21 +170,21 @@ class Scene {
   std::vector<int32_t> touchedList_;
   std::vector<uint8_t> played_;  // asked to play since the last clear: the same name is no news
   std::vector<std::string_view> lastAnimation_;
-  std::vector<int32_t> writer_;
-  int32_t slots_ = 0;
+  // What each counter label's text was last built from, one after another in the order the
+  // labels were first built (the stepping order), so a step reads them as one run of memory.
+  std::vector<int32_t> keySlot_;  // per object: its place in keys_, -1 before its first build
+  std::vector<TextKey> keys_;
   std::vector<std::string> texts_;
   std::vector<int32_t> changed_;
   std::vector<Play> plays_;
   std::vector<Sound> sounds_;
 };
 
+// True when the label's text was last built from these very numbers and pieces.
 inline bool Obj::keeps(TextKey::Form form, int64_t a, int64_t b, std::string_view prefix,
                        std::string_view middle, std::string_view suffix) const {
-  const TextKey& k = key_;
-  return k.a == a && k.form == form && k.b == b && k.prefix == prefix.data() &&
-         k.prefixLen == prefix.size() && k.middle == middle.data() &&
-         k.middleLen == middle.size() && k.suffix == suffix.data() &&
-         k.suffixLen == suffix.size() && slot_ >= 0 && scene_->writer(id_) == slot_;
+  if (keySlot_ < 0 && (keySlot_ = scene_->keySlot(id_)) < 0) return false;
+  return TextKey::of(form, a, b, prefix, middle, suffix).sameAs(scene_->key(keySlot_));
 }
 inline void Obj::setNumber(int64_t v, std::string_view prefix, std::string_view suffix) const {
   if (scene_ && !keeps(TextKey::Form::Decimal, v, 0, prefix, {}, suffix))
@@ -179,6 +200,16 @@ inline void Obj::setPair(int64_t a, std::string_view middle, int64_t b, std::str
                          std::string_view prefix) const {
   if (scene_ && !keeps(TextKey::Form::Pair, a, b, prefix, middle, suffix))
     buildPair(a, middle, b, suffix, prefix);
+}
+inline void Obj::setSeconds(float t, std::string_view prefix, std::string_view suffix) const {
+  if (!scene_) return;
+  // Under 2^22 in size, adding and taking away 1.5 * 2^23 rounds as nearbyint does in the
+  // default mode (to nearest, an exact half to the even neighbour), without a call.
+  constexpr float kRound = 12582912.0f;
+  if (std::fabs(t) < 4194304.0f)
+    setNumber(static_cast<int64_t>((t + kRound) - kRound), prefix, suffix);
+  else
+    setLongSeconds(t, prefix, suffix);
 }
 inline void Obj::play(std::string_view animation) const {
   if (scene_) scene_->play(id_, ref_, animation);

@@ -398,9 +398,12 @@ void Simulation::run(std::ostream* progress) {
   const int64_t stepsPerPercent = std::max<int64_t>(1, steps / 100);
   double tapsDue = 0;
   samples_.push_back(sample());
+  // Countdowns rather than a division per step: the simulator's own share of a step stays small.
+  int64_t toSecond = 0, toSample = stepsPerSample;
   for (int64_t i = 0; i < steps && !host_.app.quitRequested; ++i) {
     t_ = static_cast<double>(i) * dt;
-    if (i % stepsPerSecond == 0) {
+    if (toSecond-- == 0) {  // every stepsPerSecond steps from the first
+      toSecond = stepsPerSecond - 1;
       act();
       if (buying_) buy();
     }
@@ -410,7 +413,9 @@ void Simulation::run(std::ostream* progress) {
     w.scene().clearJournal();
     t_ = static_cast<double>(i + 1) * dt;
     observe();
-    if ((i + 1) % stepsPerSample == 0 || i + 1 == steps) samples_.push_back(sample());
+    const bool sampleDue = --toSample == 0;
+    if (sampleDue) toSample = stepsPerSample;
+    if (sampleDue || i + 1 == steps) samples_.push_back(sample());
     if (progress && ((i + 1) % stepsPerPercent == 0 || i + 1 == steps)) {
       const int64_t pct = (i + 1) * 100 / steps;
       std::string bar(static_cast<size_t>(pct / 4), '#');
