@@ -4,7 +4,52 @@
 #include <memory>
 #include <unordered_map>
 
+#include "boosts/abilities.hpp"
+#include "boosts/ad_offers.hpp"
+#include "boosts/adthree.hpp"
+#include "boosts/damage_potion.hpp"
+#include "boosts/double_gold.hpp"
+#include "boosts/expeditions.hpp"
+#include "boosts/expeditions_gift.hpp"
+#include "boosts/promo.hpp"
+#include "bosses/arena.hpp"
+#include "bosses/bossslos.hpp"
+#include "bosses/clickbosses.hpp"
+#include "bosses/dragon.hpp"
+#include "bosses/fight_timers.hpp"
+#include "bosses/kolotitbossa.hpp"
+#include "bosses/skorrathregen.hpp"
+#include "casino/casino.hpp"
+#include "core/afkgalka.hpp"
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
+#include "core/shell/letters.hpp"
+#include "core/shell/playername.hpp"
+#include "core/shell/shell.hpp"
+#include "core/shell/tabs.hpp"
+#include "core/shell/tutorial.hpp"
+#include "equipment/hats.hpp"
+#include "equipment/pods.hpp"
+#include "heroes/hero_actions.hpp"
+#include "heroes/molitwaone.hpp"
+#include "heroes/prayers.hpp"
+#include "loot/chests.hpp"
+#include "loot/eggs.hpp"
+#include "loot/forge.hpp"
+#include "loot/pets.hpp"
 #include "platform/json_record.hpp"
+#include "progress/achievements.hpp"
+#include "progress/level_rewards.hpp"
+#include "progress/quest1.hpp"
+#include "progress/story_claims.hpp"
+#include "shop/abilities.hpp"
+#include "shop/exchanges.hpp"
+#include "shop/secrethats.hpp"
+#include "shop/spells.hpp"
+#include "shop/weapons.hpp"
+#include "skins/background_selectors.hpp"
+#include "skins/skin_purchases.hpp"
+#include "skins/skin_selectors.hpp"
 
 namespace quir {
 
@@ -98,9 +143,13 @@ const HandlerAccess* ComponentInfo::handler(std::string_view n) const {
   return nullptr;
 }
 
+struct World::Parts : SlotsOf<AllComponents> {
+  using SlotsOf::SlotsOf;
+};
+
 template <class F>
 void World::forEach(F&& f) {
-  parts_.forEach(f);
+  parts_->forEach(f);
 }
 
 template <class C>
@@ -141,11 +190,15 @@ World::World(Platform& platform)
       source_(builtInScene()),
       scene_(source_),
       dt_(platform.settings.physicsStep),
-      parts_(*this) {
+      parts_(std::make_unique<Parts>(*this)) {
+  size_t i = 0;
+  forEach([&](auto& c) { slots_[i++] = &c; });
   infos_.reserve(Parts::count);
   forEach([&](auto& c) { describe(c); });
   start();
 }
+
+World::~World() = default;
 
 void World::reset() {
   // Each component is built again in its own place, so the name-based tables still point at it.

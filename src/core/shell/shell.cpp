@@ -1,6 +1,8 @@
 #include "core/shell/shell.hpp"
 
+#include "core/game.hpp"
 #include "core/world.hpp"
+#include "heroes/molitwaone.hpp"
 
 namespace quir {
 

@@ -1,6 +1,9 @@
 #include "core/shell/tutorial.hpp"
 
+#include "core/game.hpp"
 #include "core/world.hpp"
+#include "heroes/molitwaone.hpp"
+#include "shop/weapons.hpp"
 
 namespace quir {
 

@@ -2,7 +2,11 @@
 // clover refund, the quest-8 mark and the win streak.
 #include <gtest/gtest.h>
 
+#include "casino/casino.hpp"
+#include "core/game.hpp"
+#include "loot/forge.hpp"
 #include "loot/named.hpp"
+#include "progress/quest1.hpp"
 
 namespace quir {
 namespace {

@@ -4,7 +4,11 @@
 
 #include <limits>
 
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
 #include "heroes/by_name.hpp"
+#include "heroes/hero_actions.hpp"
+#include "heroes/roster.hpp"
 
 namespace quir {
 namespace {

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "core/game.hpp"
 #include "heroes/by_name.hpp"
 
 namespace quir {

@@ -3,6 +3,7 @@
 // chapter switches.
 #include <gtest/gtest.h>
 
+#include "core/game.hpp"
 #include "heroes/by_name.hpp"
 
 namespace quir {

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "core/game.hpp"
 #include "heroes/by_name.hpp"
 
 namespace quir {

@@ -2,7 +2,10 @@
 // with its three outcomes, equipping and the pet display.
 #include <gtest/gtest.h>
 
+#include "core/game.hpp"
+#include "loot/eggs.hpp"
 #include "loot/named.hpp"
+#include "loot/pets.hpp"
 
 namespace quir {
 namespace {

@@ -2,7 +2,13 @@
 // the clover and the free gem offer.
 #include <gtest/gtest.h>
 
+#include "bosses/skorrathregen.hpp"
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
+#include "loot/chests.hpp"
+#include "loot/forge.hpp"
 #include "loot/named.hpp"
+#include "loot/pets.hpp"
 
 namespace quir {
 namespace {

@@ -1,5 +1,7 @@
 // The achievement lines: the eight tier claims, the hero tally, and the panel with its shared
 // badge.
+#include "core/game.hpp"
+#include "progress/achievements.hpp"
 #include "progress_helpers.hpp"
 
 namespace quir {

@@ -1,5 +1,8 @@
 // The level-reward tracks: what becomes pending at each player level, the automatic payments,
 // the claims, the premium track opening later, and the level-5 skin across a restart.
+#include "bosses/kolotitbossa.hpp"
+#include "core/game.hpp"
+#include "progress/level_rewards.hpp"
 #include "progress_helpers.hpp"
 
 namespace quir {

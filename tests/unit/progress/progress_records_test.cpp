@@ -1,5 +1,7 @@
 // The four records of quests, achievements and level rewards: their members in stored order,
 // a store and restart that brings every member back, and tier buttons that are their own claims.
+#include "progress/achievements.hpp"
+#include "progress/quest1.hpp"
 #include "progress_helpers.hpp"
 
 namespace quir {

@@ -1,6 +1,10 @@
 // The quest chain: each quest's condition at its edge, what a completion pays and takes, the
 // run of completions in one tap, and the panels.
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
+#include "progress/quest1.hpp"
 #include "progress_helpers.hpp"
+#include "shop/weapons.hpp"
 
 namespace quir {
 namespace {

@@ -1,5 +1,8 @@
 // The story claims: each step's goal at its edge, the pay, the panels it hands over, and the
 // riddle of step 25 compared byte for byte.
+#include "core/game.hpp"
+#include "heroes/molitwaone.hpp"
+#include "progress/story_claims.hpp"
 #include "progress_helpers.hpp"
 
 namespace quir {

@@ -3,7 +3,12 @@
 
 #include <limits>
 
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
+#include "shop/abilities.hpp"
 #include "shop/by_name.hpp"
+#include "shop/spells.hpp"
+#include "shop/weapons.hpp"
 
 namespace quir {
 namespace {

@@ -1,7 +1,13 @@
 // Secret hats for gems and the small exchanges: chest, boss energy, and hurrying the eggs.
 #include <gtest/gtest.h>
 
+#include "core/game.hpp"
+#include "heroes/molitwaone.hpp"
+#include "loot/chests.hpp"
+#include "loot/eggs.hpp"
 #include "shop/by_name.hpp"
+#include "shop/exchanges.hpp"
+#include "shop/secrethats.hpp"
 
 namespace quir {
 namespace {

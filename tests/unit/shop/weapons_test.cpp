@@ -4,7 +4,11 @@
 
 #include <limits>
 
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
+#include "heroes/molitwaone.hpp"
 #include "shop/by_name.hpp"
+#include "shop/weapons.hpp"
 
 namespace quir {
 namespace {

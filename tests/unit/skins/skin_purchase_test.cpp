@@ -4,7 +4,9 @@
 
 #include <limits>
 
+#include "core/game.hpp"
 #include "heroes/by_name.hpp"
+#include "skins/skin_purchases.hpp"
 
 namespace quir {
 namespace {

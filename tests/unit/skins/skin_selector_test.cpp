@@ -2,7 +2,9 @@
 // other owned skin the owned mark, and skins not owned keep whatever marks they had.
 #include <gtest/gtest.h>
 
+#include "core/game.hpp"
 #include "heroes/by_name.hpp"
+#include "skins/skin_selectors.hpp"
 
 namespace quir {
 namespace {
