@@ -4,21 +4,20 @@
 #include <array>
 
 #include "core/component.hpp"
-#include "heroes/molitwaone.hpp"
 
 namespace quir {
 
+// Whether a letter is claimed is the story's flag (letterClaimed).
 struct LetterRow {
   std::string_view component;
-  int32_t molitwaone::*claimed;
   int32_t crystals;
 };
 
 inline constexpr std::array<LetterRow, 4> kLetters{{
-    {"messone", &molitwaone::usemessage, 10},
-    {"messtwo", &molitwaone::usemessagetwo, 10},
-    {"messthree", &molitwaone::usemessagethree, 12},
-    {"messfo", &molitwaone::usemessagefo, 5},
+    {"messone", 10},
+    {"messtwo", 10},
+    {"messthree", 12},
+    {"messfo", 5},
 }};
 
 template <int N>
