@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 
+#include "boosts/components.hpp"
 #include "core/component.hpp"
 
 namespace quir {
@@ -84,11 +85,6 @@ class CooldownAbility : public Component, public CooldownExtras<N> {
   void applyEffect();
   void keepCopyUp();
 };
-
-using timer = CooldownAbility<0>;
-using timer2 = CooldownAbility<1>;
-using timer3 = CooldownAbility<2>;
-using timer4 = CooldownAbility<3>;
 
 template <int N>
 struct Describe<CooldownAbility<N>> : DescribeBase<CooldownAbility<N>> {

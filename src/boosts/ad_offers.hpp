@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "boosts/ad_calls.hpp"
+#include "boosts/components.hpp"
 #include "core/component.hpp"
 
 namespace quir {
@@ -59,11 +60,6 @@ class TimedGrant : public Component, public OfferObject<kTimedGrants[N].hidesOff
   void OnClick();
 };
 
-using butda2 = TimedGrant<0>;
-using butda2ha = TimedGrant<1>;
-using butda3ha = TimedGrant<2>;
-using yesenergy = TimedGrant<3>;
-
 template <int N>
 class InstantOffer : public Component, public OfferObject<kInstantOffers[N].hidesOffer> {
  public:
@@ -72,9 +68,6 @@ class InstantOffer : public Component, public OfferObject<kInstantOffers[N].hide
   void setup() { initAds(hub, row.id); }
   void OnClick();
 };
-
-using butda3 = InstantOffer<0>;
-using yesshemchug = InstantOffer<1>;
 
 template <int N>
 class ExtraTimeOffer : public Component {
@@ -85,10 +78,6 @@ class ExtraTimeOffer : public Component {
   void setup() { initAds(hub, AdId::Second); }
   void OnClick();
 };
-
-using buttonda = ExtraTimeOffer<0>;
-using buttonda2 = ExtraTimeOffer<1>;
-using button3da = ExtraTimeOffer<2>;
 
 template <int N>
 struct Describe<TimedGrant<N>> : DescribeBase<TimedGrant<N>> {

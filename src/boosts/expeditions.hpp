@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 
+#include "boosts/components.hpp"
 #include "core/component.hpp"
 #include "core/game.hpp"
 
@@ -72,11 +73,6 @@ class ExpeditionCollect : public Component {
   Obj clkickbut;
   void OnClick();
 };
-
-using regeexpone = Expedition<0>;
-using regeexptwo = Expedition<1>;
-using expgetloot = ExpeditionCollect<0>;
-using expgetloottw = ExpeditionCollect<1>;
 
 template <int N>
 struct Describe<Expedition<N>> : DescribeBase<Expedition<N>> {

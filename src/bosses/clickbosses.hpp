@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "bosses/components.hpp"
 #include "core/component.hpp"
 
 namespace quir {
@@ -46,17 +47,12 @@ class RegularBoss : public Component {
   void drawEnergy();
 };
 
-using clickboss1 = RegularBoss<0>;
-using clickboss2 = RegularBoss<1>;
-
 template <int N>
 class ResetHealth : public Component {
  public:
   explicit ResetHealth(World& w) : Component(w) {}
   void OnClick();
 };
-using reloadhp = ResetHealth<0>;
-using reloadhp2 = ResetHealth<1>;
 
 // The dragon fight: started by kolotitboss3, pays gems, whatever the difficulty.
 class clickboss3 : public Component {

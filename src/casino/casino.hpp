@@ -2,6 +2,7 @@
 // that refills by one every 90 seconds up to 10 (casinoone), and the better-odds video offer
 // (casinoad).
 #pragma once
+#include "casino/components.hpp"
 #include "core/component.hpp"
 
 namespace quir {
@@ -40,9 +41,6 @@ class CasinoTable : public Component {
   Obj casinolose, casinowin;
   void OnClick();
 };
-using casinotwo = CasinoTable<1>;
-using casinothree = CasinoTable<2>;
-using casinofo = CasinoTable<3>;
 
 // The better-odds offer: a rewarded video arms casinoone.casinoad.
 class casinoad : public Component {

@@ -2,6 +2,7 @@
 // display) and a take-off button (hate7). Wearing changes only what is shown.
 #pragma once
 #include "core/component.hpp"
+#include "equipment/components.hpp"
 
 namespace quir {
 
@@ -41,11 +42,6 @@ class HatButton : public Component {
   Obj picture;
   void OnClick();
 };
-using hate2 = HatButton<2>;
-using hate3 = HatButton<3>;
-using hate4 = HatButton<4>;
-using hate5 = HatButton<5>;
-using hate6 = HatButton<6>;
 
 class hate7 : public Component {
  public:

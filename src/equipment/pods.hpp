@@ -2,6 +2,7 @@
 // display of the six pod rows) and a take-off button (pod7). Wearing changes only what is shown.
 #pragma once
 #include "core/component.hpp"
+#include "equipment/components.hpp"
 
 namespace quir {
 
@@ -38,11 +39,6 @@ class PodButton : public Component {
   Obj equiphat2;
   void OnClick();
 };
-using pod2 = PodButton<2>;
-using pod3 = PodButton<3>;
-using pod4 = PodButton<4>;
-using pod5 = PodButton<5>;
-using pod6 = PodButton<6>;
 
 class pod7 : public Component {
  public:

@@ -3,6 +3,7 @@
 // egg and pet inventory.
 #pragma once
 #include "core/component.hpp"
+#include "loot/components.hpp"
 
 namespace quir {
 
@@ -92,8 +93,6 @@ class EggTarget : public Component {
  private:
   const Obj* picture(int32_t draw) const;
 };
-using eggat1 = EggTarget<0>;
-using eggat2 = EggTarget<1>;
 
 template <>
 struct Describe<eggb1> : DescribeBase<eggb1> {

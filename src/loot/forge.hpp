@@ -3,6 +3,7 @@
 // (craft8), arming a clover for the casino (useclever) and the free gem offer (freedovogem).
 #pragma once
 #include "core/component.hpp"
+#include "loot/components.hpp"
 
 namespace quir {
 
@@ -23,8 +24,6 @@ class Recipe : public Component {
   Obj craftitem1anim;  // the potion's brewing animation (craft1 only)
   void OnClick();
 };
-using craft1 = Recipe<0>;
-using craft2 = Recipe<1>;
 
 // The four merges of three items into one of the next kind.
 inline constexpr std::string_view kForgeMergeNames[4] = {"craft3", "craft4", "craft6", "craft7"};
@@ -34,10 +33,6 @@ class ForgeMerge : public Component {
   using Component::Component;
   void OnClick();
 };
-using craft3 = ForgeMerge<0>;
-using craft4 = ForgeMerge<1>;
-using craft6 = ForgeMerge<2>;
-using craft7 = ForgeMerge<3>;
 
 // A forge button without a recipe: it only holds its picture.
 class craft5 : public Component {
@@ -77,9 +72,6 @@ class HatShowcase : public Component {
   Obj unusalhat1, unusalhat2, unusalhat3, unusalhat4, unusalhat5, unusalhat6, unusalhat7;
   Obj lockunusal1;
 };
-using unusalone = HatShowcase<0>;
-using unusalonf = HatShowcase<1>;
-using unusaltwo = HatShowcase<2>;
 
 template <int N>
 struct Describe<Recipe<N>> : DescribeBase<Recipe<N>> {

@@ -2,6 +2,7 @@
 // (petU1 .. petU8, petU1 also keeps the equipment state and its display) and unequipping (petUoff).
 #pragma once
 #include "core/component.hpp"
+#include "loot/components.hpp"
 
 namespace quir {
 
@@ -24,10 +25,6 @@ class PetMerge : public Component {
   void OnClick();
   void OpenPanel();
 };
-using x2com1 = PetMerge<0>;
-using x2com2 = PetMerge<1>;
-using x2com3 = PetMerge<2>;
-using x2com4 = PetMerge<3>;
 
 class petU1 : public Component {
  public:
@@ -60,13 +57,6 @@ class PetEquip : public Component {
   Obj petpanel;
   void OnClick();
 };
-using petU2 = PetEquip<2>;
-using petU3 = PetEquip<3>;
-using petU4 = PetEquip<4>;
-using petU5 = PetEquip<5>;
-using petU6 = PetEquip<6>;
-using petU7 = PetEquip<7>;
-using petU8 = PetEquip<8>;
 
 class petUoff : public Component {
  public:

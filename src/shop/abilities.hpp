@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "core/component.hpp"
+#include "shop/components.hpp"
 #include "shop/currency.hpp"
 #include "shop/named.hpp"
 
@@ -69,11 +70,6 @@ class PassiveAbility : public Component,
   int32_t& level() { return this->*AbilityLevel<N>::ptr(); }
   int32_t price() const;
 };
-
-using buysec1 = PassiveAbility<1>;
-using buysec2 = PassiveAbility<2>;
-using buysec3 = PassiveAbility<3>;
-using buysec4 = PassiveAbility<4>;
 
 template <int N>
 struct Describe<PassiveAbility<N>> : DescribeBase<PassiveAbility<N>> {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "shop/components.hpp"
 #include "shop/currency.hpp"
 
 namespace quir {
@@ -53,11 +54,6 @@ class Exchange : public Component {
   bool pay();
   void grant();
 };
-
-using buychob = Exchange<1>;
-using smolabuy = Exchange<2>;
-using but5kk = Exchange<3>;
-using but1kk = Exchange<4>;
 
 template <int N>
 struct Describe<Exchange<N>> : DescribeBase<Exchange<N>> {

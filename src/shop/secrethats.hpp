@@ -7,6 +7,7 @@
 #include "core/component.hpp"
 #include "core/game.hpp"
 #include "loot/chests.hpp"
+#include "shop/components.hpp"
 #include "shop/currency.hpp"
 
 namespace quir {
@@ -51,12 +52,6 @@ class SecretHat : public Component,
   void step();
   void OnClick();
 };
-
-using buysecr1 = SecretHat<1>;
-using buysecr2 = SecretHat<2>;
-using buysecr3 = SecretHat<3>;
-using buysecr4 = SecretHat<4>;
-using buysecr5 = SecretHat<5>;
 
 template <int N>
 struct Describe<SecretHat<N>> : DescribeBase<SecretHat<N>> {

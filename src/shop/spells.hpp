@@ -7,6 +7,7 @@
 
 #include "core/component.hpp"
 #include "core/game.hpp"
+#include "shop/components.hpp"
 #include "shop/named.hpp"
 
 namespace quir {
@@ -75,9 +76,6 @@ class SpellUpgrade : public Component,
   void refreshLabels();
   void unlock();
 };
-
-using spellbuy1 = SpellUpgrade<1>;
-using spellbuy2 = SpellUpgrade<2>;
 
 template <int N>
 struct Describe<SpellUpgrade<N>> : DescribeBase<SpellUpgrade<N>> {

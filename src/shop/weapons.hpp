@@ -7,6 +7,7 @@
 
 #include "core/component.hpp"
 #include "core/game.hpp"
+#include "shop/components.hpp"
 #include "shop/currency.hpp"
 #include "shop/named.hpp"
 
@@ -138,26 +139,6 @@ class WeaponItem : public Component,
   void writeLabelsAfterPurchase();
   void offerSpellAndHint();
 };
-
-using buy1 = WeaponItem<1>;
-using buy2 = WeaponItem<2>;
-using buy3 = WeaponItem<3>;
-using buy4 = WeaponItem<4>;
-using buy5 = WeaponItem<5>;
-using buy6 = WeaponItem<6>;
-using buy7 = WeaponItem<7>;
-using buy8crys = WeaponItem<8>;
-using buy9 = WeaponItem<9>;
-using buy10 = WeaponItem<10>;
-using buy11 = WeaponItem<11>;
-using buy12 = WeaponItem<12>;
-using buy13 = WeaponItem<13>;
-using buy14 = WeaponItem<14>;
-using buy15 = WeaponItem<15>;
-using buy16 = WeaponItem<16>;
-using buy17 = WeaponItem<17>;
-using buy18 = WeaponItem<18>;
-using buy19 = WeaponItem<19>;
 
 // The record of a vella item: its level (item 1: then its tutorial step). Crystal items have none.
 template <int N>

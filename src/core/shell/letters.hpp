@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/components.hpp"
 
 namespace quir {
 
@@ -36,11 +37,6 @@ class Letter : public Component {
  private:
   void showAtLevelTwo();
 };
-
-using messone = Letter<0>;
-using messtwo = Letter<1>;
-using messthree = Letter<2>;
-using messfo = Letter<3>;
 
 template <int N>
 struct Describe<Letter<N>> : DescribeBase<Letter<N>> {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/components.hpp"
 
 namespace quir {
 
@@ -16,12 +17,6 @@ class MenuTab : public Component {
   Obj shop_icon, spell_icon, sum_icon, boss_icon, profile_icon;  // in the order of kMenuTabs
   void OnClick();
 };
-
-using abutshop = MenuTab<0>;
-using abutspell = MenuTab<1>;
-using abutsum = MenuTab<2>;
-using abutbos = MenuTab<3>;
-using abutprof = MenuTab<4>;
 
 template <int N>
 struct Describe<MenuTab<N>> : DescribeBase<MenuTab<N>> {
