@@ -3,8 +3,8 @@
 // ability achievement.
 #include "core/game.hpp"
 #include "core/passivedamage.hpp"
+#include "core/upcalls.hpp"
 #include "core/world.hpp"
-#include "shop/buysec1.hpp"
 
 namespace quir {
 
@@ -133,7 +133,7 @@ void Game::grantPremiumSkins() {
 
 // Phase 12: the first passive-damage ability at its cap completes the achievement, paid once.
 void Game::awardAbilityAchievement() {
-  if (hub.get<buysec1>().lvlupsecone != 30) return;
+  if (firstPassiveAbilityLevel(hub) != 30) return;
   echoneablack.hide();
   echoneagreen.show();
   echonebblack.hide();

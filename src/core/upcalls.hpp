@@ -25,5 +25,6 @@ bool thirdSkinWorn(World& w);
 
 // shop
 void endFirstWeaponTutorial(World& w);
+int32_t firstPassiveAbilityLevel(World& w);
 
 }  // namespace quir
