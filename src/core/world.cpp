@@ -4,99 +4,51 @@
 #include <memory>
 #include <unordered_map>
 
-#include "boosts/abilities.hpp"
-#include "boosts/ad_offers.hpp"
-#include "boosts/adthree.hpp"
-#include "boosts/damage_potion.hpp"
-#include "boosts/double_gold.hpp"
-#include "boosts/expeditions.hpp"
-#include "boosts/expeditions_gift.hpp"
-#include "boosts/promo.hpp"
-#include "bosses/arena.hpp"
-#include "bosses/bossslos.hpp"
-#include "bosses/clickbosses.hpp"
-#include "bosses/dragon.hpp"
-#include "bosses/fight_timers.hpp"
-#include "bosses/kolotitbossa.hpp"
-#include "bosses/skorrathregen.hpp"
-#include "casino/casino.hpp"
-#include "core/afkgalka.hpp"
-#include "core/game.hpp"
-#include "core/passivedamage.hpp"
-#include "core/shell/letters.hpp"
-#include "core/shell/playername.hpp"
-#include "core/shell/shell.hpp"
-#include "core/shell/tabs.hpp"
-#include "core/shell/tutorial.hpp"
-#include "equipment/hats.hpp"
-#include "equipment/pods.hpp"
-#include "heroes/hero_actions.hpp"
-#include "heroes/molitwaone.hpp"
-#include "heroes/prayers.hpp"
-#include "loot/chests.hpp"
-#include "loot/eggs.hpp"
-#include "loot/forge.hpp"
-#include "loot/pets.hpp"
+#include "core/world_parts.hpp"
 #include "platform/json_record.hpp"
-#include "progress/achievements.hpp"
-#include "progress/level_rewards.hpp"
-#include "progress/quest1.hpp"
-#include "progress/story_claims.hpp"
-#include "shop/abilities.hpp"
-#include "shop/exchanges.hpp"
-#include "shop/secrethats.hpp"
-#include "shop/spells.hpp"
-#include "shop/weapons.hpp"
-#include "skins/background_selectors.hpp"
-#include "skins/skin_purchases.hpp"
-#include "skins/skin_selectors.hpp"
 
 namespace quir {
 
+// The subsystems' parts of the World, in their per-step order.
+extern template const WorldPart& partOf<CoreComponents>();
+extern template const WorldPart& partOf<ShopComponents>();
+extern template const WorldPart& partOf<HeroesComponents>();
+extern template const WorldPart& partOf<SkinsComponents>();
+extern template const WorldPart& partOf<LootComponents>();
+extern template const WorldPart& partOf<ProgressComponents>();
+extern template const WorldPart& partOf<BossesComponents>();
+extern template const WorldPart& partOf<BoostsComponents>();
+extern template const WorldPart& partOf<EquipmentComponents>();
+extern template const WorldPart& partOf<CasinoComponents>();
+
+struct World::Parts {
+  struct Block {
+    const WorldPart& part;
+    void* self = nullptr;
+  };
+  std::array<Block, 10> blocks{{{partOf<CoreComponents>()}, {partOf<ShopComponents>()},
+                                {partOf<HeroesComponents>()}, {partOf<SkinsComponents>()},
+                                {partOf<LootComponents>()}, {partOf<ProgressComponents>()},
+                                {partOf<BossesComponents>()}, {partOf<BoostsComponents>()},
+                                {partOf<EquipmentComponents>()}, {partOf<CasinoComponents>()}}};
+  Parts(World& w, void** slots) {
+    for (Block& b : blocks) {
+      b.self = b.part.create(w, slots);
+      slots += b.part.count;
+    }
+  }
+  ~Parts() {
+    for (auto b = blocks.rbegin(); b != blocks.rend(); ++b) b->part.destroy(b->self);
+  }
+  Parts(const Parts&) = delete;
+  Parts& operator=(const Parts&) = delete;
+};
+
 namespace {
-
-
 
 const SceneSource& builtInScene() {
   static const SceneSource source = loadSceneSource();
   return source;
-}
-
-template <class C, size_t I>
-void callHandler(void* self, std::string_view text) {
-  constexpr const Handler<C>& h = Describe<C>::handlers[I];
-  if constexpr (h.takesText)
-    (static_cast<C*>(self)->*(h.withText))(text);
-  else
-    (static_cast<C*>(self)->*(h.plain))();
-}
-
-// Loads one component's record (step A of the persistence scheme). Absent members read as 0.
-template <class C>
-void loadRecord(C& c, PrefStore& store, RecordReader& r, std::vector<std::string>& warnings) {
-  constexpr auto& rec = Describe<C>::record;
-  const auto text = store.get(rec.key);
-  if (!text) return;  // never stored: the constructor's values stand
-  if (!r.parse(*text)) {
-    warnings.push_back("warning: the record \"" + std::string(rec.key) +
-                       "\" is not a JSON object; its component keeps its initial values");
-    return;
-  }
-  for (const auto& m : rec.members) {
-    if (m.i) c.*(m.i) = r.integer(m.name).value_or(0);
-    if (m.f) c.*(m.f) = r.real(m.name).value_or(0.0f);
-  }
-}
-
-template <class C>
-void storeRecord(const C& c, PrefStore& store, RecordWriter& w) {
-  constexpr auto& rec = Describe<C>::record;
-  w.begin();
-  for (const auto& m : rec.members) {
-    if (m.i) w.integer(m.name, c.*(m.i));
-    if (m.f) w.real(m.name, c.*(m.f));
-  }
-  store.set(rec.key, w.finish());
 }
 
 // Splits "Comp.member" or "Comp.member[3]".
@@ -143,58 +95,14 @@ const HandlerAccess* ComponentInfo::handler(std::string_view n) const {
   return nullptr;
 }
 
-struct World::Parts : SlotsOf<AllComponents> {
-  using SlotsOf::SlotsOf;
-};
-
-template <class F>
-void World::forEach(F&& f) {
-  parts_->forEach(f);
-}
-
-template <class C>
-void World::describe(C& c) {
-  using D = Describe<C>;
-  ComponentInfo info;
-  info.name = D::name;
-  info.self = &c;
-  size_t fieldCount = D::fields.size();
-  if constexpr (HasRecord<C>) fieldCount += D::record.members.size();
-  info.fields.reserve(fieldCount);
-  info.refs.reserve(D::refs.size());
-  info.handlers.reserve(D::handlers.size());
-  if constexpr (HasRecord<C>) {
-    info.recordKey = D::record.key;
-    info.recordType = D::record.type;
-    for (const auto& m : D::record.members)
-      info.fields.push_back(FieldAccess{m.name, m.i ? &(c.*(m.i)) : nullptr,
-                                        m.f ? &(c.*(m.f)) : nullptr, true});
-  }
-  for (const auto& m : D::fields)
-    info.fields.push_back(
-        FieldAccess{m.name, m.i ? &(c.*(m.i)) : nullptr, m.f ? &(c.*(m.f)) : nullptr, false});
-  for (const auto& r : D::refs)
-    info.refs.push_back(RefAccess{r.name, r.one ? &(c.*(r.one)) : nullptr,
-                                  r.many ? &(c.*(r.many)) : nullptr});
-  [&]<size_t... I>(std::index_sequence<I...>) {
-    (info.handlers.push_back(HandlerAccess{D::handlers[I].name,
-                                           D::handlers[I].takesText,
-                                           &callHandler<C, I>}),
-     ...);
-  }(std::make_index_sequence<D::handlers.size()>{});
-  infos_.push_back(std::move(info));
-}
-
 World::World(Platform& platform)
     : platform_(platform),
       source_(builtInScene()),
       scene_(source_),
       dt_(platform.settings.physicsStep),
-      parts_(std::make_unique<Parts>(*this)) {
-  size_t i = 0;
-  forEach([&](auto& c) { slots_[i++] = &c; });
-  infos_.reserve(Parts::count);
-  forEach([&](auto& c) { describe(c); });
+      parts_(std::make_unique<Parts>(*this, slots_.data())) {
+  infos_.reserve(kComponentCount);
+  for (const auto& b : parts_->blocks) b.part.describe(b.self, infos_);
   start();
 }
 
@@ -202,10 +110,7 @@ World::~World() = default;
 
 void World::reset() {
   // Each component is built again in its own place, so the name-based tables still point at it.
-  forEach([&](auto& c) {
-    std::destroy_at(&c);
-    std::construct_at(&c, *this);
-  });
+  for (const auto& b : parts_->blocks) b.part.rebuild(b.self, *this);
   scene_.reset();
   dt_ = platform_.settings.physicsStep;
   loadWarnings_.clear();
@@ -215,14 +120,8 @@ void World::reset() {
 void World::start() {
   bindScene();
   RecordReader reader;
-  forEach([&](auto& c) {
-    using C = std::remove_reference_t<decltype(c)>;
-    if constexpr (HasRecord<C>) loadRecord(c, platform_.store, reader, loadWarnings_);
-    if constexpr (requires { c.afterLoad(); }) c.afterLoad();
-  });
-  forEach([&](auto& c) {
-    if constexpr (requires { c.setup(); }) c.setup();
-  });
+  for (const auto& b : parts_->blocks) b.part.load(b.self, platform_.store, reader, loadWarnings_);
+  for (const auto& b : parts_->blocks) b.part.setup(b.self);
 }
 
 const ComponentInfo* World::component(std::string_view name) const {
@@ -386,17 +285,12 @@ void World::bindScene() {
 
 void World::step(float dt) {
   dt_ = dt;
-  forEach([](auto& c) {
-    if constexpr (requires { c.step(); }) c.step();
-  });
+  for (const auto& b : parts_->blocks) b.part.step(b.self);
 }
 
 void World::pause() {
   RecordWriter w;
-  forEach([&](auto& c) {
-    using C = std::remove_reference_t<decltype(c)>;
-    if constexpr (HasRecord<C>) storeRecord(c, platform_.store, w);
-  });
+  for (const auto& b : parts_->blocks) b.part.store(b.self, platform_.store, w);
   platform_.store.commit();
 }
 

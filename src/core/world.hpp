@@ -125,19 +125,15 @@ class World {
  private:
   static constexpr size_t kComponentCount = SizeOf<AllComponents>::value;
   struct Parts;  // every component, side by side; complete only in world.cpp
-  template <class C>
-  void describe(C& c);
   void start();  // binds the scene, loads every record, runs set-up
   void bindScene();
-  template <class F>
-  void forEach(F&& f);
 
   Platform& platform_;
   const SceneSource& source_;  // parsed once per process: it is built into the program
   Scene scene_;
   float dt_;
-  std::unique_ptr<Parts> parts_;
   std::array<void*, kComponentCount> slots_{};  // each component's address, in list order
+  std::unique_ptr<Parts> parts_;                // fills slots_ as it builds the components
   std::vector<ComponentInfo> infos_;
   struct BindPlan;
   static BindPlan makePlan(const std::vector<ComponentInfo>& infos, const SceneSource& source);
