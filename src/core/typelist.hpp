@@ -22,6 +22,12 @@ struct Concat<TypeList<A...>, TypeList<B...>, Rest...> {
   using type = typename Concat<TypeList<A..., B...>, Rest...>::type;
 };
 
+// The lists of a list of lists, one after the other.
+template <class Lists>
+struct ConcatOf;
+template <class... Lists>
+struct ConcatOf<TypeList<Lists...>> : Concat<Lists...> {};
+
 // Where T stands in a list (the list's size when it is not there).
 template <class T, class List>
 struct IndexOf;

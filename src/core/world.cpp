@@ -4,33 +4,22 @@
 #include <memory>
 #include <unordered_map>
 
-#include "core/world_parts.hpp"
+#include "core/world_part.hpp"
 #include "platform/json_record.hpp"
 
 namespace quir {
-
-// The subsystems' parts of the World, in their per-step order.
-extern template const WorldPart& partOf<CoreComponents>();
-extern template const WorldPart& partOf<ShopComponents>();
-extern template const WorldPart& partOf<HeroesComponents>();
-extern template const WorldPart& partOf<SkinsComponents>();
-extern template const WorldPart& partOf<LootComponents>();
-extern template const WorldPart& partOf<ProgressComponents>();
-extern template const WorldPart& partOf<BossesComponents>();
-extern template const WorldPart& partOf<BoostsComponents>();
-extern template const WorldPart& partOf<EquipmentComponents>();
-extern template const WorldPart& partOf<CasinoComponents>();
 
 struct World::Parts {
   struct Block {
     const WorldPart& part;
     void* self = nullptr;
   };
-  std::array<Block, 10> blocks{{{partOf<CoreComponents>()}, {partOf<ShopComponents>()},
-                                {partOf<HeroesComponents>()}, {partOf<SkinsComponents>()},
-                                {partOf<LootComponents>()}, {partOf<ProgressComponents>()},
-                                {partOf<BossesComponents>()}, {partOf<BoostsComponents>()},
-                                {partOf<EquipmentComponents>()}, {partOf<CasinoComponents>()}}};
+  template <class... Lists>
+  static std::array<Block, sizeof...(Lists)> blocksOf(TypeList<Lists...>) {
+    return {{{partOf<Lists>()}...}};
+  }
+  // The subsystems' parts, in their per-step order.
+  std::array<Block, SizeOf<SubsystemLists>::value> blocks = blocksOf(SubsystemLists{});
   Parts(World& w, void** slots) {
     for (Block& b : blocks) {
       b.self = b.part.create(w, slots);

@@ -32,10 +32,11 @@
 
 namespace quir {
 
-using AllComponents =
-    Concat<CoreComponents, ShopComponents, HeroesComponents, SkinsComponents, LootComponents,
-           ProgressComponents, BossesComponents, BoostsComponents, EquipmentComponents,
-           CasinoComponents>::type;
+using SubsystemLists =
+    TypeList<CoreComponents, ShopComponents, HeroesComponents, SkinsComponents, LootComponents,
+             ProgressComponents, BossesComponents, BoostsComponents, EquipmentComponents,
+             CasinoComponents>;
+using AllComponents = ConcatOf<SubsystemLists>::type;
 
 // The services a run of the game stands on; they outlive a World (a restart keeps the store).
 struct Platform {

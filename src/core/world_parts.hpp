@@ -1,28 +1,14 @@
-// A subsystem's part of the World: what the World does with that subsystem's components, built
-// by each subsystem's world_part.cpp with its own headers only, so touching one component's
-// header rebuilds its subsystem's part and not the whole World.
+// The generic routines of a subsystem's part of the World: build, name-based view, load,
+// set-up, step, store and rebuild of each component, in list order.
 #pragma once
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/world.hpp"
-#include "platform/json_record.hpp"
+#include "core/world_part.hpp"
 
 namespace quir {
-
-struct WorldPart {
-  size_t count;  // components, each taking one slot of the World from the part's first
-  void* (*create)(World& w, void** slots);
-  void (*destroy)(void* self);
-  void (*rebuild)(void* self, World& w);  // each component built again in its own place
-  void (*describe)(void* self, std::vector<ComponentInfo>& infos);
-  void (*load)(void* self, PrefStore& store, RecordReader& r, std::vector<std::string>& warnings);
-  void (*setup)(void* self);
-  void (*step)(void* self);
-  void (*store)(void* self, PrefStore& store, RecordWriter& w);
-};
 
 namespace part {
 
@@ -145,7 +131,6 @@ struct Of {
 
 }  // namespace part
 
-// Instantiated once for each subsystem, in its world_part.cpp.
 template <class List>
 const WorldPart& partOf() {
   using P = part::Of<List>;
