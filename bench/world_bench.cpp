@@ -8,6 +8,8 @@
 #include <memory>
 #include <new>
 
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
 #include "core/world.hpp"
 #include "platform/headless.hpp"
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/game.hpp"
 #include "core/save_code.hpp"
 #include "fuzz_host.hpp"
 

@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 
+#include "boosts/components.hpp"
 #include "core/component.hpp"
 
 namespace quir {
@@ -106,11 +107,6 @@ class StrikeSeries final : public CooldownAbility {
   void step();
   void OnClick();
 };
-
-using timer = SuperStrike;
-using timer2 = MoneySpell;
-using timer3 = ThirdAbility;
-using timer4 = StrikeSeries;
 
 // What every ability with a cooldown declares, under its row's names.
 template <class C>

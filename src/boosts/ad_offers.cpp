@@ -1,7 +1,9 @@
 #include "boosts/ad_offers.hpp"
 
+#include "bosses/kolotitbossa.hpp"
 #include "bosses/stored_time.hpp"
 #include "boosts/grant_timer.hpp"
+#include "core/game.hpp"
 #include "core/world.hpp"
 
 namespace quir {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "boosts/ad_calls.hpp"
+#include "boosts/components.hpp"
 #include "core/component.hpp"
 #include "core/family.hpp"
 
@@ -59,11 +60,6 @@ class TimedGrantBase : public Component {
 template <int N>
 using TimedGrant = FamilyMember<TimedGrantBase, N>;
 
-using butda2 = TimedGrant<0>;
-using butda2ha = TimedGrant<1>;
-using butda3ha = TimedGrant<2>;
-using yesenergy = TimedGrant<3>;
-
 class InstantOfferBase : public Component {
  public:
   Obj udwoenie_chest;  // the offer object, on the offers whose row hides it
@@ -81,9 +77,6 @@ class InstantOfferBase : public Component {
 template <int N>
 using InstantOffer = FamilyMember<InstantOfferBase, N>;
 
-using butda3 = InstantOffer<0>;
-using yesshemchug = InstantOffer<1>;
-
 class ExtraTimeOfferBase : public Component {
  public:
   explicit ExtraTimeOfferBase(World& w) : Component(w) {}
@@ -98,10 +91,6 @@ class ExtraTimeOffer final : public ExtraTimeOfferBase {
  public:
   using ExtraTimeOfferBase::ExtraTimeOfferBase;
 };
-
-using buttonda = ExtraTimeOffer<0>;
-using buttonda2 = ExtraTimeOffer<1>;
-using button3da = ExtraTimeOffer<2>;
 
 // The offer object of the offers whose row hides it.
 template <class Self, bool HidesOffer>

@@ -3,6 +3,7 @@
 #include "bosses/stored_time.hpp"
 #include "boosts/ad_calls.hpp"
 #include "boosts/grant_timer.hpp"
+#include "core/game.hpp"
 #include "core/world.hpp"
 
 namespace quir {

@@ -1,6 +1,7 @@
 #include "boosts/damage_potion.hpp"
 
 #include "bosses/stored_time.hpp"
+#include "core/game.hpp"
 #include "core/world.hpp"
 
 namespace quir {

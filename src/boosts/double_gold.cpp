@@ -2,6 +2,7 @@
 
 #include "bosses/stored_time.hpp"
 #include "boosts/ad_calls.hpp"
+#include "core/game.hpp"
 #include "core/world.hpp"
 
 namespace quir {

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 
+#include "boosts/components.hpp"
 #include "core/component.hpp"
 #include "core/family.hpp"
 #include "core/game.hpp"
@@ -85,11 +86,6 @@ class ExpeditionCollectBase : public Component {
 
 template <int N>
 using ExpeditionCollect = FamilyMember<ExpeditionCollectBase, N>;
-
-using regeexpone = Expedition<0>;
-using regeexptwo = Expedition<1>;
-using expgetloot = ExpeditionCollect<0>;
-using expgetloottw = ExpeditionCollect<1>;
 
 template <int N>
 struct Describe<Expedition<N>> : DescribeBase<Expedition<N>> {

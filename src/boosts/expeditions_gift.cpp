@@ -1,6 +1,7 @@
 #include "boosts/expeditions_gift.hpp"
 
 #include "core/world.hpp"
+#include "heroes/molitwaone.hpp"
 
 namespace quir {
 

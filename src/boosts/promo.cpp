@@ -1,5 +1,8 @@
 #include "boosts/promo.hpp"
 
+#include "boosts/adthree.hpp"
+#include "bosses/skorrathregen.hpp"
+#include "core/game.hpp"
 #include "core/world.hpp"
 
 namespace quir {

@@ -1,7 +1,14 @@
 #include "bosses/clickbosses.hpp"
 
 #include "bosses/boss_tables.hpp"
+#include "bosses/bossslos.hpp"
+#include "bosses/fight_timers.hpp"
+#include "bosses/kolotitbossa.hpp"
+#include "core/game.hpp"
 #include "core/world.hpp"
+#include "heroes/molitwaone.hpp"
+#include "progress/quest1.hpp"
+#include "skins/skin_purchases.hpp"
 
 namespace quir {
 

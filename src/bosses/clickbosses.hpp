@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "bosses/components.hpp"
 #include "core/component.hpp"
 #include "core/family.hpp"
 
@@ -48,9 +49,6 @@ class RegularBossBase : public Component {
 template <int N>
 using RegularBoss = FamilyMember<RegularBossBase, N>;
 
-using clickboss1 = RegularBoss<0>;
-using clickboss2 = RegularBoss<1>;
-
 class ResetHealthBase : public Component {
  public:
   void OnClick();
@@ -63,8 +61,6 @@ class ResetHealthBase : public Component {
 };
 template <int N>
 using ResetHealth = FamilyMember<ResetHealthBase, N>;
-using reloadhp = ResetHealth<0>;
-using reloadhp2 = ResetHealth<1>;
 
 // The dragon fight: started by kolotitboss3, pays gems, whatever the difficulty.
 class clickboss3 : public Component {

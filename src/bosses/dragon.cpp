@@ -1,8 +1,13 @@
 #include "bosses/dragon.hpp"
 
 #include "bosses/boss_tables.hpp"
+#include "bosses/clickbosses.hpp"
+#include "bosses/kolotitbossa.hpp"
+#include "bosses/skorrathregen.hpp"
 #include "bosses/stored_time.hpp"
+#include "core/game.hpp"
 #include "core/world.hpp"
+#include "heroes/molitwaone.hpp"
 
 namespace quir {
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "bosses/components.hpp"
 #include "core/component.hpp"
 
 namespace quir {
@@ -73,13 +74,6 @@ class ExtraTimer final : public ExtraTimerBase {
  public:
   using ExtraTimerBase::ExtraTimerBase;
 };
-
-using boss1script = FightTimer<0>;
-using boss3script = FightTimer<1>;
-using boss5cript = FightTimer<2>;
-using boss2cript = ExtraTimer<0>;
-using boss4cript = ExtraTimer<1>;
-using boss6cript = ExtraTimer<2>;
 
 template <int N>
 struct Describe<FightTimer<N>> : DescribeBase<FightTimer<N>> {

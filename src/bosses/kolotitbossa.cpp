@@ -1,6 +1,8 @@
 #include "bosses/kolotitbossa.hpp"
 
 #include "bosses/boss_tables.hpp"
+#include "bosses/bossslos.hpp"
+#include "bosses/clickbosses.hpp"
 #include "core/world.hpp"
 
 namespace quir {

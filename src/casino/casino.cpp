@@ -1,7 +1,10 @@
 #include "casino/casino.hpp"
 
 #include "boosts/ad_calls.hpp"
+#include "core/game.hpp"
 #include "core/world.hpp"
+#include "loot/forge.hpp"
+#include "progress/quest1.hpp"
 
 namespace quir {
 

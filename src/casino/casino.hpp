@@ -2,6 +2,7 @@
 // that refills by one every 90 seconds up to 10 (casinoone), and the better-odds video offer
 // (casinoad).
 #pragma once
+#include "casino/components.hpp"
 #include "core/component.hpp"
 #include "core/family.hpp"
 
@@ -47,9 +48,6 @@ class CasinoTableBase : public Component {
 };
 template <int N>
 using CasinoTable = FamilyMember<CasinoTableBase, N>;
-using casinotwo = CasinoTable<1>;
-using casinothree = CasinoTable<2>;
-using casinofo = CasinoTable<3>;
 
 // The better-odds offer: a rewarded video arms casinoone.casinoad.
 class casinoad : public Component {

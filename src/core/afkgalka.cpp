@@ -1,5 +1,6 @@
 #include "core/afkgalka.hpp"
 
+#include "core/game.hpp"
 #include "core/world.hpp"
 
 namespace quir {

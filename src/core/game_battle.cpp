@@ -1,13 +1,10 @@
 // Game: the progress phases of the per-step update — chapters, the mini-boss, drops, boss energy,
 // arena entries, the kill with the next enemy and the level-up, the character level and clamps.
 // Comparisons are exact (64-bit); counters change only through the saturating helpers.
-#include "bosses/kolotitbossa.hpp"
 #include "core/battle_tables.hpp"
 #include "core/game.hpp"
+#include "core/upcalls.hpp"
 #include "core/world.hpp"
-#include "heroes/molitwaone.hpp"
-#include "shop/buy10.hpp"
-#include "skins/sprite3buy.hpp"
 
 namespace quir {
 
@@ -36,7 +33,7 @@ void Game::rewardMiniBoss() {
   if (minibossactive != 1) return;
   const int32_t reward = sat::mul(level, 10);
   sat::addTo(money, reward);
-  sat::addTo(hub.get<molitwaone>().eggpas, 1);
+  payMiniBossToken(hub);
   minibossrewardText.setNumber(reward);
   minibosscount = 0;
   minibosshpText.setText("0 HP");
@@ -80,7 +77,7 @@ void Game::rollDrops() {
 void Game::grantBossEnergy() {
   if (int64_t{level} != int64_t{nullobj} + 20) return;
   nullobj = level;
-  sat::addTo(hub.get<kolotitbossa>().energy, 1);
+  payLevelBossEnergy(hub);
   levelenergyanim.play("energylevelanim");
 }
 
@@ -112,42 +109,9 @@ void Game::checkIdle() {
   bitwa.hide();
 }
 
-void Game::countStoryKills() {
-  molitwaone& m = hub.get<molitwaone>();
-  if (m.questonepoyaw == 1) sat::addTo(m.questonepoyawkills, 1);
-  if (m.questseychas == 17 && hub.get<buy10>().levelitem10 >= 1 && m.mobkilss17 <= 40)
-    sat::addTo(m.mobkilss17, 1);
-  if (m.questseychas == 23 && m.mobkilss23 <= 41) sat::addTo(m.mobkilss23, 1);
-}
+void Game::countStoryKills() { countKillForStory(hub); }
 
-// The three chance finds of the story, each once; the later ones need a later chapter.
-void Game::rollChanceFinds() {
-  molitwaone& m = hub.get<molitwaone>();
-  if (m.spastavik == 0 && m.questseychas == 5) {
-    randomtavik = hub.random().range(1, 99);
-    if (randomtavik <= 6) {
-      m.spastavik = 1;
-      randomtavikobj.show();
-    }
-  }
-  if (glawa >= 2 && m.spasprawa == 0 && m.questseychas == 8) {
-    randomtavik = hub.random().range(1, 99);
-    if (randomtavik <= 5) {
-      m.spasprawa = 1;
-      randomprawaobj.show();
-    }
-  }
-  if (glawa >= 3 && m.spasenerg == 0 && m.questseychas == 15) {
-    randomtavik = hub.random().range(1, 99);
-    if (randomtavik <= 5) {
-      m.spasenerg = 1;
-      randomenergobj.show();
-    }
-  }
-  if (m.questseychas >= 6) randomtavikobj.hide();
-  if (m.questseychas >= 9) randomprawaobj.hide();
-  if (m.questseychas >= 16) randomenergobj.hide();
-}
+void Game::rollChanceFinds() { rollStoryFinds(hub, *this); }
 
 void Game::moveToNextEnemy() {
   currentMonster = nextIndex(currentMonster, units.size());
@@ -158,7 +122,7 @@ void Game::moveToNextEnemy() {
 }
 
 void Game::rollExtraExperience() {
-  if (hub.get<sprite3buy>().skin3active != 1) return;
+  if (!thirdSkinWorn(hub)) return;
   randomexp = hub.random().range(1, 99);
   if (randomexp == 3 || randomexp == 33 || randomexp == 99) {
     randomexp = 0;

@@ -3,6 +3,7 @@
 // animations asked to play every step.
 #include "core/game.hpp"
 #include "core/language.hpp"
+#include "core/upcalls.hpp"
 #include "core/world.hpp"
 
 namespace quir {
@@ -76,8 +77,7 @@ void Game::showLanguage() {
   labelsLanguage_ = language;
   const bool ru = language == kLanguageRussian;
   for (const LanguageText& t : kLanguageTexts) (this->*t.label).setText(ru ? t.ru : t.en);
-  for (const WeaponRow& w : kWeapons)
-    if (w.nameLabel) (this->*w.nameLabel).setText(ru ? w.nameRu : w.nameEn);
+  writeShopItemNames(*this, ru);
 }
 
 void Game::playTorvashFire() { torvashfire2.play("torvashfire2"); }

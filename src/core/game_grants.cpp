@@ -2,8 +2,9 @@
 // owning a premium hero, a hat, a pod or a premium skin brings is in heroes/, equipment/ and
 // skins/ grants.cpp.)
 #include "core/game.hpp"
+#include "core/passivedamage.hpp"
+#include "core/upcalls.hpp"
 #include "core/world.hpp"
-#include "shop/buysec1.hpp"
 
 namespace quir {
 
@@ -36,7 +37,7 @@ void Game::hideOffers() {
 
 // The first passive-damage ability at its cap completes the achievement, paid once.
 void Game::awardAbilityAchievement() {
-  if (hub.get<buysec1>().lvlupsecone != 30) return;
+  if (firstPassiveAbilityLevel(hub) != 30) return;
   echoneablack.hide();
   echoneagreen.show();
   echonebblack.hide();

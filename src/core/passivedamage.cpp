@@ -1,5 +1,6 @@
 #include "core/passivedamage.hpp"
 
+#include "core/game.hpp"
 #include "core/world.hpp"
 
 namespace quir {

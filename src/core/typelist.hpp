@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <type_traits>
 
 namespace quir {
 
@@ -19,6 +20,32 @@ struct Concat<TypeList<A...>> {
 template <class... A, class... B, class... Rest>
 struct Concat<TypeList<A...>, TypeList<B...>, Rest...> {
   using type = typename Concat<TypeList<A..., B...>, Rest...>::type;
+};
+
+// The lists of a list of lists, one after the other.
+template <class Lists>
+struct ConcatOf;
+template <class... Lists>
+struct ConcatOf<TypeList<Lists...>> : Concat<Lists...> {};
+
+// Where T stands in a list (the list's size when it is not there).
+template <class T, class List>
+struct IndexOf;
+template <class T, class... Ts>
+struct IndexOf<T, TypeList<Ts...>> {
+  static constexpr size_t value = [] {
+    constexpr bool same[] = {std::is_same_v<T, Ts>..., false};
+    size_t i = 0;
+    while (i < sizeof...(Ts) && !same[i]) ++i;
+    return i;
+  }();
+};
+
+template <class List>
+struct SizeOf;
+template <class... Ts>
+struct SizeOf<TypeList<Ts...>> {
+  static constexpr size_t value = sizeof...(Ts);
 };
 
 class World;

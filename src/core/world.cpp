@@ -4,6 +4,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "core/game.hpp"
+#include "core/world_part.hpp"
 #include "equipment/grants.hpp"
 #include "heroes/grants.hpp"
 #include "platform/json_record.hpp"
@@ -11,48 +13,35 @@
 
 namespace quir {
 
+struct World::Parts {
+  struct Block {
+    const WorldPart& part;
+    void* self = nullptr;
+  };
+  template <class... Lists>
+  static std::array<Block, sizeof...(Lists)> blocksOf(TypeList<Lists...>) {
+    return {{{partOf<Lists>()}...}};
+  }
+  // The subsystems' parts, in their per-step order.
+  std::array<Block, SizeOf<SubsystemLists>::value> blocks = blocksOf(SubsystemLists{});
+  Parts(World& w, void** slots) {
+    for (Block& b : blocks) {
+      b.self = b.part.create(w, slots);
+      slots += b.part.count;
+    }
+  }
+  ~Parts() {
+    for (auto b = blocks.rbegin(); b != blocks.rend(); ++b) b->part.destroy(b->self);
+  }
+  Parts(const Parts&) = delete;
+  Parts& operator=(const Parts&) = delete;
+};
+
 namespace {
 
 const SceneSource& builtInScene() {
   static const SceneSource source = loadSceneSource();
   return source;
-}
-
-template <class C, size_t I>
-void callHandler(void* self, std::string_view text) {
-  constexpr const Handler<C>& h = Describe<C>::handlers[I];
-  if constexpr (h.takesText)
-    (static_cast<C*>(self)->*(h.withText))(text);
-  else
-    (static_cast<C*>(self)->*(h.plain))();
-}
-
-// Loads one component's record (step A of the persistence scheme). Absent members read as 0.
-template <class C>
-void loadRecord(C& c, PrefStore& store, RecordReader& r, std::vector<std::string>& warnings) {
-  constexpr auto& rec = Describe<C>::record;
-  const auto text = store.get(rec.key);
-  if (!text) return;  // never stored: the constructor's values stand
-  if (!r.parse(*text)) {
-    warnings.push_back("warning: the record \"" + std::string(rec.key) +
-                       "\" is not a JSON object; its component keeps its initial values");
-    return;
-  }
-  for (const auto& m : rec.members) {
-    if (m.i) c.*(m.i) = r.integer(m.name).value_or(0);
-    if (m.f) c.*(m.f) = r.real(m.name).value_or(0.0f);
-  }
-}
-
-template <class C>
-void storeRecord(const C& c, PrefStore& store, RecordWriter& w) {
-  constexpr auto& rec = Describe<C>::record;
-  w.begin();
-  for (const auto& m : rec.members) {
-    if (m.i) w.integer(m.name, c.*(m.i));
-    if (m.f) w.real(m.name, c.*(m.f));
-  }
-  store.set(rec.key, w.finish());
 }
 
 // Nothing found (a null pointer, false): `problem` (when given) says why.
@@ -114,61 +103,22 @@ const HandlerAccess* ComponentInfo::handler(std::string_view n) const {
   return nullptr;
 }
 
-template <class F>
-void World::forEach(F&& f) {
-  parts_.forEach(f);
-}
-
-template <class C>
-void World::describe(C& c) {
-  using D = Describe<C>;
-  ComponentInfo info;
-  info.name = D::name;
-  info.self = &c;
-  size_t fieldCount = D::fields.size();
-  if constexpr (HasRecord<C>) fieldCount += D::record.members.size();
-  info.fields.reserve(fieldCount);
-  info.refs.reserve(D::refs.size());
-  info.handlers.reserve(D::handlers.size());
-  if constexpr (HasRecord<C>) {
-    info.recordKey = D::record.key;
-    info.recordType = D::record.type;
-    for (const auto& m : D::record.members)
-      info.fields.push_back(FieldAccess{m.name, m.i ? &(c.*(m.i)) : nullptr,
-                                        m.f ? &(c.*(m.f)) : nullptr, true});
-  }
-  for (const auto& m : D::fields)
-    info.fields.push_back(
-        FieldAccess{m.name, m.i ? &(c.*(m.i)) : nullptr, m.f ? &(c.*(m.f)) : nullptr, false});
-  for (const auto& r : D::refs)
-    info.refs.push_back(RefAccess{r.name, r.one ? &(c.*(r.one)) : nullptr,
-                                  r.many ? &(c.*(r.many)) : nullptr});
-  [&]<size_t... I>(std::index_sequence<I...>) {
-    (info.handlers.push_back(HandlerAccess{D::handlers[I].name,
-                                           D::handlers[I].takesText,
-                                           &callHandler<C, I>}),
-     ...);
-  }(std::make_index_sequence<D::handlers.size()>{});
-  infos_.push_back(std::move(info));
-}
-
 World::World(Platform& platform)
     : platform_(platform),
       source_(builtInScene()),
       scene_(source_),
       dt_(platform.settings.physicsStep),
-      parts_(*this) {
-  infos_.reserve(Parts::count);
-  forEach([&](auto& c) { describe(c); });
+      parts_(std::make_unique<Parts>(*this, slots_.data())) {
+  infos_.reserve(kComponentCount);
+  for (const auto& b : parts_->blocks) b.part.describe(b.self, infos_);
   start();
 }
 
+World::~World() = default;
+
 void World::reset() {
   // Each component is built again in its own place, so the name-based tables still point at it.
-  forEach([&](auto& c) {
-    std::destroy_at(&c);
-    std::construct_at(&c, *this);
-  });
+  for (const auto& b : parts_->blocks) b.part.rebuild(b.self, *this);
   scene_.reset();
   dt_ = platform_.settings.physicsStep;
   loadWarnings_.clear();
@@ -182,14 +132,8 @@ void World::start() {
   game.install(Game::Grant::PremiumSkins, &grantPremiumSkins);
   bindScene();
   RecordReader reader;
-  forEach([&](auto& c) {
-    using C = std::remove_reference_t<decltype(c)>;
-    if constexpr (HasRecord<C>) loadRecord(c, platform_.store, reader, loadWarnings_);
-    if constexpr (requires { c.afterLoad(); }) c.afterLoad();
-  });
-  forEach([&](auto& c) {
-    if constexpr (requires { c.setup(); }) c.setup();
-  });
+  for (const auto& b : parts_->blocks) b.part.load(b.self, platform_.store, reader, loadWarnings_);
+  for (const auto& b : parts_->blocks) b.part.setup(b.self);
 }
 
 const ComponentInfo* World::component(std::string_view name) const {
@@ -383,17 +327,12 @@ void World::bindScene() {
 
 void World::step(float dt) {
   dt_ = dt;
-  forEach([](auto& c) {
-    if constexpr (requires { c.step(); }) c.step();
-  });
+  for (const auto& b : parts_->blocks) b.part.step(b.self);
 }
 
 void World::pause() {
   RecordWriter w;
-  forEach([&](auto& c) {
-    using C = std::remove_reference_t<decltype(c)>;
-    if constexpr (HasRecord<C>) storeRecord(c, platform_.store, w);
-  });
+  for (const auto& b : parts_->blocks) b.part.store(b.self, platform_.store, w);
   platform_.store.commit();
 }
 

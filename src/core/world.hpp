@@ -6,6 +6,7 @@
 // skins, loot, progress, bosses, boosts, equipment, casino; within a subsystem, the order of its
 // list). No rule depends on it; reproducible runs do.
 #pragma once
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
@@ -32,10 +33,11 @@
 
 namespace quir {
 
-using AllComponents =
-    Concat<CoreComponents, ShopComponents, HeroesComponents, SkinsComponents, LootComponents,
-           ProgressComponents, BossesComponents, BoostsComponents, EquipmentComponents,
-           CasinoComponents>::type;
+using SubsystemLists =
+    TypeList<CoreComponents, ShopComponents, HeroesComponents, SkinsComponents, LootComponents,
+             ProgressComponents, BossesComponents, BoostsComponents, EquipmentComponents,
+             CasinoComponents>;
+using AllComponents = ConcatOf<SubsystemLists>::type;
 
 // The name-based view of one component, for the runner, the page and the binding checks.
 struct FieldAccess {
@@ -86,15 +88,20 @@ class World {
  public:
   // Creates every component, binds the scene, loads every record from the store, runs set-up.
   explicit World(Platform& platform);
+  ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
   // Launches again from the store exactly as a new World on the same platform would, in the
   // same memory (what the fuzzers do between two inputs).
   void reset();
 
+  // A component by its place in the list, through the table of addresses the World fills when it
+  // builds them: a .cpp needs the headers of the components it uses, not of all of them.
   template <class T>
   T& get() {
-    return parts_.template get<T>();
+    constexpr size_t i = IndexOf<T, AllComponents>::value;
+    static_assert(i < kComponentCount, "not a component of the World");
+    return *static_cast<T*>(slots_[i]);
   }
 
   // Services
@@ -127,19 +134,17 @@ class World {
   const std::vector<std::string>& loadWarnings() const { return loadWarnings_; }
 
  private:
-  using Parts = SlotsOf<AllComponents>;
-  template <class C>
-  void describe(C& c);
+  static constexpr size_t kComponentCount = SizeOf<AllComponents>::value;
+  struct Parts;  // every component, side by side; complete only in world.cpp
   void start();  // binds the scene, loads every record, runs set-up
   void bindScene();
-  template <class F>
-  void forEach(F&& f);
 
   Platform& platform_;
   const SceneSource& source_;  // parsed once per process: it is built into the program
   Scene scene_;
   float dt_;
-  Parts parts_;
+  std::array<void*, kComponentCount> slots_{};  // each component's address, in list order
+  std::unique_ptr<Parts> parts_;                // fills slots_ as it builds the components
   std::vector<ComponentInfo> infos_;
   struct BindPlan;
   static BindPlan makePlan(const std::vector<ComponentInfo>& infos, const SceneSource& source);

@@ -5,6 +5,7 @@
 
 #include "core/component.hpp"
 #include "core/family.hpp"
+#include "equipment/components.hpp"
 
 namespace quir {
 
@@ -60,11 +61,6 @@ class HatButtonBase : public Component {
 };
 template <int K>
 using HatButton = FamilyMember<HatButtonBase, K>;
-using hate2 = HatButton<2>;
-using hate3 = HatButton<3>;
-using hate4 = HatButton<4>;
-using hate5 = HatButton<5>;
-using hate6 = HatButton<6>;
 
 class hate7 : public Component {
  public:

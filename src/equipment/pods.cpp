@@ -1,5 +1,6 @@
 #include "equipment/pods.hpp"
 
+#include "core/game.hpp"
 #include "core/world.hpp"
 
 namespace quir {

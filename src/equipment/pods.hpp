@@ -5,6 +5,7 @@
 
 #include "core/component.hpp"
 #include "core/family.hpp"
+#include "equipment/components.hpp"
 
 namespace quir {
 
@@ -48,11 +49,6 @@ class PodButtonBase : public Component {
 };
 template <int K>
 using PodButton = FamilyMember<PodButtonBase, K>;
-using pod2 = PodButton<2>;
-using pod3 = PodButton<3>;
-using pod4 = PodButton<4>;
-using pod5 = PodButton<5>;
-using pod6 = PodButton<6>;
 
 class pod7 : public Component {
  public:

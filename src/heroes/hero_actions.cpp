@@ -1,6 +1,8 @@
 #include "heroes/hero_actions.hpp"
 
+#include "core/passivedamage.hpp"
 #include "core/world.hpp"
+#include "skins/skin_purchases.hpp"
 
 namespace quir {
 

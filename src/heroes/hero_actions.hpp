@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "heroes/components.hpp"
 #include "heroes/roster.hpp"
 
 namespace quir {
@@ -117,41 +118,5 @@ struct Describe<HeroSoulSale<H>> : DescribeBase<HeroSoulSale<H>> {
   static constexpr std::string_view name = kHeroes[H].soulSale;
   static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
 };
-
-using lvlupnerith = HeroLevelUp<Nerith>;
-using lvlupseffa = HeroLevelUp<Seffa>;
-using lvlupilvane = HeroLevelUp<Ilvane>;
-using lvlupwendral = HeroLevelUp<Wendral>;
-using lvlupvardun = HeroLevelUp<Vardun>;
-using lvluppimsy = HeroLevelUp<Pimsy>;
-using lvluphalvra = HeroLevelUp<Halvra>;
-using lvlupcorvel = HeroLevelUp<Corvel>;
-using lvluptindra = HeroLevelUp<Tindra>;
-using lvluporlith = HeroLevelUp<Orlith>;
-using lvlupbressa = HeroLevelUp<Bressa>;
-
-using barnerithup = HeroAscension<Nerith>;
-using barseffaup = HeroAscension<Seffa>;
-using barilvaneup = HeroAscension<Ilvane>;
-using barwendralup = HeroAscension<Wendral>;
-using barvardunup = HeroAscension<Vardun>;
-using barpimsy = HeroAscension<Pimsy>;
-using barhalvra = HeroAscension<Halvra>;
-using Barcorvel = HeroAscension<Corvel>;
-using bartindra = HeroAscension<Tindra>;
-using barorlith = HeroAscension<Orlith>;
-using barbressa = HeroAscension<Bressa>;
-
-using sellsoulnerith = HeroSoulSale<Nerith>;
-using sellsoulseffa = HeroSoulSale<Seffa>;
-using sellsoulilvane = HeroSoulSale<Ilvane>;
-using sellsoulwendral = HeroSoulSale<Wendral>;
-using sellsoulvardun = HeroSoulSale<Vardun>;
-using sellsoulpimsy = HeroSoulSale<Pimsy>;
-using sellsoulhalvra = HeroSoulSale<Halvra>;
-using sellsoulcorvel = HeroSoulSale<Corvel>;
-using sellsoultindra = HeroSoulSale<Tindra>;
-using sellsoulorlith = HeroSoulSale<Orlith>;
-using sellsoulbressa = HeroSoulSale<Bressa>;
 
 }  // namespace quir

@@ -5,6 +5,10 @@
 #include "core/world.hpp"
 #include "heroes/prayer.hpp"
 #include "heroes/roster.hpp"
+#include "progress/quest1.hpp"
+#include "shop/spells.hpp"
+#include "shop/weapons.hpp"
+#include "skins/skin_purchases.hpp"
 
 namespace quir {
 

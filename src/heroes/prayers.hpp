@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "heroes/components.hpp"
 
 namespace quir {
 
@@ -58,9 +59,5 @@ struct Describe<Prayer<P>> : DescribeBase<Prayer<P>> {
       ref<Self>(n.topUnlocked, &Self::topUnlocked)};
   static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
 };
-
-using molitwatwo = Prayer<0>;
-using molitwathree = Prayer<1>;
-using molitwafo = Prayer<2>;
 
 }  // namespace quir

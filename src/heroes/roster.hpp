@@ -6,12 +6,10 @@
 #include <string_view>
 
 #include "core/game.hpp"
+#include "heroes/hero_id.hpp"
 #include "heroes/molitwaone.hpp"
 
 namespace quir {
-
-enum HeroId : int { Nerith, Seffa, Ilvane, Wendral, Vardun, Pimsy, Halvra, Corvel, Tindra, Orlith,
-                    Bressa, kHeroCount };
 
 // What must hold before a hero can be levelled up.
 enum class LevelGate { Always, SkinTwo, SkinThree, CharacterLevelFour, Unlocked };

@@ -1,5 +1,6 @@
 #include "loot/chests.hpp"
 
+#include "core/game.hpp"
 #include "core/world.hpp"
 
 namespace quir {

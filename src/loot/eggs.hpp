@@ -4,6 +4,7 @@
 #pragma once
 #include "core/component.hpp"
 #include "core/family.hpp"
+#include "loot/components.hpp"
 
 namespace quir {
 
@@ -97,8 +98,6 @@ class EggTargetBase : public Component {
 };
 template <int N>
 using EggTarget = FamilyMember<EggTargetBase, N>;
-using eggat1 = EggTarget<0>;
-using eggat2 = EggTarget<1>;
 
 template <>
 struct Describe<eggb1> : DescribeBase<eggb1> {

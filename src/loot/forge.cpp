@@ -1,6 +1,12 @@
 #include "loot/forge.hpp"
 
+#include "bosses/skorrathregen.hpp"
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
 #include "core/world.hpp"
+#include "equipment/hats.hpp"
+#include "equipment/pods.hpp"
+#include "loot/chests.hpp"
 
 namespace quir {
 

@@ -4,6 +4,7 @@
 #pragma once
 #include "core/component.hpp"
 #include "core/family.hpp"
+#include "loot/components.hpp"
 
 namespace quir {
 
@@ -34,8 +35,6 @@ class RecipeBase : public Component {
 };
 template <int N>
 using Recipe = FamilyMember<RecipeBase, N>;
-using craft1 = Recipe<0>;
-using craft2 = Recipe<1>;
 
 // The four merges of three items into one of the next kind.
 inline constexpr std::string_view kForgeMergeNames[4] = {"craft3", "craft4", "craft6", "craft7"};
@@ -51,10 +50,6 @@ class ForgeMergeBase : public Component {
 };
 template <int N>
 using ForgeMerge = FamilyMember<ForgeMergeBase, N>;
-using craft3 = ForgeMerge<0>;
-using craft4 = ForgeMerge<1>;
-using craft6 = ForgeMerge<2>;
-using craft7 = ForgeMerge<3>;
 
 // A forge button without a recipe: it only holds its picture.
 class craft5 : public Component {
@@ -94,9 +89,6 @@ class HatShowcase : public Component {
   Obj unusalhat1, unusalhat2, unusalhat3, unusalhat4, unusalhat5, unusalhat6, unusalhat7;
   Obj lockunusal1;
 };
-using unusalone = HatShowcase<0>;
-using unusalonf = HatShowcase<1>;
-using unusaltwo = HatShowcase<2>;
 
 template <int N>
 struct Describe<Recipe<N>> : DescribeBase<Recipe<N>> {

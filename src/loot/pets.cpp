@@ -1,5 +1,6 @@
 #include "loot/pets.hpp"
 
+#include "core/game.hpp"
 #include "core/world.hpp"
 #include "loot/eggs.hpp"
 

@@ -5,6 +5,7 @@
 
 #include "core/component.hpp"
 #include "core/family.hpp"
+#include "loot/components.hpp"
 
 namespace quir {
 
@@ -33,10 +34,6 @@ class PetMergeBase : public Component {
 };
 template <int N>
 using PetMerge = FamilyMember<PetMergeBase, N>;
-using x2com1 = PetMerge<0>;
-using x2com2 = PetMerge<1>;
-using x2com3 = PetMerge<2>;
-using x2com4 = PetMerge<3>;
 
 class petU1 : public Component {
  public:
@@ -75,13 +72,6 @@ class PetEquipBase : public Component {
 };
 template <int K>
 using PetEquip = FamilyMember<PetEquipBase, K>;
-using petU2 = PetEquip<2>;
-using petU3 = PetEquip<3>;
-using petU4 = PetEquip<4>;
-using petU5 = PetEquip<5>;
-using petU6 = PetEquip<6>;
-using petU7 = PetEquip<7>;
-using petU8 = PetEquip<8>;
 
 class petUoff : public Component {
  public:

@@ -1,6 +1,8 @@
 #include "progress/achievements.hpp"
 
+#include "core/game.hpp"
 #include "core/world.hpp"
+#include "skins/skin_purchases.hpp"
 
 namespace quir {
 

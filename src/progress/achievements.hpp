@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "progress/components.hpp"
 
 namespace quir {
 
@@ -93,14 +94,5 @@ struct Describe<AchievementClaim<Line, Tier>> : DescribeBase<AchievementClaim<Li
   static constexpr std::string_view name = achievements::kClaimNames[Line][Tier];
   static constexpr std::array handlers{QH(OnClick)};
 };
-
-using getac1 = AchievementClaim<0, 0>;
-using getac12 = AchievementClaim<0, 1>;
-using getac13 = AchievementClaim<0, 2>;
-using getac14 = AchievementClaim<0, 3>;
-using getac2 = AchievementClaim<1, 0>;
-using getac22 = AchievementClaim<1, 1>;
-using getac32 = AchievementClaim<1, 2>;
-using getac42 = AchievementClaim<1, 3>;
 
 }  // namespace quir

@@ -1,5 +1,8 @@
 #include "progress/level_rewards.hpp"
 
+#include "boosts/ad_offers.hpp"
+#include "bosses/kolotitbossa.hpp"
+#include "core/game.hpp"
 #include "core/world.hpp"
 
 namespace quir {

@@ -1,6 +1,12 @@
 #include "progress/quest1.hpp"
 
+#include "boosts/abilities.hpp"
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
 #include "core/world.hpp"
+#include "shop/spells.hpp"
+#include "shop/weapons.hpp"
+#include "skins/skin_purchases.hpp"
 
 namespace quir {
 

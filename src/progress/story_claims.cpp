@@ -1,6 +1,12 @@
 #include "progress/story_claims.hpp"
 
+#include "boosts/abilities.hpp"
+#include "core/game.hpp"
 #include "core/world.hpp"
+#include "heroes/molitwaone.hpp"
+#include "shop/spells.hpp"
+#include "shop/weapons.hpp"
+#include "skins/skin_purchases.hpp"
 
 namespace quir {
 

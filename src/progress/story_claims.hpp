@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "progress/components.hpp"
 
 namespace quir {
 
@@ -126,32 +127,5 @@ struct Describe<aquest25> : DescribeBase<aquest25> {
   static constexpr std::array refs{QR(quest25), QR(quest26), QR(mainInputField), QR(inputfield)};
   static constexpr std::array handlers{QH(LockInput)};
 };
-
-using aquestone = StoryClaim<1>;
-using aquesttwo = StoryClaim<2>;
-using aquestthree = StoryClaim<3>;
-using aquestfo = StoryClaim<4>;
-using aquestfive = StoryClaim<5>;
-using aquestsix = StoryClaim<6>;
-using aquestseven = StoryClaim<7>;
-using aquestate = StoryClaim<8>;
-using aquestnine = StoryClaim<9>;
-using aquestten = StoryClaim<10>;
-using aquest11 = StoryClaim<11>;
-using aquest12 = StoryClaim<12>;
-using aquest13 = StoryClaim<13>;
-using aquest14 = StoryClaim<14>;
-using aquest15 = StoryClaim<15>;
-using aquest16 = StoryClaim<16>;
-using aquest17 = StoryClaim<17>;
-using aquest18 = StoryClaim<18>;
-using aquest19 = StoryClaim<19>;
-using aquest20 = StoryClaim<20>;
-using aquest21 = StoryClaim<21>;
-using aquest22 = StoryClaim<22>;
-using aquest23 = StoryClaim<23>;
-using aquest24 = StoryClaim<24>;
-using aquest26 = StoryClaim<26>;
-using aquest27 = StoryClaim<27>;
 
 }  // namespace quir

@@ -11,7 +11,9 @@
 
 #include "bosses/boss_tables.hpp"
 #include "bosses/fight_timers.hpp"
+#include "core/passivedamage.hpp"
 #include "heroes/roster.hpp"
+#include "progress/quest1.hpp"
 #include "shop/abilities.hpp"
 #include "shop/currency.hpp"
 #include "shop/weapons.hpp"

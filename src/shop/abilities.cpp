@@ -1,5 +1,6 @@
 #include "shop/abilities.hpp"
 
+#include "core/passivedamage.hpp"
 #include "core/world.hpp"
 
 namespace quir {

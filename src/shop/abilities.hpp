@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "shop/components.hpp"
 #include "shop/currency.hpp"
 
 namespace quir {
@@ -78,10 +79,6 @@ class GrowingAbility final : public PassiveAbility<1> {
   void OnClick();
 };
 
-using buysec1 = GrowingAbility;
-using buysec2 = PassiveAbility<2>;
-using buysec3 = PassiveAbility<3>;
-using buysec4 = PassiveAbility<4>;
 
 template <class C, int N>
 struct AbilityDescribe : DescribeBase<C> {

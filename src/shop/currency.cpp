@@ -1,6 +1,9 @@
 #include "shop/currency.hpp"
 
+#include "core/game.hpp"
 #include "core/world.hpp"
+#include "heroes/molitwaone.hpp"
+#include "progress/quest1.hpp"
 
 namespace quir {
 

@@ -1,7 +1,10 @@
 #include "shop/exchanges.hpp"
 
 #include "boosts/ad_calls.hpp"
+#include "bosses/kolotitbossa.hpp"
+#include "core/game.hpp"
 #include "core/world.hpp"
+#include "loot/eggs.hpp"
 
 namespace quir {
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "shop/components.hpp"
 #include "core/family.hpp"
 #include "shop/currency.hpp"
 
@@ -49,13 +50,7 @@ class ExchangeBase : public Component {
   const ExchangeRow& row_;
 };
 
-template <int N>
-using Exchange = FamilyMember<ExchangeBase, N>;
 
-using buychob = Exchange<1>;
-using smolabuy = Exchange<2>;
-using but5kk = Exchange<3>;
-using but1kk = Exchange<4>;
 
 template <int N>
 struct Describe<Exchange<N>> : DescribeBase<Exchange<N>> {

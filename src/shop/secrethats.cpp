@@ -1,6 +1,7 @@
 #include "shop/secrethats.hpp"
 
 #include "core/world.hpp"
+#include "heroes/molitwaone.hpp"
 
 namespace quir {
 

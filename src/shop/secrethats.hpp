@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "shop/components.hpp"
 #include "core/family.hpp"
 #include "core/game.hpp"
 #include "loot/chests.hpp"
@@ -47,14 +48,7 @@ class SecretHatBase : public Component {
   const SecretHatRow& row_;
 };
 
-template <int N>
-using SecretHat = FamilyMember<SecretHatBase, N>;
 
-using buysecr1 = SecretHat<1>;
-using buysecr2 = SecretHat<2>;
-using buysecr3 = SecretHat<3>;
-using buysecr4 = SecretHat<4>;
-using buysecr5 = SecretHat<5>;
 
 template <int N>
 struct Describe<SecretHat<N>> : DescribeBase<SecretHat<N>> {

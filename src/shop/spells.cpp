@@ -1,6 +1,8 @@
 #include "shop/spells.hpp"
 
 #include "core/world.hpp"
+#include "shop/currency.hpp"
+#include "shop/weapons.hpp"
 
 namespace quir {
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "shop/components.hpp"
 #include "core/game.hpp"
 
 namespace quir {
@@ -86,8 +87,6 @@ class MoneySpellUpgrade final : public SpellUpgrade<2> {
   void step();
 };
 
-using spellbuy1 = SpellUpgrade<1>;
-using spellbuy2 = MoneySpellUpgrade;
 
 template <class C, int N>
 struct SpellDescribe : DescribeBase<C> {

@@ -1,6 +1,8 @@
 #include "shop/weapons.hpp"
 
+#include "core/passivedamage.hpp"
 #include "core/world.hpp"
+#include "heroes/molitwaone.hpp"
 
 namespace quir {
 

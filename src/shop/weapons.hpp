@@ -8,6 +8,7 @@
 #include "core/component.hpp"
 #include "core/game.hpp"
 #include "core/typelist.hpp"
+#include "shop/components.hpp"
 #include "shop/currency.hpp"
 
 namespace quir {
@@ -167,35 +168,9 @@ class TutorialWeapon final : public WeaponLevel<1>, public WeaponItemBase {
   void OnClick();
 };
 
-using buy1 = TutorialWeapon;
-using buy2 = WeaponItem<2>;
-using buy3 = WeaponItem<3>;
-using buy4 = WeaponItem<4>;
-using buy5 = WeaponItem<5>;
-using buy6 = WeaponItem<6>;
-using buy7 = WeaponItem<7>;
-using buy8crys = WeaponItem<8>;
-using buy9 = WeaponItem<9>;
-using buy10 = WeaponItem<10>;
-using buy11 = WeaponItem<11>;
-using buy12 = WeaponItem<12>;
-using buy13 = WeaponItem<13>;
-using buy14 = WeaponItem<14>;
-using buy15 = WeaponItem<15>;
-using buy16 = WeaponItem<16>;
-using buy17 = WeaponItem<17>;
-using buy18 = WeaponItem<18>;
-using buy19 = WeaponItem<19>;
 
-// Every item of the shop after item 1, one per row, in the table's order.
-template <class Rows>
-struct WeaponItemsOf;
-template <int... I>
-struct WeaponItemsOf<std::integer_sequence<int, I...>> {
-  using type = TypeList<buy1, WeaponItem<I + 2>...>;
-};
-using WeaponItems =
-    WeaponItemsOf<std::make_integer_sequence<int, static_cast<int>(kWeapons.size()) - 1>>::type;
+static_assert(static_cast<int>(kWeapons.size()) == kWeaponCount,
+              "shop/components.hpp counts the rows of kWeapons");
 
 // What every weapon item declares, under its row's names.
 template <class C, int N>

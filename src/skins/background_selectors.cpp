@@ -1,6 +1,7 @@
 #include "skins/background_selectors.hpp"
 
 #include "core/world.hpp"
+#include "heroes/molitwaone.hpp"
 
 namespace quir {
 

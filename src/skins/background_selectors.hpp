@@ -6,6 +6,7 @@
 
 #include "core/component.hpp"
 #include "core/family.hpp"
+#include "skins/components.hpp"
 
 namespace quir {
 
@@ -32,11 +33,5 @@ struct Describe<BackgroundSelector<N>> : DescribeBase<BackgroundSelector<N>> {
   static constexpr std::string_view name = kBackgroundSelectorNames[N - 1];
   static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
 };
-
-using asmenaone = BackgroundSelector<1>;
-using asmenatwo = BackgroundSelector<2>;
-using asmenathree = BackgroundSelector<3>;
-using asmenafo = BackgroundSelector<4>;
-using asmenafive = BackgroundSelector<5>;
 
 }  // namespace quir

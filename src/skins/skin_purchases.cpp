@@ -1,6 +1,9 @@
 #include "skins/skin_purchases.hpp"
 
+#include "core/game.hpp"
 #include "core/world.hpp"
+#include "heroes/molitwaone.hpp"
+#include "loot/chests.hpp"
 
 namespace quir {
 

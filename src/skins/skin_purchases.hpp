@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "skins/components.hpp"
 
 namespace quir {
 
@@ -48,12 +49,6 @@ inline constexpr std::array<SkinPurchaseNames, 5> kSkinPurchaseNames{{
     {"spriteexcbuy", "buyknopka", "green_galka"},
     {"sprite14buy", "buyknopka", "green_galka"},
 }};
-
-using sprite2buy = SkinPurchase<0>;
-using sprite3buy = SkinPurchase<1>;
-using sprite4buy = SkinPurchase<2>;
-using spriteexcbuy = SkinPurchase<3>;
-using sprite14buy = SkinPurchase<4>;
 
 template <int Row>
 struct SkinPurchaseDescribe : DescribeBase<SkinPurchase<Row>> {

@@ -1,6 +1,9 @@
 #include "skins/skin_selectors.hpp"
 
+#include "core/game.hpp"
 #include "core/world.hpp"
+#include "progress/level_rewards.hpp"
+#include "skins/skin_purchases.hpp"
 
 namespace quir {
 

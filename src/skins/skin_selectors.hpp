@@ -5,6 +5,7 @@
 
 #include "core/component.hpp"
 #include "core/family.hpp"
+#include "skins/components.hpp"
 
 namespace quir {
 
@@ -72,20 +73,5 @@ struct Describe<SkinSelector<N>> : DescribeBase<SkinSelector<N>> {
   static constexpr auto refs = skinMarkRefs<Self>();
   static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
 };
-
-using changs1 = SkinSelector<1>;
-using changs2 = SkinSelector<2>;
-using changs3 = SkinSelector<3>;
-using changs4 = SkinSelector<4>;
-using changs5 = SkinSelector<5>;
-using changs6 = SkinSelector<6>;
-using changs7 = SkinSelector<7>;
-using changs8 = SkinSelector<8>;
-using changs9 = SkinSelector<9>;
-using changs10 = SkinSelector<10>;
-using changs11 = SkinSelector<11>;
-using changs12 = SkinSelector<12>;
-using changs13 = SkinSelector<13>;
-using changs14 = SkinSelector<14>;
 
 }  // namespace quir

@@ -1,12 +1,14 @@
 #include "core/shell/letters.hpp"
 
+#include "core/game.hpp"
+#include "core/upcalls.hpp"
 #include "core/world.hpp"
 
 namespace quir {
 
 template <int N>
 void Letter<N>::OnClick() {
-  int32_t& claimed = hub.get<molitwaone>().*kLetters[N].claimed;
+  int32_t& claimed = letterClaimed(hub, N);
   if (claimed != 0) return;
   sat::addTo(hub.get<Game>().crystall, kLetters[N].crystals);
   claimed = 1;
@@ -16,7 +18,7 @@ void Letter<N>::OnClick() {
 
 template <int N>
 void Letter<N>::showAtLevelTwo() {
-  if (hub.get<Game>().level >= 2 && hub.get<molitwaone>().usemessage == 0) samopismo.show();
+  if (hub.get<Game>().level >= 2 && letterClaimed(hub, 0) == 0) samopismo.show();
 }
 
 template class Letter<0>;

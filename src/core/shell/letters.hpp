@@ -4,21 +4,21 @@
 #include <array>
 
 #include "core/component.hpp"
-#include "heroes/molitwaone.hpp"
+#include "core/components.hpp"
 
 namespace quir {
 
+// Whether a letter is claimed is the story's flag (letterClaimed).
 struct LetterRow {
   std::string_view component;
-  int32_t molitwaone::*claimed;
   int32_t crystals;
 };
 
 inline constexpr std::array<LetterRow, 4> kLetters{{
-    {"messone", &molitwaone::usemessage, 10},
-    {"messtwo", &molitwaone::usemessagetwo, 10},
-    {"messthree", &molitwaone::usemessagethree, 12},
-    {"messfo", &molitwaone::usemessagefo, 5},
+    {"messone", 10},
+    {"messtwo", 10},
+    {"messthree", 12},
+    {"messfo", 5},
 }};
 
 template <int N>
@@ -37,11 +37,6 @@ class Letter : public Component {
  private:
   void showAtLevelTwo();
 };
-
-using messone = Letter<0>;
-using messtwo = Letter<1>;
-using messthree = Letter<2>;
-using messfo = Letter<3>;
 
 template <int N>
 struct Describe<Letter<N>> : DescribeBase<Letter<N>> {

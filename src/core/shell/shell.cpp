@@ -1,5 +1,7 @@
 #include "core/shell/shell.hpp"
 
+#include "core/game.hpp"
+#include "core/upcalls.hpp"
 #include "core/world.hpp"
 
 namespace quir {
@@ -10,7 +12,7 @@ void questopen::OnClick() {
   if (chapter >= 2) questpanel.show();
 }
 
-void countenerg::OnClick() { sat::addTo(hub.get<molitwaone>().nashelenerg, 1); }
+void countenerg::OnClick() { countEnergyFind(hub); }
 
 void exitbut::ExitGame() {
   // Everything since the last pause notification is stored first, as a pause would.

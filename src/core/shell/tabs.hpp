@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/components.hpp"
 #include "core/family.hpp"
 
 namespace quir {
@@ -23,12 +24,6 @@ class MenuTabBase : public Component {
 };
 template <int N>
 using MenuTab = FamilyMember<MenuTabBase, N>;
-
-using abutshop = MenuTab<0>;
-using abutspell = MenuTab<1>;
-using abutsum = MenuTab<2>;
-using abutbos = MenuTab<3>;
-using abutprof = MenuTab<4>;
 
 template <int N>
 struct Describe<MenuTab<N>> : DescribeBase<MenuTab<N>> {

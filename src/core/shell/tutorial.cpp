@@ -1,11 +1,13 @@
 #include "core/shell/tutorial.hpp"
 
+#include "core/game.hpp"
+#include "core/upcalls.hpp"
 #include "core/world.hpp"
 
 namespace quir {
 
 void obuchenie::OnClick() {
-  const int32_t finished = hub.get<molitwaone>().greatobuchenuie;
+  const int32_t finished = tutorialFinished(hub);
   if (finished == 0) {
     slime.hide();
     poleboya.hide();
@@ -42,8 +44,8 @@ void obuchclick::step() {
 }
 
 void endobuch::OnClick() {
-  hub.get<molitwaone>().greatobuchenuie = 1;
-  hub.get<buy1>().proshlapokupka = 2;
+  tutorialFinished(hub) = 1;
+  endFirstWeaponTutorial(hub);
 }
 
 }  // namespace quir

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "boosts/abilities.hpp"
+#include "core/game.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

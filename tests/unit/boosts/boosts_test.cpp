@@ -1,6 +1,8 @@
 // Double gold by video and free, sharing one flag, and the damage potion.
 #include <gtest/gtest.h>
 
+#include "boosts/damage_potion.hpp"
+#include "boosts/double_gold.hpp"
 #include "bosses/boss_fixture.hpp"
 
 namespace quir {

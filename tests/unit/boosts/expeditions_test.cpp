@@ -2,6 +2,10 @@
 // result and its collection; and the free gift of 2 gems every 1800 seconds.
 #include <gtest/gtest.h>
 
+#include "boosts/expeditions.hpp"
+#include "boosts/expeditions_gift.hpp"
+#include "core/game.hpp"
+#include "heroes/molitwaone.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

@@ -4,7 +4,13 @@
 
 #include <functional>
 
+#include "boosts/ad_offers.hpp"
+#include "boosts/adthree.hpp"
+#include "boosts/double_gold.hpp"
+#include "bosses/arena.hpp"
 #include "bosses/boss_fixture.hpp"
+#include "bosses/kolotitbossa.hpp"
+#include "loot/eggs.hpp"
 
 namespace quir {
 

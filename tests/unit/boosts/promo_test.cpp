@@ -4,6 +4,10 @@
 
 #include <limits>
 
+#include "boosts/adthree.hpp"
+#include "boosts/promo.hpp"
+#include "bosses/skorrathregen.hpp"
+#include "core/game.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "boss_fixture.hpp"
+#include "bosses/arena.hpp"
 
 namespace quir {
 

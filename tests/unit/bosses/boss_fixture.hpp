@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "core/game.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

@@ -5,6 +5,14 @@
 #include <climits>
 
 #include "boss_fixture.hpp"
+#include "bosses/bossslos.hpp"
+#include "bosses/clickbosses.hpp"
+#include "bosses/dragon.hpp"
+#include "bosses/fight_timers.hpp"
+#include "bosses/kolotitbossa.hpp"
+#include "bosses/skorrathregen.hpp"
+#include "heroes/molitwaone.hpp"
+#include "skins/skin_purchases.hpp"
 
 namespace quir {
 

@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "boss_fixture.hpp"
+#include "bosses/bossslos.hpp"
+#include "bosses/clickbosses.hpp"
+#include "bosses/fight_timers.hpp"
+#include "bosses/kolotitbossa.hpp"
+#include "heroes/molitwaone.hpp"
+#include "progress/quest1.hpp"
+#include "skins/skin_purchases.hpp"
 
 namespace quir {
 

@@ -4,7 +4,15 @@
 
 #include <string>
 
+#include "boosts/ad_offers.hpp"
+#include "boosts/adthree.hpp"
+#include "boosts/damage_potion.hpp"
+#include "boosts/double_gold.hpp"
 #include "boss_fixture.hpp"
+#include "bosses/arena.hpp"
+#include "bosses/bossslos.hpp"
+#include "bosses/kolotitbossa.hpp"
+#include "bosses/skorrathregen.hpp"
 
 namespace quir {
 

@@ -2,6 +2,10 @@
 // clover refund, the quest-8 mark and the win streak.
 #include <gtest/gtest.h>
 
+#include "casino/casino.hpp"
+#include "core/game.hpp"
+#include "loot/forge.hpp"
+#include "progress/quest1.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

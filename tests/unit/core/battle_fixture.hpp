@@ -2,6 +2,7 @@
 #pragma once
 #include <string_view>
 
+#include "core/game.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

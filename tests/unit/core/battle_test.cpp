@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.hpp"
+#include "bosses/kolotitbossa.hpp"
 #include "core/battle_tables.hpp"
+#include "core/game.hpp"
+#include "heroes/molitwaone.hpp"
+#include "shop/weapons.hpp"
+#include "skins/skin_purchases.hpp"
 
 namespace quir {
 

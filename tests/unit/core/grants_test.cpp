@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.hpp"
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
+#include "shop/abilities.hpp"
 
 namespace quir {
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "battle_fixture.hpp"
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
 
 namespace quir {
 

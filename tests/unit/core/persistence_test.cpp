@@ -6,6 +6,8 @@
 #include <climits>
 
 #include "battle_fixture.hpp"
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
 
 namespace quir {
 

@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "core/game.hpp"
 #include "core/world.hpp"
 #include "platform/headless.hpp"
 

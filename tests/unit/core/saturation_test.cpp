@@ -6,6 +6,11 @@
 #include <functional>
 
 #include "battle_fixture.hpp"
+#include "bosses/kolotitbossa.hpp"
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
+#include "heroes/molitwaone.hpp"
+#include "shop/abilities.hpp"
 
 namespace quir {
 

@@ -2,6 +2,8 @@
 // changes nothing.
 #include <gtest/gtest.h>
 
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
 #include "core/save_code.hpp"
 #include "world_fixture.hpp"
 

@@ -9,6 +9,9 @@
 #include <map>
 #include <memory>
 
+#include "bosses/kolotitbossa.hpp"
+#include "core/game.hpp"
+#include "heroes/molitwaone.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

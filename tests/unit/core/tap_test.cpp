@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.hpp"
+#include "core/game.hpp"
 
 namespace quir {
 

@@ -2,6 +2,11 @@
 // several wear flags.
 #include <gtest/gtest.h>
 
+#include "core/game.hpp"
+#include "equipment/hats.hpp"
+#include "equipment/pods.hpp"
+#include "loot/chests.hpp"
+#include "loot/forge.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

@@ -4,6 +4,10 @@
 
 #include <limits>
 
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
+#include "heroes/hero_actions.hpp"
+#include "heroes/roster.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "core/game.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

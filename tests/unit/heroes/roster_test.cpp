@@ -3,6 +3,7 @@
 // chapter switches.
 #include <gtest/gtest.h>
 
+#include "core/game.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

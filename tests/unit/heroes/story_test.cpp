@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "core/game.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

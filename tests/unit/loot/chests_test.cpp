@@ -2,6 +2,8 @@
 // boundary, the money by chapter, the rare drops and the inventory watch.
 #include <gtest/gtest.h>
 
+#include "core/game.hpp"
+#include "loot/chests.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

@@ -2,6 +2,9 @@
 // with its three outcomes, equipping and the pet display.
 #include <gtest/gtest.h>
 
+#include "core/game.hpp"
+#include "loot/eggs.hpp"
+#include "loot/pets.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

@@ -2,6 +2,12 @@
 // the clover and the free gem offer.
 #include <gtest/gtest.h>
 
+#include "bosses/skorrathregen.hpp"
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
+#include "loot/chests.hpp"
+#include "loot/forge.hpp"
+#include "loot/pets.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

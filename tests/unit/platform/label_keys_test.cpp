@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
 #include "platform/text.hpp"
 #include "world_fixture.hpp"
 

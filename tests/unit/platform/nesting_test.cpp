@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "core/game.hpp"
 #include "core/save_code.hpp"
 #include "platform/json_parse.hpp"
 #include "platform/scene_source.hpp"

@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include "core/game.hpp"
 #include "core/world.hpp"
 #include "platform/headless.hpp"
 

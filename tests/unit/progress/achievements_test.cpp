@@ -2,6 +2,8 @@
 // badge.
 #include <gtest/gtest.h>
 
+#include "core/game.hpp"
+#include "progress/achievements.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

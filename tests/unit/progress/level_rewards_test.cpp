@@ -2,6 +2,9 @@
 // the claims, the premium track opening later, and the level-5 skin across a restart.
 #include <gtest/gtest.h>
 
+#include "bosses/kolotitbossa.hpp"
+#include "core/game.hpp"
+#include "progress/level_rewards.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

@@ -2,6 +2,8 @@
 // a store and restart that brings every member back, and tier buttons that are their own claims.
 #include <gtest/gtest.h>
 
+#include "progress/achievements.hpp"
+#include "progress/quest1.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

@@ -2,6 +2,10 @@
 // run of completions in one tap, and the panels.
 #include <gtest/gtest.h>
 
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
+#include "progress/quest1.hpp"
+#include "shop/weapons.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

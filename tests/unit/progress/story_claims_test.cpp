@@ -2,6 +2,9 @@
 // riddle of step 25 compared byte for byte.
 #include <gtest/gtest.h>
 
+#include "core/game.hpp"
+#include "heroes/molitwaone.hpp"
+#include "progress/story_claims.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

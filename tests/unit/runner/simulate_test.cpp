@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/game.hpp"
 #include "runner/simulate.hpp"
 
 namespace quir {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/shell/playername.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

@@ -2,6 +2,11 @@
 // community page and the second language panel.
 #include <gtest/gtest.h>
 
+#include "boosts/abilities.hpp"
+#include "core/game.hpp"
+#include "core/shell/letters.hpp"
+#include "core/shell/tabs.hpp"
+#include "heroes/molitwaone.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

@@ -2,6 +2,10 @@
 // finished; the practice enemy dies at the fifth tap of damage 1 and pays 2 vella.
 #include <gtest/gtest.h>
 
+#include "core/game.hpp"
+#include "core/shell/tutorial.hpp"
+#include "heroes/molitwaone.hpp"
+#include "shop/weapons.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

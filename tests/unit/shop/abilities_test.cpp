@@ -3,6 +3,11 @@
 
 #include <limits>
 
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
+#include "shop/abilities.hpp"
+#include "shop/spells.hpp"
+#include "shop/weapons.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

@@ -1,6 +1,15 @@
 // Secret hats for gems and the small exchanges: chest, boss energy, and hurrying the eggs.
 #include <gtest/gtest.h>
 
+#include "core/game.hpp"
+#include "heroes/molitwaone.hpp"
+#include "loot/chests.hpp"
+#include "loot/eggs.hpp"
+#include "shop/abilities.hpp"
+#include "shop/exchanges.hpp"
+#include "shop/secrethats.hpp"
+#include "shop/spells.hpp"
+#include "shop/weapons.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

@@ -4,6 +4,12 @@
 
 #include <limits>
 
+#include "core/game.hpp"
+#include "core/passivedamage.hpp"
+#include "heroes/molitwaone.hpp"
+#include "shop/abilities.hpp"
+#include "shop/spells.hpp"
+#include "shop/weapons.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "core/game.hpp"
+#include "skins/skin_purchases.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

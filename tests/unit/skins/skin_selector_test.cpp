@@ -2,6 +2,8 @@
 // other owned skin the owned mark, and skins not owned keep whatever marks they had.
 #include <gtest/gtest.h>
 
+#include "core/game.hpp"
+#include "skins/skin_selectors.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {

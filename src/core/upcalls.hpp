@@ -1,0 +1,31 @@
+// What core asks of the subsystems above it. Core declares each call here and the subsystem that
+// holds the state defines it in its own upcalls.cpp, so nothing in core includes a subsystem's
+// header; a call no subsystem defines fails at link time.
+#pragma once
+#include <cstdint>
+
+namespace quir {
+
+class Game;
+class World;
+
+// heroes (the story's state)
+void payMiniBossToken(World& w);
+void countKillForStory(World& w);  // the quests that count kills
+void rollStoryFinds(World& w, Game& g);  // the three chance finds of the story, each once
+int32_t& letterClaimed(World& w, int letter);
+void countEnergyFind(World& w);
+int32_t& tutorialFinished(World& w);
+
+// bosses
+void payLevelBossEnergy(World& w);
+
+// skins
+bool thirdSkinWorn(World& w);
+
+// shop
+void endFirstWeaponTutorial(World& w);
+int32_t firstPassiveAbilityLevel(World& w);
+void writeShopItemNames(Game& g, bool russian);  // the item names Game holds labels for
+
+}  // namespace quir
