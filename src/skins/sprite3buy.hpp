@@ -1,3 +1,0 @@
-// Skin purchase sprite3buy: one of the skin purchase family.
-#pragma once
-#include "skins/skin_purchases.hpp"
