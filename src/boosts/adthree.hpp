@@ -29,9 +29,7 @@ class adthree : public Component {
   void OnClick();
 };
 
-template <>
-struct Describe<adthree> : DescribeBase<adthree> {
-  static constexpr std::string_view name = "adthree";
+QUIR_DESCRIBE(adthree)
   static constexpr auto record = makeRecord<Self>(
       "QQ", "QQave", QF(schet), QF(schet1), QF(timeStart), QF(checkshow), QF(timeStart2),
       QF(prowerkakoda1), QF(eliteskin1), QF(prowerkakodacrys), QF(prowerkakodacrys2),

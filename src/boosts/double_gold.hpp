@@ -47,18 +47,14 @@ class doublegoldp : public Component {
   void OnClick();
 };
 
-template <>
-struct Describe<doublegold> : DescribeBase<doublegold> {
-  static constexpr std::string_view name = "doublegold";
+QUIR_DESCRIBE(doublegold)
   static constexpr auto record =
       makeRecord<Self>("PV", "Pave", QF(newschet), QF(timeStartmoney), QF(goldTimer));
   static constexpr std::array refs{QR(gtimerText), QR(gTimerTextik), QR(doublegold456)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<doublegoldp> : DescribeBase<doublegoldp> {
-  static constexpr std::string_view name = "doublegoldp";
+QUIR_DESCRIBE(doublegoldp)
   static constexpr std::array fields{QF(timeStartmoney), QF(goldTimer), QF(newschet)};
   static constexpr std::array refs{QR(gtimerText), QR(gTimerTextik), QR(doublegold456)};
   static constexpr std::array handlers{QH(OnClick)};

@@ -22,9 +22,7 @@ class regefree : public Component {
   void OnClick();
 };
 
-template <>
-struct Describe<regefree> : DescribeBase<regefree> {
-  static constexpr std::string_view name = "regefree";
+QUIR_DESCRIBE(regefree)
   static constexpr auto record = makeRecord<Self>("RF", "POWave", QF(aschet), QF(atimeStart),
                                                   QF(acheckshow), QF(awsyallootushel),
                                                   QF(askr_gotow));

@@ -21,16 +21,12 @@ class cheat : public Component {
   void OnClick();
 };
 
-template <>
-struct Describe<scrinput> : DescribeBase<scrinput> {
-  static constexpr std::string_view name = "scrinput";
+QUIR_DESCRIBE(scrinput)
   static constexpr std::array refs{QR(mainInputField)};
   static constexpr std::array handlers{QH(LockInput)};
 };
 
-template <>
-struct Describe<cheat> : DescribeBase<cheat> {
-  static constexpr std::string_view name = "cheat";
+QUIR_DESCRIBE(cheat)
   static constexpr std::array refs{QR(cheatbut)};
   static constexpr std::array handlers{QH(OnClick)};
 };

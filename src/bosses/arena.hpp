@@ -37,9 +37,7 @@ class adsarena : public Component {
   void OnClick();
 };
 
-template <>
-struct Describe<gogoaren> : DescribeBase<gogoaren> {
-  static constexpr std::string_view name = "gogoaren";
+QUIR_DESCRIBE(gogoaren)
   static constexpr auto record =
       makeRecord<Self>("ARENAONEE", "Arenaonavee", QF(arenadmg), QF(warenadmg), QF(scheto), QF(ten));
   static constexpr std::array fields{QF(timeStart), QF(battle_token)};
@@ -47,15 +45,11 @@ struct Describe<gogoaren> : DescribeBase<gogoaren> {
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<arendmgup> : DescribeBase<arendmgup> {
-  static constexpr std::string_view name = "arendmgup";
+QUIR_DESCRIBE(arendmgup)
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<adsarena> : DescribeBase<adsarena> {
-  static constexpr std::string_view name = "adsarena";
+QUIR_DESCRIBE(adsarena)
   static constexpr std::array refs{QR(useadarena)};
   static constexpr std::array handlers{QH(OnClick)};
 };

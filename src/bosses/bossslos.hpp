@@ -25,9 +25,7 @@ class bossslos2 : public Component {
   void OnClick();  // back to normal
 };
 
-template <>
-struct Describe<bossslos> : DescribeBase<bossslos> {
-  static constexpr std::string_view name = "bossslos";
+QUIR_DESCRIBE(bossslos)
   static constexpr auto record = makeRecord<Self>("DV", "Dave", QF(slos));
   static constexpr std::array refs{QR(bosshptoxicText),      QR(bosshptoxicText2),
                                    QR(bosshptoxic_hardText), QR(bosshptoxic_hardText2),
@@ -36,9 +34,7 @@ struct Describe<bossslos> : DescribeBase<bossslos> {
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<bossslos2> : DescribeBase<bossslos2> {
-  static constexpr std::string_view name = "bossslos2";
+QUIR_DESCRIBE(bossslos2)
   static constexpr std::array handlers{QH(OnClick)};
 };
 

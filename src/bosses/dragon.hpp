@@ -41,29 +41,21 @@ class fireeyea : public Component {
   void step() { fireeye.play("fireeye"); }
 };
 
-template <>
-struct Describe<kolotitboss3> : DescribeBase<kolotitboss3> {
-  static constexpr std::string_view name = "kolotitboss3";
+QUIR_DESCRIBE(kolotitboss3)
   static constexpr std::array refs{QR(shwatkasbossom), QR(obuchenietrue), QR(attackbossfaketrue)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<minuskskorrath> : DescribeBase<minuskskorrath> {
-  static constexpr std::string_view name = "minuskskorrath";
+QUIR_DESCRIBE(minuskskorrath)
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<skorrathbattle> : DescribeBase<skorrathbattle> {
-  static constexpr std::string_view name = "skorrathbattle";
+QUIR_DESCRIBE(skorrathbattle)
   static constexpr std::array refs{QR(skorrathanim), QR(boisskorrathom), QR(skorrathhptext)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<fireeyea> : DescribeBase<fireeyea> {
-  static constexpr std::string_view name = "fireeyea";
+QUIR_DESCRIBE(fireeyea)
   static constexpr std::array refs{QR(fireeye)};
 };
 

@@ -26,9 +26,7 @@ class skorrathregen : public Component {
   void OnClick() {}  // bound in the scene; does nothing
 };
 
-template <>
-struct Describe<skorrathregen> : DescribeBase<skorrathregen> {
-  static constexpr std::string_view name = "skorrathregen";
+QUIR_DESCRIBE(skorrathregen)
   static constexpr auto record =
       makeRecord<Self>("SKR", "SKRave", QF(schet), QF(timeStart), QF(checkshow),
                        QF(wsyallootushel), QF(skr_gotow), QF(prowerkadovo));

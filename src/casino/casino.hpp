@@ -57,9 +57,7 @@ class casinoad : public Component {
   void OnClick();
 };
 
-template <>
-struct Describe<casinoone> : DescribeBase<casinoone> {
-  static constexpr std::string_view name = "casinoone";
+QUIR_DESCRIBE(casinoone)
   static constexpr auto record =
       makeRecord<Self>("OV", "Oave", QF(timeStartx), QF(casinoad), QF(playcount));
   static constexpr std::array fields{QF(stawkaposhla)};
@@ -77,9 +75,7 @@ struct Describe<CasinoTable<N>> : DescribeBase<CasinoTable<N>> {
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<casinoad> : DescribeBase<casinoad> {
-  static constexpr std::string_view name = "casinoad";
+QUIR_DESCRIBE(casinoad)
   static constexpr std::array handlers{QH(OnClick)};
 };
 

@@ -11,9 +11,7 @@ class afkgalka : public Component {
   void OnClick();
 };
 
-template <>
-struct Describe<afkgalka> : DescribeBase<afkgalka> {
-  static constexpr std::string_view name = "afkgalka";
+QUIR_DESCRIBE(afkgalka)
   static constexpr std::array handlers{QH(OnClick)};
 };
 

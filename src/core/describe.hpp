@@ -120,3 +120,13 @@ concept HasRecord = requires { Describe<C>::record.key; };
 #define QUIR_OBJ_ARRAY(m) ObjArray m;
 #define QUIR_COUNTER_FIELD(m, v) QF(m),
 #define QUIR_REF_ENTRY(m) QR(m),
+
+// Opens Describe<C> for a component whose game name is its class name; the body and the closing
+// "};" follow as in any specialisation:
+//   QUIR_DESCRIBE(passivedamage)
+//     static constexpr std::array refs{QR(damage_secc)};
+//   };
+#define QUIR_DESCRIBE(C)                   \
+  template <>                              \
+  struct Describe<C> : DescribeBase<C> {   \
+    static constexpr std::string_view name = #C;

@@ -162,9 +162,7 @@ class Game : public Component {
   int32_t labelsLanguage_ = 0;
 };
 
-template <>
-struct Describe<Game> : DescribeBase<Game> {
-  static constexpr std::string_view name = "Game";
+QUIR_DESCRIBE(Game)
   static constexpr std::array saved{QUIR_GAME_SAVED(QUIR_COUNTER_FIELD)};
   static constexpr RecordSpec<Self, saved.size()> record{"SV", "Save", saved};
   static constexpr std::array fields{QUIR_GAME_UNSAVED(QUIR_COUNTER_FIELD)};

@@ -17,9 +17,7 @@ class passivedamage : public Component {
   void step();
 };
 
-template <>
-struct Describe<passivedamage> : DescribeBase<passivedamage> {
-  static constexpr std::string_view name = "passivedamage";
+QUIR_DESCRIBE(passivedamage)
   static constexpr auto record = makeRecord<Self>("ZV", "Zave", QF(damage_sec), QF(schetx));
   static constexpr std::array fields{QF(timeStartx)};
   static constexpr std::array refs{QR(damage_secc)};

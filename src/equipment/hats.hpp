@@ -68,9 +68,7 @@ class hate7 : public Component {
   void OnClick();
 };
 
-template <>
-struct Describe<hate1> : DescribeBase<hate1> {
-  static constexpr std::string_view name = "hate1";
+QUIR_DESCRIBE(hate1)
   static constexpr auto record =
       makeRecord<Self>("RV", "Rave", QF(equiphat1ok), QF(equiphat2ok), QF(equiphat3ok),
                        QF(equiphat4ok), QF(equiphat5ok), QF(equiphat6ok), QF(equiphat7ok));
@@ -95,9 +93,7 @@ struct Describe<HatButton<K>> : DescribeBase<HatButton<K>> {
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<hate7> : DescribeBase<hate7> {
-  static constexpr std::string_view name = "hate7";
+QUIR_DESCRIBE(hate7)
   static constexpr std::array handlers{QH(OnClick)};
 };
 

@@ -56,9 +56,7 @@ class pod7 : public Component {
   void OnClick();
 };
 
-template <>
-struct Describe<pod1> : DescribeBase<pod1> {
-  static constexpr std::string_view name = "pod1";
+QUIR_DESCRIBE(pod1)
   static constexpr auto record =
       makeRecord<Self>("POD", "Podave", QF(equipod1ok), QF(equipod2ok), QF(equipod3ok),
                        QF(equipod4ok), QF(equipod5ok), QF(equipod6ok), QF(equipod7ok));
@@ -82,9 +80,7 @@ struct Describe<PodButton<K>> : DescribeBase<PodButton<K>> {
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<pod7> : DescribeBase<pod7> {
-  static constexpr std::string_view name = "pod7";
+QUIR_DESCRIBE(pod7)
   static constexpr std::array handlers{QH(OnClick)};
 };
 

@@ -80,9 +80,7 @@ class molitwaone : public Component {
   void showLetterFive();
 };
 
-template <>
-struct Describe<molitwaone> : DescribeBase<molitwaone> {
-  static constexpr std::string_view name = "molitwaone";
+QUIR_DESCRIBE(molitwaone)
   static constexpr std::array saved{QUIR_MOLITWAONE_SAVED(QUIR_COUNTER_FIELD)};
   static constexpr RecordSpec<Self, saved.size()> record{"MO", "Moave", saved};
   static constexpr std::array fields{QUIR_MOLITWAONE_UNSAVED(QUIR_COUNTER_FIELD)};

@@ -110,30 +110,22 @@ struct Describe<ForgeMerge<N>> : DescribeBase<ForgeMerge<N>> {
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<craft5> : DescribeBase<craft5> {
-  static constexpr std::string_view name = "craft5";
+QUIR_DESCRIBE(craft5)
   static constexpr std::array refs{QR(crafthorns)};
 };
 
-template <>
-struct Describe<craft8> : DescribeBase<craft8> {
-  static constexpr std::string_view name = "craft8";
+QUIR_DESCRIBE(craft8)
   static constexpr std::array refs{QR(craftbutton)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<useclever> : DescribeBase<useclever> {
-  static constexpr std::string_view name = "useclever";
+QUIR_DESCRIBE(useclever)
   static constexpr auto record = makeRecord<Self>("AJ", "AJave", QF(usecraft));
   static constexpr std::array refs{QR(buttonclever)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<freedovogem> : DescribeBase<freedovogem> {
-  static constexpr std::string_view name = "freedovogem";
+QUIR_DESCRIBE(freedovogem)
   static constexpr std::array handlers{QH(OnClick)};
 };
 

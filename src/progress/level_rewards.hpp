@@ -40,9 +40,7 @@ class lvl2rew : public Component {
   void OnClick();
 };
 
-template <>
-struct Describe<lvl2rew> : DescribeBase<lvl2rew> {
-  static constexpr std::string_view name = "lvl2rew";
+QUIR_DESCRIBE(lvl2rew)
   static constexpr auto record = makeRecord<Self>(
       "VV", "Vave", QF(skin5active), QF(lvl5reward), QF(wsyalli5), QF(lvl2reward), QF(wsyalli),
       QF(lvl3reward), QF(wsyalli3), QF(lvl4reward), QF(wsyalli4), QF(lvl6reward), QF(wsyalli6),
@@ -76,9 +74,7 @@ class lvl2prem : public Component {
   void OnClick();
 };
 
-template <>
-struct Describe<lvl2prem> : DescribeBase<lvl2prem> {
-  static constexpr std::string_view name = "lvl2prem";
+QUIR_DESCRIBE(lvl2prem)
   static constexpr auto record = makeRecord<Self>(
       "UV", "Uave", QF(skin5activepr), QF(lvl5rewardpr), QF(wsyalli5pr), QF(lvl2rewardpr),
       QF(wsyallipr), QF(lvl3rewardpr), QF(wsyalli3pr), QF(lvl4rewardpr), QF(wsyalli4pr),

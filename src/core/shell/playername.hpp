@@ -15,9 +15,7 @@ class PlayerName : public Component {
   void CheckName(std::string_view name);
 };
 
-template <>
-struct Describe<PlayerName> : DescribeBase<PlayerName> {
-  static constexpr std::string_view name = "PlayerName";
+QUIR_DESCRIBE(PlayerName)
   static constexpr std::array refs{QR(textForDebug), QR(namePan)};
   static constexpr std::array handlers{QH(CheckName)};
 };

@@ -45,28 +45,20 @@ class LanguageButton : public Component {
 using ruslang = LanguageButton<kLanguageRussian>;
 using englang = LanguageButton<kLanguageEnglish>;
 
-template <>
-struct Describe<questopen> : DescribeBase<questopen> {
-  static constexpr std::string_view name = "questopen";
+QUIR_DESCRIBE(questopen)
   static constexpr std::array refs{QR(dostupclosed), QR(questpanel)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<countenerg> : DescribeBase<countenerg> {
-  static constexpr std::string_view name = "countenerg";
+QUIR_DESCRIBE(countenerg)
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<exitbut> : DescribeBase<exitbut> {
-  static constexpr std::string_view name = "exitbut";
+QUIR_DESCRIBE(exitbut)
   static constexpr std::array handlers{QH(ExitGame)};
 };
 
-template <>
-struct Describe<vk> : DescribeBase<vk> {
-  static constexpr std::string_view name = "vk";
+QUIR_DESCRIBE(vk)
   static constexpr std::array handlers{QH(OnClick)};
 };
 

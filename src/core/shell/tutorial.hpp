@@ -33,27 +33,21 @@ class endobuch : public Component {
   void OnClick();
 };
 
-template <>
-struct Describe<obuchenie> : DescribeBase<obuchenie> {
-  static constexpr std::string_view name = "obuchenie";
+QUIR_DESCRIBE(obuchenie)
   static constexpr std::array refs{QR(slime), QR(poleboya), QR(doubleg), QR(tavikiha),
                                    QR(hi),    QR(icon1),    QR(icon2),   QR(icon3),
                                    QR(icon4), QR(icon5),    QR(icon6),   QR(buttonevent)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<obuchclick> : DescribeBase<obuchclick> {
-  static constexpr std::string_view name = "obuchclick";
+QUIR_DESCRIBE(obuchclick)
   static constexpr std::array fields{QF(hpslime)};
   static constexpr std::array refs{QR(samslime), QR(prodolshenieob), QR(fakepole), QR(nerithboi),
                                    QR(damageanims)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-template <>
-struct Describe<endobuch> : DescribeBase<endobuch> {
-  static constexpr std::string_view name = "endobuch";
+QUIR_DESCRIBE(endobuch)
   static constexpr std::array handlers{QH(OnClick)};
 };
 
