@@ -2,9 +2,9 @@
 // member's row; each member is this thin typed shell over the base, so that every member is a
 // component type of its own (hub.get<hate3>(), its own Describe) without a line of its own code.
 //
-//   class HatButtonBase : public Component { ... protected: HatButtonBase(World&, int kind); };
-//   template <int K> using HatButton = FamilyMember<HatButtonBase, K>;
-//   using hate3 = HatButton<3>;
+//   class WearButtonBase : public Component { ... protected: WearButtonBase(World&, int row); };
+//   template <int Row> using WearButton = FamilyMember<WearButtonBase, Row>;
+//   using hate3 = WearButton<1>;
 #pragma once
 
 namespace quir {

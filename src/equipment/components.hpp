@@ -7,24 +7,21 @@
 namespace quir {
 
 class hate1;
-class HatButtonBase;
-template <int K>
-using HatButton = FamilyMember<HatButtonBase, K>;
-using hate2 = HatButton<2>;
-using hate3 = HatButton<3>;
-using hate4 = HatButton<4>;
-using hate5 = HatButton<5>;
-using hate6 = HatButton<6>;
+class WearButtonBase;
+template <int Row>
+using WearButton = FamilyMember<WearButtonBase, Row>;
+using hate2 = WearButton<0>;
+using hate3 = WearButton<1>;
+using hate4 = WearButton<2>;
+using hate5 = WearButton<3>;
+using hate6 = WearButton<4>;
 class hate7;
 class pod1;
-class PodButtonBase;
-template <int K>
-using PodButton = FamilyMember<PodButtonBase, K>;
-using pod2 = PodButton<2>;
-using pod3 = PodButton<3>;
-using pod4 = PodButton<4>;
-using pod5 = PodButton<5>;
-using pod6 = PodButton<6>;
+using pod2 = WearButton<5>;
+using pod3 = WearButton<6>;
+using pod4 = WearButton<7>;
+using pod5 = WearButton<8>;
+using pod6 = WearButton<9>;
 class pod7;
 
 using EquipmentComponents =

@@ -42,7 +42,7 @@ void hate1::step() {
   }
 }
 
-void HatButtonBase::OnClick() { hub.get<hate1>().wear(kind_, picture); }
+void wearHat(World& w, int kind, const Obj& picture) { w.get<hate1>().wear(kind, picture); }
 
 void hate7::OnClick() {
   hate1& h = hub.get<hate1>();

@@ -6,6 +6,7 @@
 #include "core/component.hpp"
 #include "core/family.hpp"
 #include "equipment/components.hpp"
+#include "equipment/wear_button.hpp"
 
 namespace quir {
 
@@ -33,35 +34,6 @@ class hate1 : public Component {
   void wear(int kind, const Obj& picture);
 };
 
-// The buttons of hats 2 to 6, each with the picture of its hat.
-struct HatButtonNames {
-  std::string_view component, picture;
-};
-inline constexpr std::array<HatButtonNames, 5> kHatButtons{{
-    {"hate2", "equiphat2"},
-    {"hate3", "equiphat3"},
-    {"hate4", "equiphat4"},
-    {"hate5", "equiphat5"},
-    {"hate6", "equiphat6"},
-}};
-constexpr const HatButtonNames& hatButton(int kind) {
-  return kHatButtons[static_cast<size_t>(kind - 2)];
-}
-
-class HatButtonBase : public Component {
- public:
-  Obj picture;
-  void OnClick();
-
- protected:
-  HatButtonBase(World& w, int kind) : Component(w), kind_(kind) {}
-
- private:
-  int kind_;  // 2 to 6
-};
-template <int K>
-using HatButton = FamilyMember<HatButtonBase, K>;
-
 class hate7 : public Component {
  public:
   using Component::Component;
@@ -82,14 +54,6 @@ QUIR_DESCRIBE(hate1)
       QR(wolfhat1),    QR(wolfhat2),    QR(wolfhat3),    QR(wolfhat4),    QR(wolfhat5),
       QR(wolfhat6),    QR(wolfhat7),    QR(crownhat1),   QR(crownhat2),   QR(crownhat3),
       QR(crownhat4),   QR(crownhat5),   QR(crownhat6),   QR(crownhat7)};
-  static constexpr std::array handlers{QH(OnClick)};
-};
-
-template <int K>
-struct Describe<HatButton<K>> : DescribeBase<HatButton<K>> {
-  using Self = HatButton<K>;
-  static constexpr std::string_view name = hatButton(K).component;
-  static constexpr std::array refs{ref<Self>(hatButton(K).picture, &Self::picture)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 

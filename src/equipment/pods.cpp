@@ -53,7 +53,7 @@ void pod1::step() {
       for (Obj pod1::*o : row) (this->*o).hide();
 }
 
-void PodButtonBase::OnClick() { hub.get<pod1>().wear(kind_, equiphat2); }
+void wearPod(World& w, int kind, const Obj& picture) { w.get<pod1>().wear(kind, picture); }
 
 void pod7::OnClick() {
   pod1& p = hub.get<pod1>();

@@ -6,6 +6,7 @@
 #include "core/component.hpp"
 #include "core/family.hpp"
 #include "equipment/components.hpp"
+#include "equipment/wear_button.hpp"
 
 namespace quir {
 
@@ -33,23 +34,6 @@ class pod1 : public Component {
   void wear(int kind, const Obj& marker);
 };
 
-// The buttons of pods 2 to 6; each one's marker is a field named equiphat2.
-inline constexpr std::array<std::string_view, 5> kPodButtons{"pod2", "pod3", "pod4", "pod5",
-                                                             "pod6"};
-class PodButtonBase : public Component {
- public:
-  Obj equiphat2;
-  void OnClick();
-
- protected:
-  PodButtonBase(World& w, int kind) : Component(w), kind_(kind) {}
-
- private:
-  int kind_;  // 2 to 6
-};
-template <int K>
-using PodButton = FamilyMember<PodButtonBase, K>;
-
 class pod7 : public Component {
  public:
   using Component::Component;
@@ -69,14 +53,6 @@ QUIR_DESCRIBE(pod1)
       QR(fivespod1),  QR(fivespod2),  QR(fivespod3),  QR(fivespod4),  QR(fivespod5),
       QR(fivespod6),  QR(sixspod1),   QR(sixspod2),   QR(sixspod3),   QR(sixspod4),
       QR(sixspod5),   QR(sixspod6)};
-  static constexpr std::array handlers{QH(OnClick)};
-};
-
-template <int K>
-struct Describe<PodButton<K>> : DescribeBase<PodButton<K>> {
-  using Self = PodButton<K>;
-  static constexpr std::string_view name = kPodButtons[K - 2];
-  static constexpr std::array refs{QR(equiphat2)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 

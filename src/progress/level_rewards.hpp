@@ -10,30 +10,35 @@
 
 namespace quir {
 
+// Each track's saved counters in the order of its record: a kept skin flag, then per level the
+// pending and the paid flag (level 5 first, as it always was stored).
+#define QUIR_STANDARD_TRACK(X)                                                                    \
+  X(skin5active, 0) /* kept in the record; no rule reads it */                                   \
+  X(lvl5reward, 0) X(wsyalli5, 0) X(lvl2reward, 0) X(wsyalli, 0) X(lvl3reward, 0) X(wsyalli3, 0) \
+  X(lvl4reward, 0) X(wsyalli4, 0) X(lvl6reward, 0) X(wsyalli6, 0) X(lvl8reward, 0)               \
+  X(wsyalli8, 0) X(lvl10reward, 0) X(wsyalli10, 0) X(lvl12reward, 0) X(wsyalli12, 0)             \
+  X(lvl14reward, 0) X(wsyalli14, 0) X(lvl16reward, 0) X(wsyalli16, 0) X(lvl18reward, 0)          \
+  X(wsyalli18, 0) X(lvl20reward, 0) X(wsyalli20, 0)
+#define QUIR_PREMIUM_TRACK(X)                                                                     \
+  X(skin5activepr, 0) /* kept in the record; no rule reads it */                                 \
+  X(lvl5rewardpr, 0) X(wsyalli5pr, 0) X(lvl2rewardpr, 0) X(wsyallipr, 0) X(lvl3rewardpr, 0)      \
+  X(wsyalli3pr, 0) X(lvl4rewardpr, 0) X(wsyalli4pr, 0) X(lvl6rewardpr, 0) X(wsyalli6pr, 0)       \
+  X(lvl8rewardpr, 0) X(wsyalli8pr, 0)
+// Both tracks draw on the same marks: the paid marks of levels 2 to 8 and the level-5 skin.
+#define QUIR_REWARD_MARKS(X)                                                                      \
+  X(galka2lvlgreen) X(galka3lvlgreen) X(galka4lvlgreen) X(green_galka5) X(galka6lvlgreen)        \
+  X(galka8lvlgreen) X(galkaskina5lvl) X(buyknopka5)
+
 class lvl2rew : public Component {
  public:
   using Component::Component;
 
-  int32_t skin5active = 0;  // kept in the record; no rule reads it
-  int32_t lvl5reward = 0, wsyalli5 = 0;
-  int32_t lvl2reward = 0, wsyalli = 0;
-  int32_t lvl3reward = 0, wsyalli3 = 0;
-  int32_t lvl4reward = 0, wsyalli4 = 0;
-  int32_t lvl6reward = 0, wsyalli6 = 0;
-  int32_t lvl8reward = 0, wsyalli8 = 0;
-  int32_t lvl10reward = 0, wsyalli10 = 0;
-  int32_t lvl12reward = 0, wsyalli12 = 0;
-  int32_t lvl14reward = 0, wsyalli14 = 0;
-  int32_t lvl16reward = 0, wsyalli16 = 0;
-  int32_t lvl18reward = 0, wsyalli18 = 0;
-  int32_t lvl20reward = 0, wsyalli20 = 0;
+  QUIR_STANDARD_TRACK(QUIR_COUNTER)
   // The level-5 skin is owned; read by the skin selection. Not in the record: it follows from
   // the paid level-5 reward when the record is loaded.
   int32_t skin4active = 0;
 
-  Obj galka2lvlgreen, galka3lvlgreen, galka4lvlgreen, green_galka5, galka6lvlgreen,
-      galka8lvlgreen;
-  Obj galkaskina5lvl, buyknopka5;
+  QUIR_REWARD_MARKS(QUIR_OBJ)
 
   void afterLoad();
   void step();
@@ -41,16 +46,10 @@ class lvl2rew : public Component {
 };
 
 QUIR_DESCRIBE(lvl2rew)
-  static constexpr auto record = makeRecord<Self>(
-      "VV", "Vave", QF(skin5active), QF(lvl5reward), QF(wsyalli5), QF(lvl2reward), QF(wsyalli),
-      QF(lvl3reward), QF(wsyalli3), QF(lvl4reward), QF(wsyalli4), QF(lvl6reward), QF(wsyalli6),
-      QF(lvl8reward), QF(wsyalli8), QF(lvl10reward), QF(wsyalli10), QF(lvl12reward),
-      QF(wsyalli12), QF(lvl14reward), QF(wsyalli14), QF(lvl16reward), QF(wsyalli16),
-      QF(lvl18reward), QF(wsyalli18), QF(lvl20reward), QF(wsyalli20));
+  static constexpr std::array saved{QUIR_STANDARD_TRACK(QUIR_COUNTER_FIELD)};
+  static constexpr RecordSpec<Self, saved.size()> record{"VV", "Vave", saved};
   static constexpr std::array fields{QF(skin4active)};
-  static constexpr std::array refs{QR(galka2lvlgreen), QR(galka3lvlgreen), QR(galka4lvlgreen),
-                                   QR(green_galka5),   QR(galka6lvlgreen), QR(galka8lvlgreen),
-                                   QR(galkaskina5lvl), QR(buyknopka5)};
+  static constexpr std::array refs{QUIR_REWARD_MARKS(QUIR_REF_ENTRY)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
@@ -58,30 +57,17 @@ class lvl2prem : public Component {
  public:
   using Component::Component;
 
-  int32_t skin5activepr = 0;  // kept in the record; no rule reads it
-  int32_t lvl5rewardpr = 0, wsyalli5pr = 0;
-  int32_t lvl2rewardpr = 0, wsyallipr = 0;
-  int32_t lvl3rewardpr = 0, wsyalli3pr = 0;
-  int32_t lvl4rewardpr = 0, wsyalli4pr = 0;
-  int32_t lvl6rewardpr = 0, wsyalli6pr = 0;
-  int32_t lvl8rewardpr = 0, wsyalli8pr = 0;
-
-  Obj galka2lvlgreen, galka3lvlgreen, galka4lvlgreen, green_galka5, galka6lvlgreen,
-      galka8lvlgreen;
-  Obj galkaskina5lvl, buyknopka5;
+  QUIR_PREMIUM_TRACK(QUIR_COUNTER)
+  QUIR_REWARD_MARKS(QUIR_OBJ)
 
   void step();
   void OnClick();
 };
 
 QUIR_DESCRIBE(lvl2prem)
-  static constexpr auto record = makeRecord<Self>(
-      "UV", "Uave", QF(skin5activepr), QF(lvl5rewardpr), QF(wsyalli5pr), QF(lvl2rewardpr),
-      QF(wsyallipr), QF(lvl3rewardpr), QF(wsyalli3pr), QF(lvl4rewardpr), QF(wsyalli4pr),
-      QF(lvl6rewardpr), QF(wsyalli6pr), QF(lvl8rewardpr), QF(wsyalli8pr));
-  static constexpr std::array refs{QR(galka2lvlgreen), QR(galka3lvlgreen), QR(galka4lvlgreen),
-                                   QR(green_galka5),   QR(galka6lvlgreen), QR(galka8lvlgreen),
-                                   QR(galkaskina5lvl), QR(buyknopka5)};
+  static constexpr std::array saved{QUIR_PREMIUM_TRACK(QUIR_COUNTER_FIELD)};
+  static constexpr RecordSpec<Self, saved.size()> record{"UV", "Uave", saved};
+  static constexpr std::array refs{QUIR_REWARD_MARKS(QUIR_REF_ENTRY)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 

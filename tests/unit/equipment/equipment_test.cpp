@@ -157,7 +157,7 @@ TEST(Pods, TakingOffHidesEveryRowFromTheNextStep) {
   EXPECT_EQ(f.get<pod1>().equipod7ok, 1);
   f.step();
   expectRowShown(f, 0);
-  EXPECT_TRUE(f.get<pod3>().equiphat2.shown());  // markers are not the display's
+  EXPECT_TRUE(f.get<pod3>().picture.shown());  // markers are not the display's
 }
 
 TEST(Pods, AForgedAwayPodKeepsItsRowUntilAnotherIsWorn) {
