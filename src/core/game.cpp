@@ -3,6 +3,7 @@
 
 #include "core/battle_tables.hpp"
 #include "core/language.hpp"
+#include "core/upcalls.hpp"
 #include "core/world.hpp"
 
 namespace quir {
@@ -19,13 +20,13 @@ void Game::step() {
   playTorvashFire();
   repairPrices();
   refreshMasks();
-  grant(Grant::PremiumHeroes);
+  grantPremiumHeroes(*this, hub);
   refreshMushrooms();
   countArenaEntry();
   refreshMoney();
-  grant(Grant::HatsAndPods);
+  grantHatsAndPods(*this, hub);
   hideOffers();
-  grant(Grant::PremiumSkins);
+  grantPremiumSkins(*this, hub);
   awardAbilityAchievement();
   refreshTapDamage();
   changeChapter();

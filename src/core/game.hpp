@@ -106,12 +106,6 @@ class Game : public Component {
   void EngLan();
   void PlayAudio(std::string_view clip);
 
-  // What owning a premium hero, a hat, a pod or a premium skin brings runs inside step(), at its
-  // place there; heroes, equipment and skins own it and the World installs it.
-  enum class Grant : uint8_t { PremiumHeroes, HatsAndPods, PremiumSkins, Count };
-  using GrantStep = void (*)(Game&, World&);
-  void install(Grant which, GrantStep run) { grants_[static_cast<size_t>(which)] = run; }
-
  private:
   // The parts of the per-step update (step() is their order).
   void showLanguage();
@@ -152,11 +146,6 @@ class Game : public Component {
   void playSkinHit() const;
   void playEnemyHitPoints() const;
   void potionStock();
-  void grant(Grant which) {
-    if (GrantStep run = grants_[static_cast<size_t>(which)]) run(*this, hub);
-  }
-
-  std::array<GrantStep, static_cast<size_t>(Grant::Count)> grants_{};
   // The language whose texts the labels hold now: only Game writes them, so writing the same
   // texts again every step would change nothing (and costs a third of a step).
   int32_t labelsLanguage_ = 0;

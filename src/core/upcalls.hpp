@@ -9,6 +9,12 @@ namespace quir {
 class Game;
 class World;
 
+// What owning a premium hero, a hat, a pod or a premium skin brings, run inside Game's step at
+// its place there (heroes/, equipment/, skins/ grants.cpp).
+void grantPremiumHeroes(Game& g, World& w);
+void grantHatsAndPods(Game& g, World& w);
+void grantPremiumSkins(Game& g, World& w);
+
 // heroes (the story's state)
 void payMiniBossToken(World& w);
 void countKillForStory(World& w);  // the quests that count kills

@@ -4,12 +4,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "core/game.hpp"
 #include "core/world_part.hpp"
-#include "equipment/grants.hpp"
-#include "heroes/grants.hpp"
 #include "platform/json_record.hpp"
-#include "skins/grants.hpp"
 
 namespace quir {
 
@@ -126,10 +122,6 @@ void World::reset() {
 }
 
 void World::start() {
-  Game& game = get<Game>();
-  game.install(Game::Grant::PremiumHeroes, &grantPremiumHeroes);
-  game.install(Game::Grant::HatsAndPods, &grantHatsAndPods);
-  game.install(Game::Grant::PremiumSkins, &grantPremiumSkins);
   bindScene();
   RecordReader reader;
   for (const auto& b : parts_->blocks) b.part.load(b.self, platform_.store, reader, loadWarnings_);

@@ -1,4 +1,4 @@
-#include "equipment/grants.hpp"
+#include "core/upcalls.hpp"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "heroes/grants.hpp"
+#include "core/upcalls.hpp"
 
 #include <array>
 

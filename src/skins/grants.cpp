@@ -1,4 +1,4 @@
-#include "skins/grants.hpp"
+#include "core/upcalls.hpp"
 
 #include <array>
 
