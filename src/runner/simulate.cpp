@@ -252,8 +252,7 @@ Simulation::Simulation(const SimOptions& options) : options_(options), host_(opt
     purchases_.push_back(Purchase{control(std::string(w.component) + ".OnClick", 0), w.currency,
                                   &(g.*w.price), w.damage, w.damageSec});
   for (const AbilityRow& a : kAbilities) {
-    const ComponentInfo* ci = world_->component(a.component);
-    const FieldAccess* growing = ci ? ci->field("pricesecone") : nullptr;
+    const FieldAccess* growing = world_->field(std::string(a.component) + ".pricesecone");
     purchases_.push_back(Purchase{control(std::string(a.component) + ".OnClick", 0), a.currency,
                                   growing ? growing->i : &a.price, 0, a.damageSec});
   }
