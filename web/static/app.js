@@ -2,6 +2,8 @@
 // the preference store in localStorage, runs fixed physics steps from real time, turns pointers
 // into taps, sends pause notifications (hidden, shown, page left, every 30 s of play), draws the
 // test-mode video overlay and the goodbye screen, and hosts the page's own navigation.
+import { Stage } from "./stage.js";
+
 const Q = (window.Quir = window.Quir || {});
 const STORE_PREFIX = "quirendal:";
 const AUTOSAVE_SECONDS = 30;
@@ -503,7 +505,7 @@ async function boot() {
     feedback = Q.Feedback ? new Q.Feedback(g, renderer, { steps: () => stats.steps }) : null;
     buildChrome();
     saveCode = Q.SaveCode ? new Q.SaveCode(g, renderer, { lang: lang, relaunch: relaunch }) : null;
-    fightStage = Q.Stage ? new Q.Stage(g, renderer, { lang: lang }) : null;
+    fightStage = new Stage(g, renderer, { lang: lang });
     for (const w of g.warnings()) toast("w:" + w, w, 10);
     for (const p of g.bindingProblems()) console.warn("scene:", p);
     document.getElementById("boot").remove();
