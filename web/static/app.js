@@ -2,6 +2,8 @@
 // the preference store in localStorage, runs fixed physics steps from real time, turns pointers
 // into taps, sends pause notifications (hidden, shown, page left, every 30 s of play), draws the
 // test-mode video overlay and the goodbye screen, and hosts the page's own navigation.
+import { Feedback } from "./feedback.js";
+import { SaveCode } from "./savecode.js";
 import { Stage } from "./stage.js";
 
 const Q = (window.Quir = window.Quir || {});
@@ -502,9 +504,9 @@ async function boot() {
     });
     renderer.build();
     for (const o of renderer.objs) if (o.kind === "input") o.body.maxLength = MAX_INPUT;
-    feedback = Q.Feedback ? new Q.Feedback(g, renderer, { steps: () => stats.steps }) : null;
+    feedback = new Feedback(g, renderer, { steps: () => stats.steps });
     buildChrome();
-    saveCode = Q.SaveCode ? new Q.SaveCode(g, renderer, { lang: lang, relaunch: relaunch }) : null;
+    saveCode = new SaveCode(g, renderer, { lang: lang, relaunch: relaunch });
     fightStage = new Stage(g, renderer, { lang: lang });
     for (const w of g.warnings()) toast("w:" + w, w, 10);
     for (const p of g.bindingProblems()) console.warn("scene:", p);
