@@ -5,6 +5,7 @@
 import { Feedback } from "./feedback.js";
 import { SaveCode } from "./savecode.js";
 import { Stage } from "./stage.js";
+import { tabs } from "./tabs.js";
 
 const Q = (window.Quir = window.Quir || {});
 const STORE_PREFIX = "quirendal:";
@@ -41,7 +42,7 @@ function storeWarning() {
 const host = {
   storeLoad() {
     const out = {};
-    if (Q.tabs) Q.tabs.loaded();
+    tabs.loaded();
     try {
       for (let i = 0; i < localStorage.length; i++) {
         const k = localStorage.key(i);
@@ -58,7 +59,7 @@ const host = {
   storeWrite(text) {
     let batch;
     try { batch = JSON.parse(text); } catch (e) { return false; }
-    if (Q.tabs && !Q.tabs.mayWrite()) return false;
+    if (!tabs.mayWrite()) return false;
     const undo = [];
     try {
       for (const k of Object.keys(batch)) {
@@ -70,10 +71,10 @@ const host = {
         if (v === null) localStorage.removeItem(key);
         else localStorage.setItem(key, v);
       }
-      if (Q.tabs && undo.length) {
-        undo.push([Q.tabs.stampKey, localStorage.getItem(Q.tabs.stampKey)]);
-        localStorage.setItem(Q.tabs.stampKey, Q.tabs.nextStamp());
-        Q.tabs.wrote();
+      if (undo.length) {
+        undo.push([tabs.stampKey, localStorage.getItem(tabs.stampKey)]);
+        localStorage.setItem(tabs.stampKey, tabs.nextStamp());
+        tabs.wrote();
       }
       return true;
     } catch (e) {
@@ -476,7 +477,7 @@ function stopPlaying() {
 
 async function boot() {
   const bootText = document.getElementById("boot-text");
-  if (Q.tabs) Q.tabs.decide();
+  tabs.decide();
   try {
     const [settings, M] = await Promise.all([
       loadSettings(),
@@ -512,7 +513,7 @@ async function boot() {
     for (const p of g.bindingProblems()) console.warn("scene:", p);
     document.getElementById("boot").remove();
     stage.setAttribute("aria-busy", "false");
-    if (!Q.tabs || Q.tabs.attach({ stop: stopPlaying, store: pauseNotification, lang: lang, stage: stage }))
+    if (tabs.attach({ stop: stopPlaying, store: pauseNotification, lang: lang, stage: stage }))
       startPlaying();
     stats.readyAt = performance.now();
     document.documentElement.dataset.ready = "1";
