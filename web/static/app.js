@@ -3,6 +3,7 @@
 // into taps, sends pause notifications (hidden, shown, page left, every 30 s of play), draws the
 // test-mode video overlay and the goodbye screen, and hosts the page's own navigation.
 import { Feedback } from "./feedback.js";
+import { el, languageName, Renderer } from "./renderer.js";
 import { SaveCode } from "./savecode.js";
 import { Stage } from "./stage.js";
 import { tabs } from "./tabs.js";
@@ -17,7 +18,7 @@ const stage = document.getElementById("stage");
 const sceneRoot = document.getElementById("scene");
 let renderer = null;
 let g = null;
-const lang = () => Q.languageName(renderer ? renderer.language : 0);
+const lang = () => languageName(renderer ? renderer.language : 0);
 const T = (ru, en) => (lang() === "en" ? en : ru);
 
 // --- messages on screen -------------------------------------------------------------------
@@ -28,7 +29,7 @@ function toast(key, text, seconds) {
   const now = Date.now();
   if (lastToast.has(key) && now - lastToast.get(key) < 60000) return;
   lastToast.set(key, now);
-  const d = toasts.appendChild(Q.el("div", "toast", text, { role: "alert" }));
+  const d = toasts.appendChild(el("div", "toast", text, { role: "alert" }));
   setTimeout(() => d.remove(), (seconds || 6) * 1000);
 }
 
@@ -328,19 +329,19 @@ document.addEventListener("keydown", (e) => {
 function showVideo() {  // every placement is the same break to the player
   const old = document.getElementById("video");
   if (old) old.remove();
-  const count = Q.el("p", "video-count", null, { "aria-live": "polite" });
-  const close = Q.el("button", "chrome-button", T("Продолжить игру", "Back to the game"),
+  const count = el("p", "video-count", null, { "aria-live": "polite" });
+  const close = el("button", "chrome-button", T("Продолжить игру", "Back to the game"),
                      { type: "button", hidden: true, onclick: () => d.remove() });
-  const fill = Q.el("div", "video-fill");
+  const fill = el("div", "video-fill");
   fill.style.animationDuration = adSeconds + "s";
-  const d = Q.el("div", "chrome-overlay video", null,
+  const d = el("div", "chrome-overlay video", null,
                  { id: "video", role: "dialog", "aria-modal": "true", "aria-label": T("Рекламная пауза", "Advertisement break") }, [
-    Q.el("div", "video-screen", null, null, [
-      Q.el("p", "video-head", null, null,
-           [Q.el("span", "video-badge", T("Реклама", "Ad")), Q.el("span", null, T("Рекламная пауза", "Advertisement break"))]),
-      Q.el("div", "video-art", null, { "aria-hidden": "true" }),
-      Q.el("p", "video-caption", T("Награда придёт, когда реклама закончится.", "Your reward comes when the ad is over.")),
-      Q.el("div", "video-bar", null, null, [fill]),
+    el("div", "video-screen", null, null, [
+      el("p", "video-head", null, null,
+           [el("span", "video-badge", T("Реклама", "Ad")), el("span", null, T("Рекламная пауза", "Advertisement break"))]),
+      el("div", "video-art", null, { "aria-hidden": "true" }),
+      el("p", "video-caption", T("Награда придёт, когда реклама закончится.", "Your reward comes when the ad is over.")),
+      el("div", "video-bar", null, null, [fill]),
       count, close]),
   ]);
   stage.appendChild(d);
@@ -369,12 +370,12 @@ function quitGame() {
   pauseNotification();
   quitted = true;
   running = false;
-  const b = Q.el("button", "chrome-button primary", T("Играть дальше", "Play on"),
+  const b = el("button", "chrome-button primary", T("Играть дальше", "Play on"),
                  { type: "button", onclick: () => location.reload() });
-  stage.appendChild(Q.el("div", "chrome-overlay goodbye", null, { id: "goodbye", role: "dialog", "aria-modal": "true" }, [
-    Q.el("div", "goodbye-art"),
-    Q.el("h2", null, T("До встречи в Квирендале!", "See you in Quirendal!")),
-    Q.el("p", null, T("Прогресс сохранён.", "Your progress is saved.")),
+  stage.appendChild(el("div", "chrome-overlay goodbye", null, { id: "goodbye", role: "dialog", "aria-modal": "true" }, [
+    el("div", "goodbye-art"),
+    el("h2", null, T("До встречи в Квирендале!", "See you in Quirendal!")),
+    el("p", null, T("Прогресс сохранён.", "Your progress is saved.")),
     b]));
   b.focus();
 }
@@ -390,12 +391,12 @@ let muteButton = null;
 
 function buildChrome() {
   const menu = renderer.byName.get("menu");
-  navButton = Q.el("button", "chrome-nav", null, { type: "button", id: "nav-button", "aria-haspopup": "dialog",
+  navButton = el("button", "chrome-nav", null, { type: "button", id: "nav-button", "aria-haspopup": "dialog",
                                                    onclick: () => (launcher.hidden ? openLauncher() : closeLauncher()) });
   (menu ? menu.body : stage).appendChild(navButton);
-  launcher = stage.appendChild(Q.el("div", "launcher", null, { id: "launcher", role: "dialog", hidden: true }));
+  launcher = stage.appendChild(el("div", "launcher", null, { id: "launcher", role: "dialog", hidden: true }));
   const hud = renderer.byName.get("hud");
-  muteButton = Q.el("button", "chrome-mute", null, { type: "button", id: "mute-button",
+  muteButton = el("button", "chrome-mute", null, { type: "button", id: "mute-button",
                                                      onclick: () => { Q.sound.setMuted(!Q.sound.muted); paintChrome(); } });
   (hud ? hud.body : stage).appendChild(muteButton);
   paintChrome();
@@ -423,14 +424,14 @@ function paintChrome() {
 
 function openLauncher() {
   launcher.textContent = "";
-  const close = Q.el("button", "q-close", null, { type: "button", "aria-label": T("Закрыть", "Close"), onclick: closeLauncher });
-  const items = renderer.navigable().map((s) => Q.el("button", "launcher-item", null, {
+  const close = el("button", "q-close", null, { type: "button", "aria-label": T("Закрыть", "Close"), onclick: closeLauncher });
+  const items = renderer.navigable().map((s) => el("button", "launcher-item", null, {
     type: "button", "data-screen": s.def.name, onclick: () => { closeLauncher(); renderer.openScreenById(s.id); },
   }, [s.def.art ? renderer.artElement(s.def.art, s.def) : renderer.fallbackArt(s.def),
-      Q.el("span", null, renderer.caption(s.def) || s.def.name)]));
-  launcher.append(Q.el("header", "q-screen-head", null, null, [Q.el("h2", "q-screen-title", T("Квирендал", "Quirendal")), close]),
-                  Q.el("div", "launcher-grid", null, null,
-                       items.length ? items : [Q.el("p", "launcher-empty", T("Пока здесь пусто.", "Nothing here yet."))]));
+      el("span", null, renderer.caption(s.def) || s.def.name)]));
+  launcher.append(el("header", "q-screen-head", null, null, [el("h2", "q-screen-title", T("Квирендал", "Quirendal")), close]),
+                  el("div", "launcher-grid", null, null,
+                       items.length ? items : [el("p", "launcher-empty", T("Пока здесь пусто.", "Nothing here yet."))]));
   launcher.hidden = false;
   navButton.setAttribute("aria-expanded", "true");
   close.focus();
@@ -487,7 +488,7 @@ async function boot() {
     const seed = crypto.getRandomValues(new Uint32Array(2));
     g.start(settings, seed[0] * 4294967296 + seed[1]);
     step = g.physicsStep();
-    renderer = new Q.Renderer(g, sceneRoot, {
+    renderer = new Renderer(g, sceneRoot, {
       edit: (id, text) => afterPress(feedback ? feedback.edit(renderer.objs[id], text, () => g.edit(id, text))
                                               : g.edit(id, text)),
       sound: (clip) => Q.sound.play(clip),

@@ -3,6 +3,8 @@
 // floats what it paid up from the control and flashes the counter that shows it; a casino game
 // says how it ended; the promo and name fields get a button beside Enter, and a promo code that
 // did nothing is answered. Presentation only: it reads the game and never writes it.
+import { el, LANG_EN, LANG_RU, languageName } from "./renderer.js";
+
 const Q = (window.Quir = window.Quir || {});
 
 // What a press may pay: component, member, picture, the Russian forms (one, few, many), the
@@ -35,7 +37,7 @@ const SUBMITS = {
   shell_name_input: { ru: "Готово", en: "Done", closes: true },
 };
 const CASINO = { casinowin: true, casinolose: true };
-const LANGUAGES = [["shell_ruslang", Q.LANG_RU, "ru"], ["shell_englang", Q.LANG_EN, "en"]];
+const LANGUAGES = [["shell_ruslang", LANG_RU, "ru"], ["shell_englang", LANG_EN, "en"]];
 // The tutorial: the practice enemy, its health counter, the flag of the tutorial's end.
 const PRACTICE = { enemy: "obuch_samslime", component: "obuchclick", member: "hpslime",
                    done: ["molitwaone", "greatobuchenuie"] };
@@ -63,7 +65,7 @@ export class Feedback {
     this.tutorialEnded();
   }
 
-  ru() { return Q.languageName(this.r.language) === "ru"; }
+  ru() { return languageName(this.r.language) === "ru"; }
   say(pair) { return this.ru() ? pair[0] : pair[1]; }
 
   snapshot() {
@@ -213,8 +215,8 @@ export class Feedback {
   // A gain floating up from where the control stood (it may have hidden itself meanwhile).
   float(rect, gain, k) {
     const src = gain.art && Q.art ? Q.art.resolve(gain.art) : "";
-    const f = Q.el("div", "fb-gain", null, { "aria-hidden": "true" },
-                   [src && Q.el("img", null, null, { src: src, alt: "" }), gain.text]);
+    const f = el("div", "fb-gain", null, { "aria-hidden": "true" },
+                   [src && el("img", null, null, { src: src, alt: "" }), gain.text]);
     const x = Math.min(Math.max(rect.left + rect.width / 2, 70), window.innerWidth - 70);
     const y = Math.max(rect.top + 8 - k * 30, 40);
     f.style.left = x.toFixed(0) + "px";
@@ -227,7 +229,7 @@ export class Feedback {
   // One polite line for screen readers: what the last press paid or how a game ended.
   announce(text) {
     if (!this.live) {
-      this.live = document.body.appendChild(Q.el("div", "fb-live", null, { "aria-live": "polite" }));
+      this.live = document.body.appendChild(el("div", "fb-live", null, { "aria-live": "polite" }));
     }
     this.live.textContent = text;
   }
@@ -238,7 +240,7 @@ export class Feedback {
     if (!panel) return;
     let line = panel.el.querySelector(":scope > .fb-outcome");
     if (!line) {
-      line = panel.body.appendChild(Q.el("p", "fb-outcome", null, { role: "status" }));
+      line = panel.body.appendChild(el("p", "fb-outcome", null, { role: "status" }));
     }
     const ru = this.ru();
     const n = amount(delta);
@@ -259,7 +261,7 @@ export class Feedback {
   note(o, pair, ok) {
     let line = o.note;
     if (!line) {
-      line = Q.el("p", "fb-note", null, { "data-for": o.def.name, role: "status" });
+      line = el("p", "fb-note", null, { "data-for": o.def.name, role: "status" });
       (o.submit || o.el).after(line);
       o.note = line;
     }
@@ -273,9 +275,9 @@ export class Feedback {
     for (const [name, cap] of Object.entries(SUBMITS)) {
       const o = this.r.byName.get(name);
       if (!o || o.kind !== "input") continue;
-      const b = Q.el("button", "fb-submit chrome-button", null,
+      const b = el("button", "fb-submit chrome-button", null,
                      { type: "button", "data-submits": name, onclick: () => this.submit(o, cap) });
-      const row = Q.el("div", "fb-field");
+      const row = el("div", "fb-field");
       o.el.replaceWith(row);
       row.append(o.el, b);
       o.submit = row;
@@ -300,9 +302,9 @@ export class Feedback {
   buildPracticeHp() {
     const o = this.r.byName.get(PRACTICE.enemy);
     if (!o) return;
-    const fill = Q.el("span", "fb-hp-fill");
-    const text = Q.el("span", "fb-hp-text");
-    const bar = o.el.appendChild(Q.el("span", "fb-hp", null, { role: "meter" }, [fill, text]));
+    const fill = el("span", "fb-hp-fill");
+    const text = el("span", "fb-hp-text");
+    const bar = o.el.appendChild(el("span", "fb-hp", null, { role: "meter" }, [fill, text]));
     this.practice = { bar, fill, text, full: 0 };
     this.paintPracticeHp();
   }

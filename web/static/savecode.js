@@ -2,7 +2,7 @@
 // one line of text to copy out, and a field to paste one back. The game checks a code completely
 // before anything changes; a refused code leaves the game and the store as they were, an accepted
 // one replaces the save and the game launches again from the store.
-const Q = (window.Quir = window.Quir || {});
+import { el } from "./renderer.js";
 
 const TEXTS = {
   title: ["Код сохранения", "Save code"],
@@ -58,9 +58,9 @@ export class SaveCode {
 
   // An element whose text (or its attribute attr) is the text of key in the player's language.
   node(tag, cls, key, attr, attrs) {
-    const el = Q.el(tag, cls, null, attrs);
-    if (key) this.texts.push([el, key, attr || null]);
-    return el;
+    const node = el(tag, cls, null, attrs);
+    if (key) this.texts.push([node, key, attr || null]);
+    return node;
   }
 
   button(cls, key, onClick, attrs) {
@@ -92,7 +92,7 @@ export class SaveCode {
     this.status = this.node("p", "savecode-status", null, null,
                             { id: "savecode-status", role: "status", "aria-live": "polite", hidden: true });
 
-    const exportRow = Q.el("div", "savecode-row", null, null, [this.exportButton, this.copyButton]);
+    const exportRow = el("div", "savecode-row", null, null, [this.exportButton, this.copyButton]);
     s.append(h, hint, exportRow, this.out, this.input, this.importButton, this.confirmBox, this.status);
     return s;
   }

@@ -4,7 +4,7 @@
 // and the arena get their figures the same way. Presentation only: the stage reads the game's
 // state and never writes it; every object the rules show stays on the page, one tap away (a
 // fight stepped out of folds into a "back to the fight" button on its card).
-const Q = (window.Quir = window.Quir || {});
+import { el } from "./renderer.js";
 
 const DIFFICULTY = "bossslos";
 const WORLD_FULL_HP = 100000000;
@@ -15,7 +15,7 @@ function numberIn(text) {
   return m ? Number(m[0]) : NaN;
 }
 
-const button = (cls, onPress) => Q.el("button", cls, null, { type: "button", onclick: onPress });
+const button = (cls, onPress) => el("button", cls, null, { type: "button", onclick: onPress });
 
 export class Stage {
   constructor(g, renderer, opts) {
@@ -58,10 +58,10 @@ export class Stage {
         staged: false, fightWas: false, wonWas: false, full: 0, lastHp: NaN, wantStage: false,
       };
       c.back = button("stage-back", () => this.setStaged(c, false));
-      c.chip = Q.el("span", "stage-chip");
-      card.el.insertBefore(Q.el("div", "stage-head", null, null, [c.back, c.chip]), card.el.firstChild);
+      c.chip = el("span", "stage-chip");
+      card.el.insertBefore(el("div", "stage-head", null, null, [c.back, c.chip]), card.el.firstChild);
       // The wins (normal and hard may both stand) one under the other, in one place.
-      c.wins = Q.el("div", "stage-wins");
+      c.wins = el("div", "stage-wins");
       if (c.won.length) card.el.insertBefore(c.wins, c.won[0].el);
       for (const w of c.won) c.wins.appendChild(w.el);
       c.resume = button("stage-resume", () => this.setStaged(c, true));
@@ -80,7 +80,7 @@ export class Stage {
     }
     for (const o of r.objs.filter((x) => this.has(x, "arena-stage"))) {
       const pic = r.artElement("arena", { name: "arena_picture", art: "arena" });
-      o.body.insertBefore(Q.el("div", "stage-arena-picture", null, { "aria-hidden": "true" }, [pic]), o.body.firstChild);
+      o.body.insertBefore(el("div", "stage-arena-picture", null, { "aria-hidden": "true" }, [pic]), o.body.firstChild);
       this.screens.add(o.id);
     }
     // The difficulty switch shows which of its two buttons is in force.
@@ -90,7 +90,7 @@ export class Stage {
     // Figures the rules keep but write into no label (arena entries, damage level, mana).
     for (const o of r.objs.filter((x) => typeof x.def.figure === "string" && x.textEl !== x.el)) {
       const [comp, member] = o.def.figure.split(".");
-      const v = o.el.appendChild(Q.el("span", "stage-value"));
+      const v = o.el.appendChild(el("span", "stage-value"));
       this.figures.push({ comp, member, el: v, last: null });
       this.screens.add(this.screenOf(o));
     }
@@ -133,7 +133,7 @@ export class Stage {
   paint() {
     for (const c of this.cards) {
       const back = this.T("К боссам", "All bosses");
-      if (!c.backText) c.back.appendChild((c.backText = Q.el("span")));
+      if (!c.backText) c.back.appendChild((c.backText = el("span")));
       c.backText.textContent = back;
       c.back.setAttribute("aria-label", back);
       c.resume.textContent = this.T("Вернуться в бой", "Back to the fight");

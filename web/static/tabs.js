@@ -5,6 +5,8 @@
 // of stores. A tab whose count is behind the stored one never stores again, so a tab left behind
 // (a browser without Web Locks, a page of an older build, a tab frozen while another took over)
 // cannot write its older game over a newer one.
+import { el } from "./renderer.js";
+
 const Q = (window.Quir = window.Quir || {});
 const LOCK = "quirendal-play";
 const STAMP_KEY = "quirendal-stamp";
@@ -195,14 +197,14 @@ function t(key) { return TEXTS[key][(playingLang || (app && app.lang())) === "en
 function show() {
   if (!app) return;
   if (!notice) {
-    notice = Q.el("div", "chrome-overlay tab-notice", null, {
+    notice = el("div", "chrome-overlay tab-notice", null, {
       id: "tab-notice", role: "dialog", "aria-modal": "true",
       "aria-labelledby": "tab-notice-title", "aria-describedby": "tab-notice-text",
     }, [
-      Q.el("div", "tab-notice-art"),
-      Q.el("h2", null, null, { id: "tab-notice-title" }),
-      Q.el("p", null, null, { id: "tab-notice-text" }),
-      Q.el("button", "chrome-button primary", null, { type: "button", id: "tab-notice-play", onclick: playHere }),
+      el("div", "tab-notice-art"),
+      el("h2", null, null, { id: "tab-notice-title" }),
+      el("p", null, null, { id: "tab-notice-text" }),
+      el("button", "chrome-button primary", null, { type: "button", id: "tab-notice-play", onclick: playHere }),
     ]);
   }
   // Nothing behind the notice can be pressed or focused.
