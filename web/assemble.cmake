@@ -46,7 +46,7 @@ foreach(a ${arts})
   string(REPLACE "\n" "\\n" svg "${svg}")
   string(APPEND pack "'${name}':'${svg}',\n")
 endforeach()
-write_if_changed(artlist.js "window.Quir=window.Quir||{};window.Quir.artSvg={\n${pack}};\n")
+write_if_changed(artlist.js "export const artSvg = {\n${pack}};\n")
 
 # The stylesheet with its pictures written in (data: addresses), so they cost no request.
 file(READ ${SRC}/style.css css)

@@ -3,6 +3,7 @@
 // floats what it paid up from the control and flashes the counter that shows it; a casino game
 // says how it ended; the promo and name fields get a button beside Enter, and a promo code that
 // did nothing is answered. Presentation only: it reads the game and never writes it.
+import { art } from "./art.js";
 import { el, LANG_EN, LANG_RU, languageName } from "./renderer.js";
 
 const Q = (window.Quir = window.Quir || {});
@@ -214,7 +215,7 @@ export class Feedback {
 
   // A gain floating up from where the control stood (it may have hidden itself meanwhile).
   float(rect, gain, k) {
-    const src = gain.art && Q.art ? Q.art.resolve(gain.art) : "";
+    const src = gain.art ? art.resolve(gain.art) : "";
     const f = el("div", "fb-gain", null, { "aria-hidden": "true" },
                    [src && el("img", null, null, { src: src, alt: "" }), gain.text]);
     const x = Math.min(Math.max(rect.left + rect.width / 2, 70), window.innerWidth - 70);

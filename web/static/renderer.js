@@ -2,7 +2,7 @@
 // the scene's journal is applied after each frame (shown/text changes, animations, sounds).
 // Labels are set as text, never as HTML. Buttons are real <button>s; a hidden object is
 // display:none and so can never be pressed.
-const Q = (window.Quir = window.Quir || {});
+import { anims, art } from "./art.js";
 
 // The game's language codes (Game.language); any other value reads in the browser's language.
 export const LANG_RU = 100;
@@ -198,7 +198,7 @@ export class Renderer {
   }
 
   artElement(name, def, small) {
-    const src = Q.art.resolve(name);
+    const src = art.resolve(name);
     if (!src) return small ? document.createComment("") : this.fallbackArt(def);
     const img = el("img", "q-art", null, { alt: "", draggable: "false", decoding: "async", loading: "lazy", src: src });
     return img;
@@ -398,7 +398,7 @@ export class Renderer {
   play(id, name) {
     const o = this.objs[id];
     if (!o) return;
-    const spec = Q.anims.spec(name);
+    const spec = anims.spec(name);
     if (spec.loop) { this.playLoop(o, spec); return; }
     if (spec.sound) this.hooks.sound(spec.sound);
     if (spec.popup) this.floatPopup(spec.popup);
