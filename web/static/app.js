@@ -2,13 +2,14 @@
 // the preference store in localStorage, runs fixed physics steps from real time, turns pointers
 // into taps, sends pause notifications (hidden, shown, page left, every 30 s of play), draws the
 // test-mode video overlay and the goodbye screen, and hosts the page's own navigation.
+import { build } from "./build.js";
 import { Feedback } from "./feedback.js";
 import { el, languageName, Renderer } from "./renderer.js";
 import { SaveCode } from "./savecode.js";
+import { sound } from "./sound.js";
 import { Stage } from "./stage.js";
 import { tabs } from "./tabs.js";
 
-const Q = (window.Quir = window.Quir || {});
 const STORE_PREFIX = "quirendal:";
 const AUTOSAVE_SECONDS = 30;
 const MAX_CATCH_UP = 1 / 3;   // seconds of play a frame may catch up after a stall
@@ -261,7 +262,7 @@ function tap(id, touches) {
   stats.taps++;
   if (!stats.firstTapAt) stats.firstTapAt = performance.now();
   afterPress(g.press(id, touches));
-  if (touches === 1) Q.sound.play("hit");
+  if (touches === 1) sound.play("hit");
 }
 
 // A press waits for the next frame, counting every finger that lands meanwhile: the fingers of
@@ -311,7 +312,7 @@ sceneRoot.addEventListener("click", (e) => {
     if (e.detail === 0) tap(o.id, 1);
     return;
   }
-  Q.sound.play("click");
+  sound.play("click");
   const touches = Math.max(1, activePointers.size);
   afterPress(feedback ? feedback.press(o, () => g.press(o.id, touches)) : g.press(o.id, touches));
   keepLanguageChoice();
@@ -345,7 +346,7 @@ function showVideo() {  // every placement is the same break to the player
       count, close]),
   ]);
   stage.appendChild(d);
-  Q.sound.play("video");
+  sound.play("video");
   let left = adSeconds;
   const tick = () => {
     if (!d.isConnected) return;
@@ -397,7 +398,7 @@ function buildChrome() {
   launcher = stage.appendChild(el("div", "launcher", null, { id: "launcher", role: "dialog", hidden: true }));
   const hud = renderer.byName.get("hud");
   muteButton = el("button", "chrome-mute", null, { type: "button", id: "mute-button",
-                                                     onclick: () => { Q.sound.setMuted(!Q.sound.muted); paintChrome(); } });
+                                                     onclick: () => { sound.setMuted(!sound.muted); paintChrome(); } });
   (hud ? hud.body : stage).appendChild(muteButton);
   paintChrome();
 
@@ -416,9 +417,9 @@ function buildChrome() {
 function paintChrome() {
   const navLabel = T("Меню", "Menu");
   if (navButton.textContent !== navLabel) navButton.textContent = navLabel;
-  muteButton.setAttribute("aria-pressed", Q.sound.muted ? "true" : "false");
+  muteButton.setAttribute("aria-pressed", sound.muted ? "true" : "false");
   muteButton.setAttribute("aria-label", T("Без звука", "Mute"));
-  muteButton.classList.toggle("is-muted", Q.sound.muted);
+  muteButton.classList.toggle("is-muted", sound.muted);
   launcher.setAttribute("aria-label", T("Все окна", "All screens"));
 }
 
@@ -491,7 +492,7 @@ async function boot() {
     renderer = new Renderer(g, sceneRoot, {
       edit: (id, text) => afterPress(feedback ? feedback.edit(renderer.objs[id], text, () => g.edit(id, text))
                                               : g.edit(id, text)),
-      sound: (clip) => Q.sound.play(clip),
+      sound: (clip) => sound.play(clip),
       languageChanged: () => { if (navButton) paintChrome(); if (saveCode) saveCode.paint(); if (feedback) feedback.paint(); if (fightStage) fightStage.paint(); },
       openMenu: () => { if (launcher) openLauncher(); },
       screenChanged: (open) => {
@@ -528,6 +529,9 @@ if ("serviceWorker" in navigator && location.protocol !== "file:") {
   navigator.serviceWorker.register("sw.js").catch(() => { /* plays online only */ });
 }
 
+// For the browser tests and debugging only (the page's own scripts import what they use): the
+// sound and the build's stamp.
+window.Quir = Object.freeze({ sound: sound, build: build });
 // For the browser tests and measurements (read only).
 window.__quir = {
   stats: stats,

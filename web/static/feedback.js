@@ -5,8 +5,7 @@
 // did nothing is answered. Presentation only: it reads the game and never writes it.
 import { art } from "./art.js";
 import { el, LANG_EN, LANG_RU, languageName } from "./renderer.js";
-
-const Q = (window.Quir = window.Quir || {});
+import { sound } from "./sound.js";
 
 // What a press may pay: component, member, picture, the Russian forms (one, few, many), the
 // English ones (one, many), and the label that shows the counter (flashed when it changes).
@@ -195,7 +194,7 @@ export class Feedback {
     el.classList.add("fb-refused");
     clearTimeout(el.__fbRefused);
     el.__fbRefused = setTimeout(() => el.classList.remove("fb-refused"), 450);
-    if (navigator.vibrate && Q.sound && !Q.sound.muted) {
+    if (navigator.vibrate && !sound.muted) {
       try { navigator.vibrate(10); } catch (e) { /* no vibration: the shake says it */ }
     }
   }

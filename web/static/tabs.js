@@ -5,15 +5,15 @@
 // of stores. A tab whose count is behind the stored one never stores again, so a tab left behind
 // (a browser without Web Locks, a page of an older build, a tab frozen while another took over)
 // cannot write its older game over a newer one.
+import { build } from "./build.js";
 import { el } from "./renderer.js";
 
-const Q = (window.Quir = window.Quir || {});
 const LOCK = "quirendal-play";
 const STAMP_KEY = "quirendal-stamp";
 const TAKEOVER_KEY = "quirendal-ui:takeover";  // this tab asked to play here (sessionStorage)
 const ANSWER_MS = 250;                         // for a playing tab to answer that it plays
 const WAIT_MS = 1500;                          // for a playing tab to store and give the lock back
-const BUILD = typeof Q.build === "string" ? Q.build : "";
+const BUILD = typeof build === "string" ? build : "";
 
 const TEXTS = {
   elsewhereTitle: ["Игра открыта в другой вкладке", "The game is open in another tab"],
