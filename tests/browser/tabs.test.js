@@ -132,7 +132,7 @@ for (const c of cases) {
     await a.clock.runFor(31000);           // the first tab's autosave
     const route = c.build && ((p) => p.route("**/build.js", (r) => r.fulfill({
       contentType: "text/javascript",
-      body: `window.Quir=window.Quir||{};window.Quir.build=${JSON.stringify(c.build)};`,
+      body: `export const build = ${JSON.stringify(c.build)};`,
     })));
     const b = await secondTab(context, route);
     await h.enter(b);

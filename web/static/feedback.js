@@ -3,358 +3,355 @@
 // floats what it paid up from the control and flashes the counter that shows it; a casino game
 // says how it ended; the promo and name fields get a button beside Enter, and a promo code that
 // did nothing is answered. Presentation only: it reads the game and never writes it.
-"use strict";
-(function () {
-  const Q = (window.Quir = window.Quir || {});
+import { art } from "./art.js";
+import { el, LANG_EN, LANG_RU, languageName } from "./renderer.js";
+import { sound } from "./sound.js";
 
-  // What a press may pay: component, member, picture, the Russian forms (one, few, many), the
-  // English ones (one, many), and the label that shows the counter (flashed when it changes).
-  const PAYS = [
-    ["Game", "money", "vella", ["велла", "веллы", "велл"], ["vella", "vella"], "moneyText"],
-    ["Game", "crystall", "crystal", ["кристалл", "кристалла", "кристаллов"], ["crystal", "crystals"], "crystallText"],
-    ["molitwaone", "almas", "gem", ["самоцвет", "самоцвета", "самоцветов"], ["gem", "gems"], "shop_gems"],
-    ["Game", "damage", "sword", ["к урону", "к урону", "к урону"], ["damage", "damage"], "damageText"],
-    ["Game", "chest_ob", "chest-common", ["обычный сундук", "обычных сундука", "обычных сундуков"], ["common chest", "common chests"], ""],
-    ["Game", "chest_elite", "chest-elite", ["элитный сундук", "элитных сундука", "элитных сундуков"], ["elite chest", "elite chests"], ""],
-    ["kolotitbossa", "energy", "energy", ["энергия босса", "энергии босса", "энергии босса"], ["boss energy", "boss energy"], ""],
-    ["Game", "craftitemone", "item-potion", ["зелье урона", "зелья урона", "зелий урона"], ["damage potion", "damage potions"], ""],
-    ["Game", "bolt", "mushroom", ["гриб", "гриба", "грибов"], ["mushroom", "mushrooms"], ""],
-    ["Game", "bones", "mask", ["маска", "маски", "масок"], ["mask", "masks"], ""],
-    ["Game", "shemchug", "pearl", ["жемчужина", "жемчужины", "жемчужин"], ["pearl", "pearls"], ""],
-  ];
-  // Effects with no counter to float: the dragon's promo code, the double-gold flag.
-  const EFFECTS = [["Game", "premium8"], ["skorrathregen", "timeStart"], ["Game", "goldschet123"]];
+// What a press may pay: component, member, picture, the Russian forms (one, few, many), the
+// English ones (one, many), and the label that shows the counter (flashed when it changes).
+const PAYS = [
+  ["Game", "money", "vella", ["велла", "веллы", "велл"], ["vella", "vella"], "moneyText"],
+  ["Game", "crystall", "crystal", ["кристалл", "кристалла", "кристаллов"], ["crystal", "crystals"], "crystallText"],
+  ["molitwaone", "almas", "gem", ["самоцвет", "самоцвета", "самоцветов"], ["gem", "gems"], "shop_gems"],
+  ["Game", "damage", "sword", ["к урону", "к урону", "к урону"], ["damage", "damage"], "damageText"],
+  ["Game", "chest_ob", "chest-common", ["обычный сундук", "обычных сундука", "обычных сундуков"], ["common chest", "common chests"], ""],
+  ["Game", "chest_elite", "chest-elite", ["элитный сундук", "элитных сундука", "элитных сундуков"], ["elite chest", "elite chests"], ""],
+  ["kolotitbossa", "energy", "energy", ["энергия босса", "энергии босса", "энергии босса"], ["boss energy", "boss energy"], ""],
+  ["Game", "craftitemone", "item-potion", ["зелье урона", "зелья урона", "зелий урона"], ["damage potion", "damage potions"], ""],
+  ["Game", "bolt", "mushroom", ["гриб", "гриба", "грибов"], ["mushroom", "mushrooms"], ""],
+  ["Game", "bones", "mask", ["маска", "маски", "масок"], ["mask", "masks"], ""],
+  ["Game", "shemchug", "pearl", ["жемчужина", "жемчужины", "жемчужин"], ["pearl", "pearls"], ""],
+];
+// Effects with no counter to float: the dragon's promo code, the double-gold flag.
+const EFFECTS = [["Game", "premium8"], ["skorrathregen", "timeStart"], ["Game", "goldschet123"]];
 
-  // Controls whose effect is no counter: what they do floats up instead, and the badge that
-  // counts it down flashes.
-  const SAYS = {
-    boosts_gold_free: ["Двойное золото на минуту", "Double gold for a minute", "boosts_gold_timer"],
-    boosts_gold_video: ["Двойное золото на минуту", "Double gold for a minute", "boosts_gold_timer"],
-  };
-  // The fields' submit buttons; the name's closes its panel.
-  const SUBMITS = {
-    promo_input: { ru: "Применить", en: "Apply" },
-    shell_name_input: { ru: "Готово", en: "Done", closes: true },
-  };
-  const CASINO = { casinowin: true, casinolose: true };
-  const LANGUAGES = [["shell_ruslang", Q.LANG_RU, "ru"], ["shell_englang", Q.LANG_EN, "en"]];
-  // The tutorial: the practice enemy, its health counter, the flag of the tutorial's end.
-  const PRACTICE = { enemy: "obuch_samslime", component: "obuchclick", member: "hpslime",
-                     done: ["molitwaone", "greatobuchenuie"] };
+// Controls whose effect is no counter: what they do floats up instead, and the badge that
+// counts it down flashes.
+const SAYS = {
+  boosts_gold_free: ["Двойное золото на минуту", "Double gold for a minute", "boosts_gold_timer"],
+  boosts_gold_video: ["Двойное золото на минуту", "Double gold for a minute", "boosts_gold_timer"],
+};
+// The fields' submit buttons; the name's closes its panel.
+const SUBMITS = {
+  promo_input: { ru: "Применить", en: "Apply" },
+  shell_name_input: { ru: "Готово", en: "Done", closes: true },
+};
+const CASINO = { casinowin: true, casinolose: true };
+const LANGUAGES = [["shell_ruslang", LANG_RU, "ru"], ["shell_englang", LANG_EN, "en"]];
+// The tutorial: the practice enemy, its health counter, the flag of the tutorial's end.
+const PRACTICE = { enemy: "obuch_samslime", component: "obuchclick", member: "hpslime",
+                   done: ["molitwaone", "greatobuchenuie"] };
 
-  function plural(n, forms, ru) {
-    const a = Math.abs(n);
-    if (!ru) return a === 1 ? forms[0] : forms[1];
-    const d = a % 10, h = a % 100;
-    if (d === 1 && h !== 11) return forms[0];
-    if (d >= 2 && d <= 4 && (h < 12 || h > 14)) return forms[1];
-    return forms[2];
+function plural(n, forms, ru) {
+  const a = Math.abs(n);
+  if (!ru) return a === 1 ? forms[0] : forms[1];
+  const d = a % 10, h = a % 100;
+  if (d === 1 && h !== 11) return forms[0];
+  if (d >= 2 && d <= 4 && (h < 12 || h > 14)) return forms[1];
+  return forms[2];
+}
+const amount = (n) => String(Math.abs(n));  // as the game's own counters write it
+
+export class Feedback {
+  // game: the wasm wrapper; renderer: the page; opts: { steps() — physics steps run so far }
+  constructor(game, renderer, opts) {
+    this.g = game;
+    this.r = renderer;
+    this.steps = opts.steps;
+    this.lastEdit = { id: -1, at: 0 };
+    this.submits = [];
+    this.buildSubmits();
+    this.buildPracticeHp();
+    this.tutorialEnded();
   }
-  const amount = (n) => String(Math.abs(n));  // as the game's own counters write it
 
-  class Feedback {
-    // game: the wasm wrapper; renderer: the page; opts: { steps() — physics steps run so far }
-    constructor(game, renderer, opts) {
-      this.g = game;
-      this.r = renderer;
-      this.steps = opts.steps;
-      this.lastEdit = { id: -1, at: 0 };
-      this.submits = [];
-      this.buildSubmits();
-      this.buildPracticeHp();
+  ru() { return languageName(this.r.language) === "ru"; }
+  say(pair) { return this.ru() ? pair[0] : pair[1]; }
+
+  snapshot() {
+    return {
+      pays: PAYS.map((p) => this.g.get(p[0], p[1])),
+      effects: EFFECTS.map((e) => this.g.get(e[0], e[1])),
+      shown: this.r.objs.map((o) => o.shown),
+      video: !!document.getElementById("video"),
+    };
+  }
+
+  // A press of a control: run() presses it in the game; what it returns is handed back.
+  press(o, run) {
+    const el = o.el;
+    const rect = el.getBoundingClientRect();
+    const before = this.snapshot();
+    const c0 = this.g.changedCount(), p0 = this.g.playCount();
+    const result = run();
+    if (result) return result;  // the game quit: the goodbye screen is the answer
+    const changed = this.changedSince(c0, -1);
+    let outcome = null;
+    for (let i = p0; i < this.g.playCount(); i++) {
+      const name = this.g.playName(i);
+      if (CASINO[name]) outcome = name;
+    }
+    const moved = changed || this.g.playCount() > p0;
+    if (outcome) this.casinoOutcome(o, outcome, this.g.get("Game", "money") - before.pays[0]);
+    if (o.def.name === PRACTICE.enemy) this.paintPracticeHp();
+    this.afterSteps(() => {
+      const answered = this.answer(o, rect, before, moved);
+      if (!answered && !o.def.opens && !o.def.next) this.refuse(el);
       this.tutorialEnded();
-    }
+    });
+    return result;
+  }
 
-    ru() { return Q.languageName(this.r.language) === "ru"; }
-    say(pair) { return this.ru() ? pair[0] : pair[1]; }
-
-    snapshot() {
-      return {
-        pays: PAYS.map((p) => this.g.get(p[0], p[1])),
-        effects: EFFECTS.map((e) => this.g.get(e[0], e[1])),
-        shown: this.r.objs.map((o) => o.shown),
-        video: !!document.getElementById("video"),
-      };
-    }
-
-    // A press of a control: run() presses it in the game; what it returns is handed back.
-    press(o, run) {
-      const el = o.el;
-      const rect = el.getBoundingClientRect();
-      const before = this.snapshot();
-      const c0 = this.g.changedCount(), p0 = this.g.playCount();
-      const result = run();
-      if (result) return result;  // the game quit: the goodbye screen is the answer
-      const changed = this.changedSince(c0, -1);
-      let outcome = null;
-      for (let i = p0; i < this.g.playCount(); i++) {
-        const name = this.g.playName(i);
-        if (CASINO[name]) outcome = name;
-      }
-      const moved = changed || this.g.playCount() > p0;
-      if (outcome) this.casinoOutcome(o, outcome, this.g.get("Game", "money") - before.pays[0]);
-      if (o.def.name === PRACTICE.enemy) this.paintPracticeHp();
+  // The end of an edit: the promo field answers a code that did nothing.
+  edit(o, text, run) {
+    this.lastEdit = { id: o.id, at: performance.now() };
+    const rect = o.el.getBoundingClientRect();
+    const before = this.snapshot();
+    const c0 = this.g.changedCount();
+    const result = run();
+    const moved = this.changedSince(c0, o.id);
+    if (o.def.name === "promo_input" && text.trim()) {
       this.afterSteps(() => {
         const answered = this.answer(o, rect, before, moved);
-        if (!answered && !o.def.opens && !o.def.next) this.refuse(el);
-        this.tutorialEnded();
+        this.note(o, answered ? ["Код принят", "Code accepted"] : ["Этот код не подошёл", "That code did not work"], answered);
+        if (!answered) this.refuse(o.el);
       });
-      return result;
     }
+    return result;
+  }
 
-    // The end of an edit: the promo field answers a code that did nothing.
-    edit(o, text, run) {
-      this.lastEdit = { id: o.id, at: performance.now() };
-      const rect = o.el.getBoundingClientRect();
-      const before = this.snapshot();
-      const c0 = this.g.changedCount();
-      const result = run();
-      const moved = this.changedSince(c0, o.id);
-      if (o.def.name === "promo_input" && text.trim()) {
-        this.afterSteps(() => {
-          const answered = this.answer(o, rect, before, moved);
-          this.note(o, answered ? ["Код принят", "Code accepted"] : ["Этот код не подошёл", "That code did not work"], answered);
-          if (!answered) this.refuse(o.el);
-        });
-      }
-      return result;
+  // Whether the journal holds a change made since it held c0 entries, other than to `except`
+  // (a field's own text, which its edit writes).
+  changedSince(c0, except) {
+    for (let i = c0, n = this.g.changedCount(); i < n; i++) if (this.g.changedId(i) !== except) return true;
+    return false;
+  }
+
+  // Runs f once the game has taken at least one physics step after now (what a press sets
+  // up, the next step may pay), after that frame's journal is on the page.
+  afterSteps(f) {
+    const s0 = this.steps();
+    let frames = 0;
+    const tick = () => {
+      if (this.steps() > s0 || ++frames > 30) f();
+      else requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  }
+
+  // Shows what the press paid; false when nothing of the game changed.
+  answer(o, rect, before, moved) {
+    const after = this.snapshot();
+    let answered = moved || after.video !== before.video;
+    for (let i = 0; !answered && i < after.shown.length; i++)
+      answered = after.shown[i] !== before.shown[i] && this.near(o, this.r.objs[i]);
+    for (let i = 0; !answered && i < EFFECTS.length; i++) answered = after.effects[i] !== before.effects[i];
+    const ru = this.ru();
+    const gains = [];
+    PAYS.forEach((p, i) => {
+      const d = after.pays[i] - before.pays[i];
+      if (!d) return;
+      answered = true;
+      if (p[5]) this.flash(p[5]);
+      if (d > 0) gains.push({ art: p[2], text: "+" + amount(d) + " " + plural(d, ru ? p[3] : p[4], ru) });
+    });
+    const says = SAYS[o.def.name];
+    if (answered && says) {
+      gains.push({ art: "", text: this.say(says) });
+      this.flash(says[2]);
     }
+    if (!CASINO_CONTROL(o)) gains.slice(0, 5).forEach((gn, k) => this.float(rect, gn, k));
+    return answered;
+  }
 
-    // Whether the journal holds a change made since it held c0 entries, other than to `except`
-    // (a field's own text, which its edit writes).
-    changedSince(c0, except) {
-      for (let i = c0, n = this.g.changedCount(); i < n; i++) if (this.g.changedId(i) !== except) return true;
-      return false;
+  // Whether an object the next step showed or hid can be the press's doing: one on the control's
+  // own screen, a screen, or the heads-up display (the battle goes on meanwhile behind them).
+  near(o, t) {
+    const home = this.screenOf(o);
+    if (!home || t.screen) return true;
+    const there = this.screenOf(t);
+    return there === home || (!there && this.under(t, "hud"));
+  }
+
+  screenOf(o) {
+    for (let p = o, guard = 0; p && guard < 64; p = this.r.byName.get(p.def.parent), guard++)
+      if (p.screen) return p;
+    return null;
+  }
+
+  under(o, name) {
+    for (let p = o, guard = 0; p && guard < 64; p = this.r.byName.get(p.def.parent), guard++)
+      if (p.def.name === name) return true;
+    return false;
+  }
+
+  refuse(el) {
+    if (!el.isConnected) return;
+    if (el.classList.contains("fb-refused")) {
+      el.classList.remove("fb-refused");
+      void el.offsetWidth;  // the shake starts again on every refused press
     }
-
-    // Runs f once the game has taken at least one physics step after now (what a press sets
-    // up, the next step may pay), after that frame's journal is on the page.
-    afterSteps(f) {
-      const s0 = this.steps();
-      let frames = 0;
-      const tick = () => {
-        if (this.steps() > s0 || ++frames > 30) f();
-        else requestAnimationFrame(tick);
-      };
-      requestAnimationFrame(tick);
-    }
-
-    // Shows what the press paid; false when nothing of the game changed.
-    answer(o, rect, before, moved) {
-      const after = this.snapshot();
-      let answered = moved || after.video !== before.video;
-      for (let i = 0; !answered && i < after.shown.length; i++)
-        answered = after.shown[i] !== before.shown[i] && this.near(o, this.r.objs[i]);
-      for (let i = 0; !answered && i < EFFECTS.length; i++) answered = after.effects[i] !== before.effects[i];
-      const ru = this.ru();
-      const gains = [];
-      PAYS.forEach((p, i) => {
-        const d = after.pays[i] - before.pays[i];
-        if (!d) return;
-        answered = true;
-        if (p[5]) this.flash(p[5]);
-        if (d > 0) gains.push({ art: p[2], text: "+" + amount(d) + " " + plural(d, ru ? p[3] : p[4], ru) });
-      });
-      const says = SAYS[o.def.name];
-      if (answered && says) {
-        gains.push({ art: "", text: this.say(says) });
-        this.flash(says[2]);
-      }
-      if (!CASINO_CONTROL(o)) gains.slice(0, 5).forEach((gn, k) => this.float(rect, gn, k));
-      return answered;
-    }
-
-    // Whether an object the next step showed or hid can be the press's doing: one on the control's
-    // own screen, a screen, or the heads-up display (the battle goes on meanwhile behind them).
-    near(o, t) {
-      const home = this.screenOf(o);
-      if (!home || t.screen) return true;
-      const there = this.screenOf(t);
-      return there === home || (!there && this.under(t, "hud"));
-    }
-
-    screenOf(o) {
-      for (let p = o, guard = 0; p && guard < 64; p = this.r.byName.get(p.def.parent), guard++)
-        if (p.screen) return p;
-      return null;
-    }
-
-    under(o, name) {
-      for (let p = o, guard = 0; p && guard < 64; p = this.r.byName.get(p.def.parent), guard++)
-        if (p.def.name === name) return true;
-      return false;
-    }
-
-    refuse(el) {
-      if (!el.isConnected) return;
-      if (el.classList.contains("fb-refused")) {
-        el.classList.remove("fb-refused");
-        void el.offsetWidth;  // the shake starts again on every refused press
-      }
-      el.classList.add("fb-refused");
-      clearTimeout(el.__fbRefused);
-      el.__fbRefused = setTimeout(() => el.classList.remove("fb-refused"), 450);
-      if (navigator.vibrate && Q.sound && !Q.sound.muted) {
-        try { navigator.vibrate(10); } catch (e) { /* no vibration: the shake says it */ }
-      }
-    }
-
-    flash(name) {
-      const t = this.r.byName.get(name);
-      if (!t || !t.el.isConnected) return;
-      const el = t.el;
-      if (el.classList.contains("fb-flash")) {
-        el.classList.remove("fb-flash");
-        void el.offsetWidth;
-      }
-      el.classList.add("fb-flash");
-      clearTimeout(el.__fbFlash);
-      el.__fbFlash = setTimeout(() => el.classList.remove("fb-flash"), 900);
-    }
-
-    // A gain floating up from where the control stood (it may have hidden itself meanwhile).
-    float(rect, gain, k) {
-      const src = gain.art && Q.art ? Q.art.resolve(gain.art) : "";
-      const f = Q.el("div", "fb-gain", null, { "aria-hidden": "true" },
-                     [src && Q.el("img", null, null, { src: src, alt: "" }), gain.text]);
-      const x = Math.min(Math.max(rect.left + rect.width / 2, 70), window.innerWidth - 70);
-      const y = Math.max(rect.top + 8 - k * 30, 40);
-      f.style.left = x.toFixed(0) + "px";
-      f.style.top = y.toFixed(0) + "px";
-      document.body.appendChild(f);
-      setTimeout(() => f.remove(), 1600);
-      this.announce(gain.text);
-    }
-
-    // One polite line for screen readers: what the last press paid or how a game ended.
-    announce(text) {
-      if (!this.live) {
-        this.live = document.body.appendChild(Q.el("div", "fb-live", null, { "aria-live": "polite" }));
-      }
-      this.live.textContent = text;
-    }
-
-    // The casino's answer, under the table's bet: won or lost, and how much.
-    casinoOutcome(o, outcome, delta) {
-      const panel = this.r.byName.get(o.def.parent);
-      if (!panel) return;
-      let line = panel.el.querySelector(":scope > .fb-outcome");
-      if (!line) {
-        line = panel.body.appendChild(Q.el("p", "fb-outcome", null, { role: "status" }));
-      }
-      const ru = this.ru();
-      const n = amount(delta);
-      const what = plural(delta, ru ? PAYS[0][3] : PAYS[0][4], ru);
-      const won = outcome === "casinowin";
-      line.textContent = won ? (ru ? "Выигрыш! +" + n + " " + what : "You won! +" + n + " " + what)
-                             : (ru ? "Проигрыш: −" + n + " " + what : "You lost: −" + n + " " + what);
-      line.dataset.kind = won ? "won" : "lost";
-      if (line.classList.contains("fb-pop")) {
-        line.classList.remove("fb-pop");
-        void line.offsetWidth;
-      }
-      line.classList.add("fb-pop");
-      this.flash("moneyText");
-    }
-
-    // A line under a field: the promo code's answer.
-    note(o, pair, ok) {
-      let line = o.note;
-      if (!line) {
-        line = Q.el("p", "fb-note", null, { "data-for": o.def.name, role: "status" });
-        (o.submit || o.el).after(line);
-        o.note = line;
-      }
-      line.textContent = this.say(pair);
-      line.dataset.kind = ok ? "ok" : "error";
-      o.notePair = pair;
-    }
-
-    // A button beside each field: the edit is sent as Enter would send it.
-    buildSubmits() {
-      for (const [name, cap] of Object.entries(SUBMITS)) {
-        const o = this.r.byName.get(name);
-        if (!o || o.kind !== "input") continue;
-        const b = Q.el("button", "fb-submit chrome-button", null,
-                       { type: "button", "data-submits": name, onclick: () => this.submit(o, cap) });
-        const row = Q.el("div", "fb-field");
-        o.el.replaceWith(row);
-        row.append(o.el, b);
-        o.submit = row;
-        this.submits.push({ o, b, cap });
-      }
-      this.paint();
-    }
-
-    submit(o, cap) {
-      const input = o.el;
-      // The tap on the button took the focus off the field, and leaving it already sent the edit.
-      const sent = this.lastEdit.id === o.id && performance.now() - this.lastEdit.at < 800;
-      if (o.editing) input.blur();
-      else if (!sent && this.r.hooks.edit) this.r.hooks.edit(o.id, input.value);
-      if (cap.closes) {
-        const screen = this.r.byName.get(o.def.parent);
-        if (screen && screen.screen) this.r.closeScreen(screen.id);
-      }
-    }
-
-    // The practice enemy's health, on the enemy: the rules keep it in a counter no label shows.
-    buildPracticeHp() {
-      const o = this.r.byName.get(PRACTICE.enemy);
-      if (!o) return;
-      const fill = Q.el("span", "fb-hp-fill");
-      const text = Q.el("span", "fb-hp-text");
-      const bar = o.el.appendChild(Q.el("span", "fb-hp", null, { role: "meter" }, [fill, text]));
-      this.practice = { bar, fill, text, full: 0 };
-      this.paintPracticeHp();
-    }
-
-    paintPracticeHp() {
-      const p = this.practice;
-      if (!p) return;
-      const hp = Math.max(0, this.g.get(PRACTICE.component, PRACTICE.member));
-      p.full = Math.max(p.full, hp);
-      const full = p.full || 1;
-      p.fill.style.width = (100 * Math.min(hp, full) / full).toFixed(1) + "%";
-      p.text.textContent = hp + " / " + full;
-      p.bar.setAttribute("aria-valuenow", String(hp));
-      p.bar.setAttribute("aria-valuemax", String(full));
-      p.bar.setAttribute("aria-label", this.say(["Здоровье", "Health"]));
-    }
-
-    // Once the tutorial is over its banners leave the page (the rules leave the shop's hint up).
-    tutorialEnded() {
-      const done = this.g.get(PRACTICE.done[0], PRACTICE.done[1]) === 1;
-      const root = document.documentElement;
-      if (root.classList.contains("fb-tutorial-done") !== done) root.classList.toggle("fb-tutorial-done", done);
-    }
-
-    // Captions of the page's own controls, in the player's language.
-    paint() {
-      if (this.practice) this.paintPracticeHp();
-      // Each language is named in itself, and the one in use shows as pressed.
-      for (const [name, code, lang] of LANGUAGES) {
-        const o = this.r.byName.get(name);
-        if (!o) continue;
-        if (o.el.lang !== lang) o.el.lang = lang;
-        const pressed = this.r.language === code ? "true" : "false";
-        if (o.el.getAttribute("aria-pressed") !== pressed) o.el.setAttribute("aria-pressed", pressed);
-      }
-      for (const { b, cap } of this.submits) {
-        const t = this.ru() ? cap.ru : cap.en;
-        if (b.textContent !== t) b.textContent = t;
-      }
-      for (const line of document.querySelectorAll(".fb-note")) {
-        const o = this.r.byName.get(line.dataset.for);
-        if (o && o.notePair) line.textContent = this.say(o.notePair);
-      }
+    el.classList.add("fb-refused");
+    clearTimeout(el.__fbRefused);
+    el.__fbRefused = setTimeout(() => el.classList.remove("fb-refused"), 450);
+    if (navigator.vibrate && !sound.muted) {
+      try { navigator.vibrate(10); } catch (e) { /* no vibration: the shake says it */ }
     }
   }
 
-  function CASINO_CONTROL(o) {
-    const p = Array.isArray(o.def.press) ? o.def.press : [o.def.press];
-    return p.some((h) => typeof h === "string" && /^casino(one|two|three|fo)\.OnClick$/.test(h));
+  flash(name) {
+    const t = this.r.byName.get(name);
+    if (!t || !t.el.isConnected) return;
+    const el = t.el;
+    if (el.classList.contains("fb-flash")) {
+      el.classList.remove("fb-flash");
+      void el.offsetWidth;
+    }
+    el.classList.add("fb-flash");
+    clearTimeout(el.__fbFlash);
+    el.__fbFlash = setTimeout(() => el.classList.remove("fb-flash"), 900);
   }
 
-  Q.Feedback = Feedback;
-})();
+  // A gain floating up from where the control stood (it may have hidden itself meanwhile).
+  float(rect, gain, k) {
+    const src = gain.art ? art.resolve(gain.art) : "";
+    const f = el("div", "fb-gain", null, { "aria-hidden": "true" },
+                   [src && el("img", null, null, { src: src, alt: "" }), gain.text]);
+    const x = Math.min(Math.max(rect.left + rect.width / 2, 70), window.innerWidth - 70);
+    const y = Math.max(rect.top + 8 - k * 30, 40);
+    f.style.left = x.toFixed(0) + "px";
+    f.style.top = y.toFixed(0) + "px";
+    document.body.appendChild(f);
+    setTimeout(() => f.remove(), 1600);
+    this.announce(gain.text);
+  }
+
+  // One polite line for screen readers: what the last press paid or how a game ended.
+  announce(text) {
+    if (!this.live) {
+      this.live = document.body.appendChild(el("div", "fb-live", null, { "aria-live": "polite" }));
+    }
+    this.live.textContent = text;
+  }
+
+  // The casino's answer, under the table's bet: won or lost, and how much.
+  casinoOutcome(o, outcome, delta) {
+    const panel = this.r.byName.get(o.def.parent);
+    if (!panel) return;
+    let line = panel.el.querySelector(":scope > .fb-outcome");
+    if (!line) {
+      line = panel.body.appendChild(el("p", "fb-outcome", null, { role: "status" }));
+    }
+    const ru = this.ru();
+    const n = amount(delta);
+    const what = plural(delta, ru ? PAYS[0][3] : PAYS[0][4], ru);
+    const won = outcome === "casinowin";
+    line.textContent = won ? (ru ? "Выигрыш! +" + n + " " + what : "You won! +" + n + " " + what)
+                           : (ru ? "Проигрыш: −" + n + " " + what : "You lost: −" + n + " " + what);
+    line.dataset.kind = won ? "won" : "lost";
+    if (line.classList.contains("fb-pop")) {
+      line.classList.remove("fb-pop");
+      void line.offsetWidth;
+    }
+    line.classList.add("fb-pop");
+    this.flash("moneyText");
+  }
+
+  // A line under a field: the promo code's answer.
+  note(o, pair, ok) {
+    let line = o.note;
+    if (!line) {
+      line = el("p", "fb-note", null, { "data-for": o.def.name, role: "status" });
+      (o.submit || o.el).after(line);
+      o.note = line;
+    }
+    line.textContent = this.say(pair);
+    line.dataset.kind = ok ? "ok" : "error";
+    o.notePair = pair;
+  }
+
+  // A button beside each field: the edit is sent as Enter would send it.
+  buildSubmits() {
+    for (const [name, cap] of Object.entries(SUBMITS)) {
+      const o = this.r.byName.get(name);
+      if (!o || o.kind !== "input") continue;
+      const b = el("button", "fb-submit chrome-button", null,
+                     { type: "button", "data-submits": name, onclick: () => this.submit(o, cap) });
+      const row = el("div", "fb-field");
+      o.el.replaceWith(row);
+      row.append(o.el, b);
+      o.submit = row;
+      this.submits.push({ o, b, cap });
+    }
+    this.paint();
+  }
+
+  submit(o, cap) {
+    const input = o.el;
+    // The tap on the button took the focus off the field, and leaving it already sent the edit.
+    const sent = this.lastEdit.id === o.id && performance.now() - this.lastEdit.at < 800;
+    if (o.editing) input.blur();
+    else if (!sent && this.r.hooks.edit) this.r.hooks.edit(o.id, input.value);
+    if (cap.closes) {
+      const screen = this.r.byName.get(o.def.parent);
+      if (screen && screen.screen) this.r.closeScreen(screen.id);
+    }
+  }
+
+  // The practice enemy's health, on the enemy: the rules keep it in a counter no label shows.
+  buildPracticeHp() {
+    const o = this.r.byName.get(PRACTICE.enemy);
+    if (!o) return;
+    const fill = el("span", "fb-hp-fill");
+    const text = el("span", "fb-hp-text");
+    const bar = o.el.appendChild(el("span", "fb-hp", null, { role: "meter" }, [fill, text]));
+    this.practice = { bar, fill, text, full: 0 };
+    this.paintPracticeHp();
+  }
+
+  paintPracticeHp() {
+    const p = this.practice;
+    if (!p) return;
+    const hp = Math.max(0, this.g.get(PRACTICE.component, PRACTICE.member));
+    p.full = Math.max(p.full, hp);
+    const full = p.full || 1;
+    p.fill.style.width = (100 * Math.min(hp, full) / full).toFixed(1) + "%";
+    p.text.textContent = hp + " / " + full;
+    p.bar.setAttribute("aria-valuenow", String(hp));
+    p.bar.setAttribute("aria-valuemax", String(full));
+    p.bar.setAttribute("aria-label", this.say(["Здоровье", "Health"]));
+  }
+
+  // Once the tutorial is over its banners leave the page (the rules leave the shop's hint up).
+  tutorialEnded() {
+    const done = this.g.get(PRACTICE.done[0], PRACTICE.done[1]) === 1;
+    const root = document.documentElement;
+    if (root.classList.contains("fb-tutorial-done") !== done) root.classList.toggle("fb-tutorial-done", done);
+  }
+
+  // Captions of the page's own controls, in the player's language.
+  paint() {
+    if (this.practice) this.paintPracticeHp();
+    // Each language is named in itself, and the one in use shows as pressed.
+    for (const [name, code, lang] of LANGUAGES) {
+      const o = this.r.byName.get(name);
+      if (!o) continue;
+      if (o.el.lang !== lang) o.el.lang = lang;
+      const pressed = this.r.language === code ? "true" : "false";
+      if (o.el.getAttribute("aria-pressed") !== pressed) o.el.setAttribute("aria-pressed", pressed);
+    }
+    for (const { b, cap } of this.submits) {
+      const t = this.ru() ? cap.ru : cap.en;
+      if (b.textContent !== t) b.textContent = t;
+    }
+    for (const line of document.querySelectorAll(".fb-note")) {
+      const o = this.r.byName.get(line.dataset.for);
+      if (o && o.notePair) line.textContent = this.say(o.notePair);
+    }
+  }
+}
+
+function CASINO_CONTROL(o) {
+  const p = Array.isArray(o.def.press) ? o.def.press : [o.def.press];
+  return p.some((h) => typeof h === "string" && /^casino(one|two|three|fo)\.OnClick$/.test(h));
+}

@@ -2,641 +2,634 @@
 // the scene's journal is applied after each frame (shown/text changes, animations, sounds).
 // Labels are set as text, never as HTML. Buttons are real <button>s; a hidden object is
 // display:none and so can never be pressed.
-"use strict";
-(function () {
-  const Q = (window.Quir = window.Quir || {});
+import { anims, art } from "./art.js";
 
-  // The game's language codes (Game.language); any other value reads in the browser's language.
-  const RU = 100;
-  const EN = 101;
-  Q.LANG_RU = RU;
-  Q.LANG_EN = EN;
-  Q.guessLanguage = () => (/^ru\b/i.test(navigator.language || "") ? "ru" : "en");
-  Q.languageName = (code) => (code === RU ? "ru" : code === EN ? "en" : Q.guessLanguage());
+// The game's language codes (Game.language); any other value reads in the browser's language.
+export const LANG_RU = 100;
+export const LANG_EN = 101;
+export const guessLanguage = () => (/^ru\b/i.test(navigator.language || "") ? "ru" : "en");
+export const languageName = (code) => (code === LANG_RU ? "ru" : code === LANG_EN ? "en" : guessLanguage());
 
-  // The page's one way to make an element: its tag, class, text, attributes (a function is a
-  // listener: "onclick"; true is an attribute without value; null, undefined and false are left
-  // out) and children (empty ones skipped).
-  Q.el = function (tag, cls, text, attrs, children) {
-    const el = document.createElement(tag);
-    if (cls) el.className = cls;
-    for (const k in attrs || {}) {
-      const v = attrs[k];
-      if (typeof v === "function") el.addEventListener(k.slice(2), v);
-      else if (v === true) el.setAttribute(k, "");
-      else if (v !== null && v !== undefined && v !== false) el.setAttribute(k, v);
-    }
-    if (text) el.textContent = text;
-    for (const c of children || []) if (c) el.append(c);
-    return el;
-  };
+// The page's one way to make an element: its tag, class, text, attributes (a function is a
+// listener: "onclick"; true is an attribute without value; null, undefined and false are left
+// out) and children (empty ones skipped).
+export function el(tag, cls, text, attrs, children) {
+  const node = document.createElement(tag);
+  if (cls) node.className = cls;
+  for (const k in attrs || {}) {
+    const v = attrs[k];
+    if (typeof v === "function") node.addEventListener(k.slice(2), v);
+    else if (v === true) node.setAttribute(k, "");
+    else if (v !== null && v !== undefined && v !== false) node.setAttribute(k, v);
+  }
+  if (text) node.textContent = text;
+  for (const c of children || []) if (c) node.append(c);
+  return node;
+}
 
-  // Class hints of the scene become h-<hint> classes the stylesheet may know.
-  const HINT = /^[a-z][a-z0-9-]{0,40}$/i;
+// Class hints of the scene become h-<hint> classes the stylesheet may know.
+const HINT = /^[a-z][a-z0-9-]{0,40}$/i;
 
-  function humanName(name) {
-    return name.replace(/[_-]+/g, " ").replace(/([a-z])([A-Z])/g, "$1 $2").trim();
+function humanName(name) {
+  return name.replace(/[_-]+/g, " ").replace(/([a-z])([A-Z])/g, "$1 $2").trim();
+}
+
+export class Renderer {
+  constructor(game, root, hooks) {
+    this.g = game;           // the wasm exports wrapper (app.js)
+    this.root = root;
+    this.hooks = hooks;      // { edit(id, text), sound(clip), screenChanged(open, closed) }
+    this.objs = [];
+    this.byName = new Map();
+    this.language = 0;
+    this.screens = [];
+    this.openScreen = -1;
+    this.screenQueue = [];
+    this.writes = 0;         // DOM writes, for the frame statistics
+    this.shots = new Set();  // objects with a one-shot on, or an animation asked while hidden
+    this.later = [];         // animation work for the start of the next frame
   }
 
-  class Renderer {
-    constructor(game, root, hooks) {
-      this.g = game;           // the wasm exports wrapper (app.js)
-      this.root = root;
-      this.hooks = hooks;      // { edit(id, text), sound(clip), screenChanged(open, closed) }
-      this.objs = [];
-      this.byName = new Map();
-      this.language = 0;
-      this.screens = [];
-      this.openScreen = -1;
-      this.screenQueue = [];
-      this.writes = 0;         // DOM writes, for the frame statistics
-      this.shots = new Set();  // objects with a one-shot on, or an animation asked while hidden
-      this.later = [];         // animation work for the start of the next frame
+  // --- building -------------------------------------------------------------------------
+
+  build() {
+    const defs = new Map();
+    const n = this.g.fileCount();
+    for (let i = 0; i < n; i++) {
+      let doc;
+      try { doc = JSON.parse(this.g.fileText(i)); } catch (e) { continue; }
+      for (const o of (doc && Array.isArray(doc.objects)) ? doc.objects : [])
+        if (o && typeof o.name === "string" && o.name && !defs.has(o.name)) defs.set(o.name, o);
     }
+    const count = this.g.objectCount();
+    for (let id = 0; id < count; id++) {
+      const name = this.g.objectName(id);
+      const def = defs.get(name) || { name: name, kind: "panel" };
+      const o = this.create(id, def);
+      this.objs.push(o);
+      this.byName.set(name, o);
+    }
+    for (const o of this.objs) {
+      const parent = o.def.parent ? this.byName.get(o.def.parent) : null;
+      (parent ? parent.body : this.root).appendChild(o.el);
+    }
+    this.wireSteps();
+    this.language = this.g.language();
+    this.documentLanguage();
+    for (const o of this.objs) {
+      o.shown = this.g.shown(o.id) === 1;
+      o.text = this.g.text(o.id);
+      o.defaultText = typeof o.def.text === "string" ? o.def.text : "";
+      this.paint(o);
+      this.applyShown(o);
+    }
+    this.g.clearJournal();
+    // Screens the rules opened while the game launched (the name panel of a first run).
+    for (const o of this.screens) if (o.shown && o.def.shown === false) this.screenShownChanged(o);
+  }
 
-    // --- building -------------------------------------------------------------------------
+  create(id, def) {
+    const kind = def.kind || "panel";
+    const o = {
+      id: id, def: def, kind: kind, el: null, body: null, textEl: null, shown: true, text: "",
+      screen: def.screen === true, caption: typeof def.ru === "string" || typeof def.en === "string",
+      shot: null, loops: null, loopsAsked: null, editing: false,
+      stepShown: undefined,  // set for the scene's own steps ("next"): the page shows them, not the rules
+      mirrors: null,         // labels that repeat this object's text ("mirror")
+    };
+    const text = (cls) => (o.textEl = el("span", cls));
+    let node;
+    if (o.screen) {
+      const title = o.textEl = el("h2", "q-screen-title", null, { id: "title-" + id });
+      o.closeEl = el("button", "q-close", null, { type: "button", "data-close": "1", onclick: () => this.closeScreen(id) });
+      o.body = el("div", "q-screen-body");
+      node = el("section", null, null, { role: "dialog", "aria-labelledby": title.id },
+                [el("header", "q-screen-head", null, null, [title, o.closeEl]), o.body]);
+      this.screens.push(o);
+    } else if (kind === "button") {
+      node = o.body = el("button", null, null, { type: "button" }, [def.art && this.artElement(def.art, def), text("q-text")]);
+      o.tap = this.isTapArea(def);
+    } else if (kind === "label") {
+      node = o.body = el("span", null, null, null, def.art && [this.artElement(def.art, def, true), text("q-text")]);
+      if (!def.art) o.textEl = node;
+    } else if (kind === "input") {
+      node = o.body = el("input", null, null, { type: "text", autocomplete: "off", spellcheck: "false" });
+      this.wireInput(o);
+    } else {
+      // A panel or picture with a caption (a title, a banner, "CRIT!") shows it first.
+      const captioned = o.caption || (typeof def.text === "string" && def.text);
+      node = o.body = el("div", null, null, { role: kind === "image" && "img" },
+                         [def.art ? this.artElement(def.art, def) : kind === "image" && this.fallbackArt(def),
+                          captioned && text("q-caption")]);
+    }
+    node.classList.add("q", "q-" + kind);
+    if (o.screen) node.classList.add("q-screen");
+    if (o.tap) node.classList.add("q-tap");
+    if (typeof def.class === "string")
+      for (const c of def.class.split(/\s+/)) if (HINT.test(c)) node.classList.add("h-" + c);
+    node.dataset.name = def.name;
+    node.dataset.id = String(id);
+    o.el = node;
+    return o;
+  }
 
-    build() {
-      const defs = new Map();
-      const n = this.g.fileCount();
-      for (let i = 0; i < n; i++) {
-        let doc;
-        try { doc = JSON.parse(this.g.fileText(i)); } catch (e) { continue; }
-        for (const o of (doc && Array.isArray(doc.objects)) ? doc.objects : [])
-          if (o && typeof o.name === "string" && o.name && !defs.has(o.name)) defs.set(o.name, o);
+  // Presentation the scene wires by itself, with no rule behind it:
+  //   "next": "name" on a button: its panel hides and the named panel shows (a guide's speeches
+  //     one after the other); such steps are shown by the page alone, a step some "next" names
+  //     starting hidden (the rules see them all shown, so their controls can be pressed);
+  //   "opens": "screen" on a button: after its press (if any) that screen opens, if the rules let
+  //     it (a screen the rules keep hidden stays closed); a screen missing from this build opens
+  //     the page's menu instead;
+  //   "mirror": "name" on a label: it repeats the text of the named object.
+  wireSteps() {
+    for (const o of this.objs) {
+      const d = o.def;
+      if (typeof d.next === "string") {
+        const from = this.byName.get(d.parent);
+        const to = this.byName.get(d.next);
+        if (from && from.stepShown === undefined) from.stepShown = true;
+        if (to) to.stepShown = false;
       }
-      const count = this.g.objectCount();
-      for (let id = 0; id < count; id++) {
-        const name = this.g.objectName(id);
-        const def = defs.get(name) || { name: name, kind: "panel" };
-        const o = this.create(id, def);
-        this.objs.push(o);
-        this.byName.set(name, o);
+      if (typeof d.mirror === "string") {
+        const src = this.byName.get(d.mirror);
+        if (src) (src.mirrors = src.mirrors || []).push(o);
       }
-      for (const o of this.objs) {
-        const parent = o.def.parent ? this.byName.get(o.def.parent) : null;
-        (parent ? parent.body : this.root).appendChild(o.el);
+    }
+    this.root.addEventListener("click", (e) => {
+      const btn = e.target.closest ? e.target.closest("button.q-button") : null;
+      if (!btn || btn.disabled) return;
+      const o = this.objs[Number(btn.dataset.id)];
+      if (!o || (typeof o.def.next !== "string" && typeof o.def.opens !== "string")) return;
+      if (!this.visibleWithParents(o)) return;
+      if (!o.def.press && this.hooks.sound) this.hooks.sound("click");
+      if (typeof o.def.next === "string") this.nextStep(o);
+      if (typeof o.def.opens === "string") {
+        this.applyJournal();  // the press just made may have let the screen open
+        const t = this.byName.get(o.def.opens);
+        if (t && t.screen) { if (t.shown) this.openScreenById(t.id); }
+        else if (this.hooks.openMenu) this.hooks.openMenu();
       }
-      this.wireSteps();
-      this.language = this.g.language();
-      this.documentLanguage();
-      for (const o of this.objs) {
-        o.shown = this.g.shown(o.id) === 1;
-        o.text = this.g.text(o.id);
-        o.defaultText = typeof o.def.text === "string" ? o.def.text : "";
-        this.paint(o);
+    });
+  }
+
+  nextStep(o) {
+    const from = this.byName.get(o.def.parent);
+    const to = this.byName.get(o.def.next);
+    if (from && from.stepShown !== undefined) { from.stepShown = false; this.applyShown(from); }
+    if (to && to.stepShown !== undefined) {
+      to.stepShown = true;
+      this.applyShown(to);
+      const c = to.el.querySelector("button:not([hidden])");
+      if (c && document.activeElement === o.el) c.focus({ preventScroll: true });
+    }
+  }
+
+  visibleWithParents(o) {
+    for (let p = o, guard = 0; p && guard < 64; p = this.byName.get(p.def.parent), guard++)
+      if (!this.visible(p)) return false;
+    return true;
+  }
+
+  // The battle's tap targets press as a finger lands, with the count of fingers down.
+  isTapArea(def) {
+    if (typeof def.class === "string" && /(^|\s)tap(-area)?(\s|$)/.test(def.class)) return true;
+    const presses = Array.isArray(def.press) ? def.press : [def.press];
+    return presses.includes("Game.OnClick");
+  }
+
+  artElement(name, def, small) {
+    const src = art.resolve(name);
+    if (!src) return small ? document.createComment("") : this.fallbackArt(def);
+    const img = el("img", "q-art", null, { alt: "", draggable: "false", decoding: "async", loading: "lazy", src: src });
+    return img;
+  }
+
+  // Objects without a picture get an emblem: a jewel-cut badge with their initial.
+  fallbackArt(def) {
+    const label = (def.en || def.ru || def.text || def.art || def.name || "?").trim();
+    let h = 0;
+    for (const ch of def.name) h = (h * 31 + ch.charCodeAt(0)) >>> 0;
+    const d = el("span", "q-emblem", (label.match(/[\p{L}\p{N}]/u) || ["?"])[0].toUpperCase(),
+                   { "aria-hidden": "true", "data-hue": String(h % 6) });
+    return d;
+  }
+
+  wireInput(o) {
+    const el = o.body;
+    const deliver = () => {
+      if (!o.editing) return;
+      o.editing = false;
+      this.hooks.edit(o.id, el.value);
+    };
+    el.addEventListener("focus", () => { o.editing = true; });
+    el.addEventListener("keydown", (e) => {
+      if (e.key === "Enter") { e.preventDefault(); deliver(); el.blur(); }
+    });
+    el.addEventListener("change", deliver);
+    el.addEventListener("blur", deliver);
+  }
+
+  // --- texts and language ---------------------------------------------------------------
+
+  caption(def) {
+    const c = def[languageName(this.language)];
+    if (typeof c === "string") return c;
+    return typeof def.ru === "string" ? def.ru : typeof def.en === "string" ? def.en : "";
+  }
+
+  // The page's own captions (the stylesheet's among them) follow the language from the first
+  // frame; a game that has not chosen one reads in the browser's.
+  documentLanguage() {
+    const l = languageName(this.language);
+    if (document.documentElement.lang !== l) document.documentElement.lang = l;
+  }
+
+  // What an object reads: the rules' text once they wrote one, else its caption, else the
+  // scene's text.
+  shownText(o) {
+    if (o.caption && o.text === o.defaultText) return this.caption(o.def);
+    return o.text;
+  }
+
+  paint(o) {
+    if (typeof o.def.mirror === "string" && this.byName.has(o.def.mirror)) return;  // painted by its source
+    const t = this.shownText(o);
+    if (o.kind === "input") {
+      const ph = o.caption ? this.caption(o.def) : "";
+      if (o.body.placeholder !== ph) { o.body.placeholder = ph; this.writes++; }
+      const label = ph || this.ancestorCaption(o) || humanName(o.def.name);
+      if (o.body.getAttribute("aria-label") !== label) { o.body.setAttribute("aria-label", label); this.writes++; }
+      if (document.activeElement !== o.body && o.body.value !== o.text) { o.body.value = o.text; this.writes++; }
+      return;
+    }
+    if (o.textEl && o.textEl.textContent !== t) { o.textEl.textContent = t; this.writes++; }
+    if (o.mirrors)
+      for (const m of o.mirrors)
+        if (m.textEl && m.textEl.textContent !== t) { m.textEl.textContent = t; this.writes++; }
+    if (o.kind === "button") {
+      // Every button has a name a screen reader can say, pictures included.
+      // A label inside the button (the rules' own text) names it as the player reads it.
+      const name = t.trim() || o.el.querySelector(".q-label") ? null : (this.caption(o.def) || humanName(o.def.name));
+      const cur = o.el.getAttribute("aria-label");
+      if (name ? cur !== name : cur !== null) {
+        if (name) o.el.setAttribute("aria-label", name); else o.el.removeAttribute("aria-label");
+        this.writes++;
+      }
+    } else if (o.kind === "image") {
+      const name = this.caption(o.def) || humanName(o.def.art || o.def.name);
+      if (o.el.getAttribute("aria-label") !== name) { o.el.setAttribute("aria-label", name); this.writes++; }
+    }
+    if (o.screen) {
+      const label = this.language === LANG_EN ? "Close" : "Закрыть";
+      if (o.closeEl.getAttribute("aria-label") !== label) { o.closeEl.setAttribute("aria-label", label); this.writes++; }
+    }
+  }
+
+  // An input without a caption of its own is named by the panel or screen around it.
+  ancestorCaption(o) {
+    for (let p = this.byName.get(o.def.parent), guard = 0; p && guard < 64; p = this.byName.get(p.def.parent), guard++)
+      if (p.caption) return this.caption(p.def);
+    return "";
+  }
+
+  setLanguage(lang) {
+    if (lang === this.language) return false;
+    this.language = lang;
+    this.documentLanguage();
+    for (const o of this.objs) if (o.caption || o.screen || o.kind === "button" || o.kind === "input") this.paint(o);
+    if (this.hooks.languageChanged) this.hooks.languageChanged();
+    return true;
+  }
+
+  // --- visibility and screens -----------------------------------------------------------
+
+  visible(o) {
+    if (!(o.stepShown === undefined ? o.shown : o.stepShown)) return false;
+    return o.screen ? this.openScreen === o.id : true;
+  }
+
+  applyShown(o) {
+    const hide = !this.visible(o);
+    if (o.el.hidden !== hide) {
+      o.el.hidden = hide;
+      this.writes++;
+      this.settleAnimations();
+    }
+  }
+
+  // Screens the player can open now: the ones the rules have not hidden.
+  navigable() {
+    return this.screens.filter((s) => s.shown);
+  }
+
+  openScreenById(id) {
+    const o = this.objs[id];
+    if (!o || !o.screen || !o.shown) return;
+    const before = this.openScreen;
+    if (before === id) return;
+    this.openScreen = id;
+    if (before >= 0) this.applyShown(this.objs[before]);
+    this.applyShown(o);
+    o.body.scrollTop = 0;
+    this.hooks.screenChanged(id, before);
+  }
+
+  closeScreen(id) {
+    if (this.openScreen !== id) return;
+    this.openScreen = -1;
+    this.applyShown(this.objs[id]);
+    // A screen the rules opened meanwhile comes next.
+    while (this.screenQueue.length) {
+      const next = this.screenQueue.shift();
+      if (this.objs[next].shown) { this.openScreenById(next); return; }
+    }
+    this.hooks.screenChanged(-1, id);
+  }
+
+  // --- the journal ----------------------------------------------------------------------
+
+  applyJournal() {
+    const g = this.g;
+    this.runLater();
+    const lang = g.language();
+    if (lang !== this.language) this.setLanguage(lang);
+    const n = g.changedCount();
+    for (let i = 0; i < n; i++) {
+      const o = this.objs[g.changedId(i)];
+      if (!o) continue;
+      const shown = g.shown(o.id) === 1;
+      if (shown !== o.shown) {
+        o.shown = shown;
+        if (o.screen) this.screenShownChanged(o);
         this.applyShown(o);
       }
-      this.g.clearJournal();
-      // Screens the rules opened while the game launched (the name panel of a first run).
-      for (const o of this.screens) if (o.shown && o.def.shown === false) this.screenShownChanged(o);
-    }
-
-    create(id, def) {
-      const kind = def.kind || "panel";
-      const o = {
-        id: id, def: def, kind: kind, el: null, body: null, textEl: null, shown: true, text: "",
-        screen: def.screen === true, caption: typeof def.ru === "string" || typeof def.en === "string",
-        shot: null, loops: null, loopsAsked: null, editing: false,
-        stepShown: undefined,  // set for the scene's own steps ("next"): the page shows them, not the rules
-        mirrors: null,         // labels that repeat this object's text ("mirror")
-      };
-      const text = (cls) => (o.textEl = Q.el("span", cls));
-      let el;
-      if (o.screen) {
-        const title = o.textEl = Q.el("h2", "q-screen-title", null, { id: "title-" + id });
-        o.closeEl = Q.el("button", "q-close", null, { type: "button", "data-close": "1", onclick: () => this.closeScreen(id) });
-        o.body = Q.el("div", "q-screen-body");
-        el = Q.el("section", null, null, { role: "dialog", "aria-labelledby": title.id },
-                  [Q.el("header", "q-screen-head", null, null, [title, o.closeEl]), o.body]);
-        this.screens.push(o);
-      } else if (kind === "button") {
-        el = o.body = Q.el("button", null, null, { type: "button" }, [def.art && this.artElement(def.art, def), text("q-text")]);
-        o.tap = this.isTapArea(def);
-      } else if (kind === "label") {
-        el = o.body = Q.el("span", null, null, null, def.art && [this.artElement(def.art, def, true), text("q-text")]);
-        if (!def.art) o.textEl = el;
-      } else if (kind === "input") {
-        el = o.body = Q.el("input", null, null, { type: "text", autocomplete: "off", spellcheck: "false" });
-        this.wireInput(o);
-      } else {
-        // A panel or picture with a caption (a title, a banner, "CRIT!") shows it first.
-        const captioned = o.caption || (typeof def.text === "string" && def.text);
-        el = o.body = Q.el("div", null, null, { role: kind === "image" && "img" },
-                           [def.art ? this.artElement(def.art, def) : kind === "image" && this.fallbackArt(def),
-                            captioned && text("q-caption")]);
-      }
-      el.classList.add("q", "q-" + kind);
-      if (o.screen) el.classList.add("q-screen");
-      if (o.tap) el.classList.add("q-tap");
-      if (typeof def.class === "string")
-        for (const c of def.class.split(/\s+/)) if (HINT.test(c)) el.classList.add("h-" + c);
-      el.dataset.name = def.name;
-      el.dataset.id = String(id);
-      o.el = el;
-      return o;
-    }
-
-    // Presentation the scene wires by itself, with no rule behind it:
-    //   "next": "name" on a button: its panel hides and the named panel shows (a guide's speeches
-    //     one after the other); such steps are shown by the page alone, a step some "next" names
-    //     starting hidden (the rules see them all shown, so their controls can be pressed);
-    //   "opens": "screen" on a button: after its press (if any) that screen opens, if the rules let
-    //     it (a screen the rules keep hidden stays closed); a screen missing from this build opens
-    //     the page's menu instead;
-    //   "mirror": "name" on a label: it repeats the text of the named object.
-    wireSteps() {
-      for (const o of this.objs) {
-        const d = o.def;
-        if (typeof d.next === "string") {
-          const from = this.byName.get(d.parent);
-          const to = this.byName.get(d.next);
-          if (from && from.stepShown === undefined) from.stepShown = true;
-          if (to) to.stepShown = false;
-        }
-        if (typeof d.mirror === "string") {
-          const src = this.byName.get(d.mirror);
-          if (src) (src.mirrors = src.mirrors || []).push(o);
-        }
-      }
-      this.root.addEventListener("click", (e) => {
-        const btn = e.target.closest ? e.target.closest("button.q-button") : null;
-        if (!btn || btn.disabled) return;
-        const o = this.objs[Number(btn.dataset.id)];
-        if (!o || (typeof o.def.next !== "string" && typeof o.def.opens !== "string")) return;
-        if (!this.visibleWithParents(o)) return;
-        if (!o.def.press && this.hooks.sound) this.hooks.sound("click");
-        if (typeof o.def.next === "string") this.nextStep(o);
-        if (typeof o.def.opens === "string") {
-          this.applyJournal();  // the press just made may have let the screen open
-          const t = this.byName.get(o.def.opens);
-          if (t && t.screen) { if (t.shown) this.openScreenById(t.id); }
-          else if (this.hooks.openMenu) this.hooks.openMenu();
-        }
-      });
-    }
-
-    nextStep(o) {
-      const from = this.byName.get(o.def.parent);
-      const to = this.byName.get(o.def.next);
-      if (from && from.stepShown !== undefined) { from.stepShown = false; this.applyShown(from); }
-      if (to && to.stepShown !== undefined) {
-        to.stepShown = true;
-        this.applyShown(to);
-        const c = to.el.querySelector("button:not([hidden])");
-        if (c && document.activeElement === o.el) c.focus({ preventScroll: true });
+      if (o.kind !== "panel" || o.screen || o.textEl) {
+        const text = g.text(o.id);
+        if (text !== o.text) { o.text = text; this.paint(o); }
       }
     }
+    const p = g.playCount();
+    for (let i = 0; i < p; i++) this.play(g.playObject(i), g.playName(i));
+    const s = g.soundCount();
+    for (let i = 0; i < s; i++) this.hooks.sound(g.soundClip(i));
+    if (n || p || s) g.clearJournal();
+    this.applySeeks();
+    return n;  // objects whose shown or text changed
+  }
 
-    visibleWithParents(o) {
-      for (let p = o, guard = 0; p && guard < 64; p = this.byName.get(p.def.parent), guard++)
-        if (!this.visible(p)) return false;
-      return true;
+  // The rules opened a screen: it opens now, or after the one open now; the rules closed one.
+  screenShownChanged(o) {
+    if (o.shown) {
+      if (this.openScreen < 0) this.openScreenById(o.id);
+      else if (!this.screenQueue.includes(o.id)) this.screenQueue.push(o.id);
+    } else if (this.openScreen === o.id) {
+      this.closeScreen(o.id);
     }
+  }
 
-    // The battle's tap targets press as a finger lands, with the count of fingers down.
-    isTapArea(def) {
-      if (typeof def.class === "string" && /(^|\s)tap(-area)?(\s|$)/.test(def.class)) return true;
-      const presses = Array.isArray(def.press) ? def.press : [def.press];
-      return presses.includes("Game.OnClick");
-    }
+  // --- animations -----------------------------------------------------------------------
 
-    artElement(name, def, small) {
-      const src = Q.art.resolve(name);
-      if (!src) return small ? document.createComment("") : this.fallbackArt(def);
-      const img = Q.el("img", "q-art", null, { alt: "", draggable: "false", decoding: "async", loading: "lazy", src: src });
-      return img;
-    }
+  // A named animation is a CSS class with keyframes; art.js says how each plays (loop, fresh,
+  // once). An ask on an object the player cannot see (it or a panel around it hidden) touches
+  // nothing: the object keeps the time of the ask, and if it is shown while that play would still
+  // run, the play goes on from there. A one-shot is rewound through its Animation object, fetched
+  // at the start of the next frame while the styles are clean, so a frame never waits for a
+  // style pass (taking the class off and on would cost a layout every time).
+  play(id, name) {
+    const o = this.objs[id];
+    if (!o) return;
+    const spec = anims.spec(name);
+    if (spec.loop) { this.playLoop(o, spec); return; }
+    if (spec.sound) this.hooks.sound(spec.sound);
+    if (spec.popup) this.floatPopup(spec.popup);
+    const now = this.clock();
+    const t = this.timing(spec.cls);
+    let s = o.shot;
+    if (s && s.spec === spec && !spec.fresh && now - s.at < t.ms) return;  // still running
+    if (t.ms < 20) return;  // no motion to show (reduced motion shortens some to nothing)
+    if (!s) { s = o.shot = { spec: spec, at: now, cls: "", anim: null, none: false, seen: true, started: false }; this.shots.add(o); }
+    s.spec = spec;
+    s.at = now;
+    s.started = false;
+    if (!this.visibleWithParents(o)) { s.seen = false; return; }
+    s.seen = true;
+    this.startShot(o, 0);
+  }
 
-    // Objects without a picture get an emblem: a jewel-cut badge with their initial.
-    fallbackArt(def) {
-      const label = (def.en || def.ru || def.text || def.art || def.name || "?").trim();
-      let h = 0;
-      for (const ch of def.name) h = (h * 31 + ch.charCodeAt(0)) >>> 0;
-      const d = Q.el("span", "q-emblem", (label.match(/[\p{L}\p{N}]/u) || ["?"])[0].toUpperCase(),
-                     { "aria-hidden": "true", "data-hue": String(h % 6) });
-      return d;
-    }
-
-    wireInput(o) {
-      const el = o.body;
-      const deliver = () => {
-        if (!o.editing) return;
-        o.editing = false;
-        this.hooks.edit(o.id, el.value);
-      };
-      el.addEventListener("focus", () => { o.editing = true; });
-      el.addEventListener("keydown", (e) => {
-        if (e.key === "Enter") { e.preventDefault(); deliver(); el.blur(); }
-      });
-      el.addEventListener("change", deliver);
-      el.addEventListener("blur", deliver);
-    }
-
-    // --- texts and language ---------------------------------------------------------------
-
-    caption(def) {
-      const c = def[Q.languageName(this.language)];
-      if (typeof c === "string") return c;
-      return typeof def.ru === "string" ? def.ru : typeof def.en === "string" ? def.en : "";
-    }
-
-    // The page's own captions (the stylesheet's among them) follow the language from the first
-    // frame; a game that has not chosen one reads in the browser's.
-    documentLanguage() {
-      const l = Q.languageName(this.language);
-      if (document.documentElement.lang !== l) document.documentElement.lang = l;
-    }
-
-    // What an object reads: the rules' text once they wrote one, else its caption, else the
-    // scene's text.
-    shownText(o) {
-      if (o.caption && o.text === o.defaultText) return this.caption(o.def);
-      return o.text;
-    }
-
-    paint(o) {
-      if (typeof o.def.mirror === "string" && this.byName.has(o.def.mirror)) return;  // painted by its source
-      const t = this.shownText(o);
-      if (o.kind === "input") {
-        const ph = o.caption ? this.caption(o.def) : "";
-        if (o.body.placeholder !== ph) { o.body.placeholder = ph; this.writes++; }
-        const label = ph || this.ancestorCaption(o) || humanName(o.def.name);
-        if (o.body.getAttribute("aria-label") !== label) { o.body.setAttribute("aria-label", label); this.writes++; }
-        if (document.activeElement !== o.body && o.body.value !== o.text) { o.body.value = o.text; this.writes++; }
-        return;
-      }
-      if (o.textEl && o.textEl.textContent !== t) { o.textEl.textContent = t; this.writes++; }
-      if (o.mirrors)
-        for (const m of o.mirrors)
-          if (m.textEl && m.textEl.textContent !== t) { m.textEl.textContent = t; this.writes++; }
-      if (o.kind === "button") {
-        // Every button has a name a screen reader can say, pictures included.
-        // A label inside the button (the rules' own text) names it as the player reads it.
-        const name = t.trim() || o.el.querySelector(".q-label") ? null : (this.caption(o.def) || humanName(o.def.name));
-        const cur = o.el.getAttribute("aria-label");
-        if (name ? cur !== name : cur !== null) {
-          if (name) o.el.setAttribute("aria-label", name); else o.el.removeAttribute("aria-label");
-          this.writes++;
-        }
-      } else if (o.kind === "image") {
-        const name = this.caption(o.def) || humanName(o.def.art || o.def.name);
-        if (o.el.getAttribute("aria-label") !== name) { o.el.setAttribute("aria-label", name); this.writes++; }
-      }
-      if (o.screen) {
-        const label = this.language === EN ? "Close" : "Закрыть";
-        if (o.closeEl.getAttribute("aria-label") !== label) { o.closeEl.setAttribute("aria-label", label); this.writes++; }
-      }
-    }
-
-    // An input without a caption of its own is named by the panel or screen around it.
-    ancestorCaption(o) {
-      for (let p = this.byName.get(o.def.parent), guard = 0; p && guard < 64; p = this.byName.get(p.def.parent), guard++)
-        if (p.caption) return this.caption(p.def);
-      return "";
-    }
-
-    setLanguage(lang) {
-      if (lang === this.language) return false;
-      this.language = lang;
-      this.documentLanguage();
-      for (const o of this.objs) if (o.caption || o.screen || o.kind === "button" || o.kind === "input") this.paint(o);
-      if (this.hooks.languageChanged) this.hooks.languageChanged();
-      return true;
-    }
-
-    // --- visibility and screens -----------------------------------------------------------
-
-    visible(o) {
-      if (!(o.stepShown === undefined ? o.shown : o.stepShown)) return false;
-      return o.screen ? this.openScreen === o.id : true;
-    }
-
-    applyShown(o) {
-      const hide = !this.visible(o);
-      if (o.el.hidden !== hide) {
-        o.el.hidden = hide;
+  // Puts the one-shot of o on its element, `offset` ms in (0: from the beginning).
+  startShot(o, offset) {
+    const s = o.shot;
+    const el = o.el;
+    s.started = true;
+    if (s.cls === s.spec.cls) {
+      if (s.anim) {
+        s.anim.currentTime = offset;
+        s.anim.play();
         this.writes++;
-        this.settleAnimations();
+      } else if (!s.none && !s.fetching) {
+        // It ended before its Animation object was fetched: off now, on again next frame.
+        el.classList.remove(s.cls);
+        s.cls = "";
+        this.writes++;
+        this.later.push(() => { if (!s.cls && s.started) this.putShotClass(o, this.clock() - s.at); });
       }
+      return;
     }
+    this.putShotClass(o, offset);
+  }
 
-    // Screens the player can open now: the ones the rules have not hidden.
-    navigable() {
-      return this.screens.filter((s) => s.shown);
+  putShotClass(o, offset) {
+    const s = o.shot;
+    if (s.cls) o.el.classList.remove(s.cls);
+    s.cls = s.spec.cls;
+    o.el.classList.add(s.cls);
+    this.writes++;
+    s.anim = null;
+    s.none = false;
+    s.fetching = true;
+    const at = s.at;
+    this.later.push(() => this.fetchShot(o, at, offset > 0));
+  }
+
+  // Next frame: the Animation object of a one-shot put on the last frame; a play shown late
+  // jumps to where it would be.
+  fetchShot(o, at, seek) {
+    const s = o.shot;
+    s.fetching = false;
+    if (!s.cls) return;
+    const a = this.cssAnimation(o.el, s.spec);
+    if (a) {
+      s.anim = a;
+      if (seek && s.at === at) a.currentTime = Math.min(this.clock() - at, this.timing(s.cls).ms);
+    } else if (this.clock() - s.at < this.timing(s.cls).ms - 40) {
+      s.none = true;  // the stylesheet runs no animation here
     }
+  }
 
-    openScreenById(id) {
-      const o = this.objs[id];
-      if (!o || !o.screen || !o.shown) return;
-      const before = this.openScreen;
-      if (before === id) return;
-      this.openScreen = id;
-      if (before >= 0) this.applyShown(this.objs[before]);
-      this.applyShown(o);
-      o.body.scrollTop = 0;
-      this.hooks.screenChanged(id, before);
+  // Decorative loops keep running once on; an object that cannot be seen gets its class when it
+  // is shown. With reduced motion they do not run at all.
+  playLoop(o, spec) {
+    if (this.reducedMotion()) return;
+    if (o.loops && o.loops.has(spec.cls)) return;
+    if (!this.visibleWithParents(o)) {
+      (o.loopsAsked = o.loopsAsked || new Set()).add(spec.cls);
+      this.shots.add(o);
+      return;
     }
+    (o.loops = o.loops || new Set()).add(spec.cls);
+    o.el.classList.add(spec.cls);
+    this.writes++;
+  }
 
-    closeScreen(id) {
-      if (this.openScreen !== id) return;
-      this.openScreen = -1;
-      this.applyShown(this.objs[id]);
-      // A screen the rules opened meanwhile comes next.
-      while (this.screenQueue.length) {
-        const next = this.screenQueue.shift();
-        if (this.objs[next].shown) { this.openScreenById(next); return; }
+  // An object was shown or hidden: the animations asked on objects that could not be seen start
+  // if they can be now and would still run; a one-shot whose object was hidden meanwhile goes on
+  // where it would be (the browser would play it again from the beginning), or stands at its end.
+  settleAnimations() {
+    if (!this.shots.size) return;
+    const now = this.clock();
+    for (const o of this.shots) {
+      const vis = this.visibleWithParents(o);
+      if (o.loopsAsked && vis && !this.reducedMotion()) {
+        for (const c of o.loopsAsked) this.playLoop(o, { cls: c });
+        o.loopsAsked = null;
       }
-      this.hooks.screenChanged(-1, id);
-    }
-
-    // --- the journal ----------------------------------------------------------------------
-
-    applyJournal() {
-      const g = this.g;
-      this.runLater();
-      const lang = g.language();
-      if (lang !== this.language) this.setLanguage(lang);
-      const n = g.changedCount();
-      for (let i = 0; i < n; i++) {
-        const o = this.objs[g.changedId(i)];
-        if (!o) continue;
-        const shown = g.shown(o.id) === 1;
-        if (shown !== o.shown) {
-          o.shown = shown;
-          if (o.screen) this.screenShownChanged(o);
-          this.applyShown(o);
-        }
-        if (o.kind !== "panel" || o.screen || o.textEl) {
-          const text = g.text(o.id);
-          if (text !== o.text) { o.text = text; this.paint(o); }
-        }
-      }
-      const p = g.playCount();
-      for (let i = 0; i < p; i++) this.play(g.playObject(i), g.playName(i));
-      const s = g.soundCount();
-      for (let i = 0; i < s; i++) this.hooks.sound(g.soundClip(i));
-      if (n || p || s) g.clearJournal();
-      this.applySeeks();
-      return n;  // objects whose shown or text changed
-    }
-
-    // The rules opened a screen: it opens now, or after the one open now; the rules closed one.
-    screenShownChanged(o) {
-      if (o.shown) {
-        if (this.openScreen < 0) this.openScreenById(o.id);
-        else if (!this.screenQueue.includes(o.id)) this.screenQueue.push(o.id);
-      } else if (this.openScreen === o.id) {
-        this.closeScreen(o.id);
-      }
-    }
-
-    // --- animations -----------------------------------------------------------------------
-
-    // A named animation is a CSS class with keyframes; art.js says how each plays (loop, fresh,
-    // once). An ask on an object the player cannot see (it or a panel around it hidden) touches
-    // nothing: the object keeps the time of the ask, and if it is shown while that play would still
-    // run, the play goes on from there. A one-shot is rewound through its Animation object, fetched
-    // at the start of the next frame while the styles are clean, so a frame never waits for a
-    // style pass (taking the class off and on would cost a layout every time).
-    play(id, name) {
-      const o = this.objs[id];
-      if (!o) return;
-      const spec = Q.anims.spec(name);
-      if (spec.loop) { this.playLoop(o, spec); return; }
-      if (spec.sound) this.hooks.sound(spec.sound);
-      if (spec.popup) this.floatPopup(spec.popup);
-      const now = this.clock();
-      const t = this.timing(spec.cls);
-      let s = o.shot;
-      if (s && s.spec === spec && !spec.fresh && now - s.at < t.ms) return;  // still running
-      if (t.ms < 20) return;  // no motion to show (reduced motion shortens some to nothing)
-      if (!s) { s = o.shot = { spec: spec, at: now, cls: "", anim: null, none: false, seen: true, started: false }; this.shots.add(o); }
-      s.spec = spec;
-      s.at = now;
-      s.started = false;
-      if (!this.visibleWithParents(o)) { s.seen = false; return; }
+      const s = o.shot;
+      if (!s) continue;
+      if (!vis) { s.seen = false; continue; }
+      if (s.seen) continue;
       s.seen = true;
-      this.startShot(o, 0);
-    }
-
-    // Puts the one-shot of o on its element, `offset` ms in (0: from the beginning).
-    startShot(o, offset) {
-      const s = o.shot;
-      const el = o.el;
-      s.started = true;
-      if (s.cls === s.spec.cls) {
-        if (s.anim) {
-          s.anim.currentTime = offset;
-          s.anim.play();
-          this.writes++;
-        } else if (!s.none && !s.fetching) {
-          // It ended before its Animation object was fetched: off now, on again next frame.
-          el.classList.remove(s.cls);
-          s.cls = "";
-          this.writes++;
-          this.later.push(() => { if (!s.cls && s.started) this.putShotClass(o, this.clock() - s.at); });
-        }
-        return;
+      const t = this.timing(s.spec.cls);
+      const elapsed = now - s.at;
+      if (!s.started) {
+        if (elapsed < t.ms) { s.anim = null; this.putShotClass(o, elapsed); this.seekNow(o); }
+        continue;
       }
-      this.putShotClass(o, offset);
-    }
-
-    putShotClass(o, offset) {
-      const s = o.shot;
-      if (s.cls) o.el.classList.remove(s.cls);
-      s.cls = s.spec.cls;
-      o.el.classList.add(s.cls);
-      this.writes++;
+      if (!s.cls) continue;
       s.anim = null;
       s.none = false;
-      s.fetching = true;
-      const at = s.at;
-      this.later.push(() => this.fetchShot(o, at, offset > 0));
+      if (elapsed < t.ms) { s.fetching = true; this.seekNow(o); }
+      else if (t.fill) { s.fetching = true; this.seekNow(o); }
+      else { o.el.classList.remove(s.cls); s.cls = ""; this.writes++; }
     }
+  }
 
-    // Next frame: the Animation object of a one-shot put on the last frame; a play shown late
-    // jumps to where it would be.
-    fetchShot(o, at, seek) {
+  // A play shown late must not show its first frames: it is put where it would be before this
+  // frame is drawn (one style pass for all of them, in a frame where something was shown).
+  seekNow(o) {
+    if (!this.seeks) this.seeks = [];
+    this.seeks.push(o);
+  }
+
+  applySeeks() {
+    if (!this.seeks || !this.seeks.length) return;
+    const now = this.clock();
+    for (const o of this.seeks) {
       const s = o.shot;
       s.fetching = false;
-      if (!s.cls) return;
+      if (!s.cls) continue;
       const a = this.cssAnimation(o.el, s.spec);
       if (a) {
         s.anim = a;
-        if (seek && s.at === at) a.currentTime = Math.min(this.clock() - at, this.timing(s.cls).ms);
-      } else if (this.clock() - s.at < this.timing(s.cls).ms - 40) {
-        s.none = true;  // the stylesheet runs no animation here
+        a.currentTime = Math.min(now - s.at, this.timing(s.cls).ms);
       }
     }
+    this.seeks.length = 0;
+  }
 
-    // Decorative loops keep running once on; an object that cannot be seen gets its class when it
-    // is shown. With reduced motion they do not run at all.
-    playLoop(o, spec) {
-      if (this.reducedMotion()) return;
-      if (o.loops && o.loops.has(spec.cls)) return;
-      if (!this.visibleWithParents(o)) {
-        (o.loopsAsked = o.loopsAsked || new Set()).add(spec.cls);
-        this.shots.add(o);
-        return;
-      }
-      (o.loops = o.loops || new Set()).add(spec.cls);
-      o.el.classList.add(spec.cls);
-      this.writes++;
-    }
+  // The work left for the start of the next frame (styles clean then).
+  runLater() {
+    if (!this.later.length) return;
+    const jobs = this.later;
+    this.later = [];
+    for (const f of jobs) f();
+  }
 
-    // An object was shown or hidden: the animations asked on objects that could not be seen start
-    // if they can be now and would still run; a one-shot whose object was hidden meanwhile goes on
-    // where it would be (the browser would play it again from the beginning), or stands at its end.
-    settleAnimations() {
-      if (!this.shots.size) return;
-      const now = this.clock();
-      for (const o of this.shots) {
-        const vis = this.visibleWithParents(o);
-        if (o.loopsAsked && vis && !this.reducedMotion()) {
-          for (const c of o.loopsAsked) this.playLoop(o, { cls: c });
-          o.loopsAsked = null;
-        }
-        const s = o.shot;
-        if (!s) continue;
-        if (!vis) { s.seen = false; continue; }
-        if (s.seen) continue;
-        s.seen = true;
-        const t = this.timing(s.spec.cls);
-        const elapsed = now - s.at;
-        if (!s.started) {
-          if (elapsed < t.ms) { s.anim = null; this.putShotClass(o, elapsed); this.seekNow(o); }
-          continue;
-        }
-        if (!s.cls) continue;
-        s.anim = null;
-        s.none = false;
-        if (elapsed < t.ms) { s.fetching = true; this.seekNow(o); }
-        else if (t.fill) { s.fetching = true; this.seekNow(o); }
-        else { o.el.classList.remove(s.cls); s.cls = ""; this.writes++; }
-      }
-    }
+  clock() {
+    return performance.now();
+  }
 
-    // A play shown late must not show its first frames: it is put where it would be before this
-    // frame is drawn (one style pass for all of them, in a frame where something was shown).
-    seekNow(o) {
-      if (!this.seeks) this.seeks = [];
-      this.seeks.push(o);
-    }
-
-    applySeeks() {
-      if (!this.seeks || !this.seeks.length) return;
-      const now = this.clock();
-      for (const o of this.seeks) {
-        const s = o.shot;
-        s.fetching = false;
-        if (!s.cls) continue;
-        const a = this.cssAnimation(o.el, s.spec);
-        if (a) {
-          s.anim = a;
-          a.currentTime = Math.min(now - s.at, this.timing(s.cls).ms);
-        }
-      }
-      this.seeks.length = 0;
-    }
-
-    // The work left for the start of the next frame (styles clean then).
-    runLater() {
-      if (!this.later.length) return;
-      const jobs = this.later;
-      this.later = [];
-      for (const f of jobs) f();
-    }
-
-    clock() {
-      return performance.now();
-    }
-
-    reducedMotion() {
-      if (this.reduced === undefined) {
-        const q = window.matchMedia ? window.matchMedia("(prefers-reduced-motion: reduce)") : null;
-        this.reduced = !!(q && q.matches);
-        if (q) {
-          q.addEventListener("change", () => {
-            this.reduced = q.matches;
-            this.timings = null;
-            if (!this.reduced) return;
-            for (const o of this.objs) {
-              if (!o.loops) continue;
-              for (const c of o.loops) o.el.classList.remove(c);
-              o.loops = null;
-            }
-          });
-        }
-      }
-      return this.reduced;
-    }
-
-    // Length and fill of a named animation's class, read once from the stylesheets (with the rules
-    // of the media queries that apply, such as reduced motion).
-    timing(cls) {
-      if (!this.timings) {
-        this.timings = new Map();
-        const walk = (rules) => {
-          for (const r of rules) {
-            if (r.media && r.cssRules) {
-              if (window.matchMedia && window.matchMedia(r.media.mediaText).matches) walk(r.cssRules);
-              continue;
-            }
-            if (!r.selectorText || !r.style) continue;
-            for (const sel of r.selectorText.split(",")) {
-              const m = sel.trim().match(/^\.(qa-[\w-]+)$/);
-              if (!m) continue;
-              const t = this.timings.get(m[1]) || { ms: 1000, fill: false };
-              const d = r.style.animationDuration.split(",")[0].trim();
-              if (d) t.ms = parseFloat(d) * (/ms$/.test(d) ? 1 : 1000);
-              const f = r.style.animationFillMode.split(",")[0].trim();
-              if (f) t.fill = f === "both" || f === "forwards";
-              this.timings.set(m[1], t);
-            }
+  reducedMotion() {
+    if (this.reduced === undefined) {
+      const q = window.matchMedia ? window.matchMedia("(prefers-reduced-motion: reduce)") : null;
+      this.reduced = !!(q && q.matches);
+      if (q) {
+        q.addEventListener("change", () => {
+          this.reduced = q.matches;
+          this.timings = null;
+          if (!this.reduced) return;
+          for (const o of this.objs) {
+            if (!o.loops) continue;
+            for (const c of o.loops) o.el.classList.remove(c);
+            o.loops = null;
           }
-        };
-        for (const sheet of document.styleSheets) {
-          try { walk(sheet.cssRules); } catch (e) { /* not readable: defaults */ }
-        }
-      }
-      return this.timings.get(cls) || { ms: 1000, fill: false };
-    }
-
-    // Numbers float up from where the popup label stands; a few are reused in turn, so quick taps
-    // show several at once without making new elements.
-    floatPopup(hint) {
-      if (this.popupSource === undefined)
-        this.popupSource = this.objs.find((x) => x.el.classList.contains("h-" + hint)) || null;
-      const src = this.popupSource;
-      if (!src || !this.visibleWithParents(src) || !src.el.parentNode) return;
-      if (!this.popups) {
-        this.popups = [];
-        this.popupNext = 0;
-        for (let i = 0; i < 8; i++) {
-          const f = src.el.parentNode.appendChild(Q.el("span", "q-float", null, { "aria-hidden": "true" }));
-          this.popups.push({ el: f, anim: null });
-        }
-      }
-      const p = this.popups[this.popupNext++ % this.popups.length];
-      const text = src.textEl ? src.textEl.textContent : "";
-      if (p.el.textContent !== text) p.el.textContent = text;
-      p.el.style.left = (38 + Math.random() * 24).toFixed(1) + "%";
-      p.el.style.top = (34 + Math.random() * 10).toFixed(1) + "%";
-      if (p.anim) {
-        p.anim.currentTime = 0;
-        p.anim.play();
-      } else if (!p.el.classList.contains("qa-float")) {
-        p.el.classList.add("qa-float");
-        this.later.push(() => { p.anim = this.cssAnimation(p.el, { keyframes: "k-float" }); });
+        });
       }
     }
+    return this.reduced;
+  }
 
-    cssAnimation(el, spec) {
-      if (!el.getAnimations) return null;
-      return el.getAnimations().find((a) => a.animationName === spec.keyframes) || null;
+  // Length and fill of a named animation's class, read once from the stylesheets (with the rules
+  // of the media queries that apply, such as reduced motion).
+  timing(cls) {
+    if (!this.timings) {
+      this.timings = new Map();
+      const walk = (rules) => {
+        for (const r of rules) {
+          if (r.media && r.cssRules) {
+            if (window.matchMedia && window.matchMedia(r.media.mediaText).matches) walk(r.cssRules);
+            continue;
+          }
+          if (!r.selectorText || !r.style) continue;
+          for (const sel of r.selectorText.split(",")) {
+            const m = sel.trim().match(/^\.(qa-[\w-]+)$/);
+            if (!m) continue;
+            const t = this.timings.get(m[1]) || { ms: 1000, fill: false };
+            const d = r.style.animationDuration.split(",")[0].trim();
+            if (d) t.ms = parseFloat(d) * (/ms$/.test(d) ? 1 : 1000);
+            const f = r.style.animationFillMode.split(",")[0].trim();
+            if (f) t.fill = f === "both" || f === "forwards";
+            this.timings.set(m[1], t);
+          }
+        }
+      };
+      for (const sheet of document.styleSheets) {
+        try { walk(sheet.cssRules); } catch (e) { /* not readable: defaults */ }
+      }
+    }
+    return this.timings.get(cls) || { ms: 1000, fill: false };
+  }
+
+  // Numbers float up from where the popup label stands; a few are reused in turn, so quick taps
+  // show several at once without making new elements.
+  floatPopup(hint) {
+    if (this.popupSource === undefined)
+      this.popupSource = this.objs.find((x) => x.el.classList.contains("h-" + hint)) || null;
+    const src = this.popupSource;
+    if (!src || !this.visibleWithParents(src) || !src.el.parentNode) return;
+    if (!this.popups) {
+      this.popups = [];
+      this.popupNext = 0;
+      for (let i = 0; i < 8; i++) {
+        const f = src.el.parentNode.appendChild(el("span", "q-float", null, { "aria-hidden": "true" }));
+        this.popups.push({ el: f, anim: null });
+      }
+    }
+    const p = this.popups[this.popupNext++ % this.popups.length];
+    const text = src.textEl ? src.textEl.textContent : "";
+    if (p.el.textContent !== text) p.el.textContent = text;
+    p.el.style.left = (38 + Math.random() * 24).toFixed(1) + "%";
+    p.el.style.top = (34 + Math.random() * 10).toFixed(1) + "%";
+    if (p.anim) {
+      p.anim.currentTime = 0;
+      p.anim.play();
+    } else if (!p.el.classList.contains("qa-float")) {
+      p.el.classList.add("qa-float");
+      this.later.push(() => { p.anim = this.cssAnimation(p.el, { keyframes: "k-float" }); });
     }
   }
 
-  Q.Renderer = Renderer;
-})();
+  cssAnimation(el, spec) {
+    if (!el.getAnimations) return null;
+    return el.getAnimations().find((a) => a.animationName === spec.keyframes) || null;
+  }
+}

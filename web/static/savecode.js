@@ -2,173 +2,168 @@
 // one line of text to copy out, and a field to paste one back. The game checks a code completely
 // before anything changes; a refused code leaves the game and the store as they were, an accepted
 // one replaces the save and the game launches again from the store.
-"use strict";
-(function () {
-  const Q = (window.Quir = window.Quir || {});
+import { el } from "./renderer.js";
 
-  const TEXTS = {
-    title: ["Код сохранения", "Save code"],
-    hint: ["Весь прогресс и имя одной строкой: сохраните её или перенесите игру на другое устройство.",
-           "All your progress and your name in one line of text: keep it safe or carry the game to another device."],
-    export: ["Получить код", "Get the code"],
-    code: ["Ваш код сохранения", "Your save code"],
-    copy: ["Копировать", "Copy"],
-    copied: ["Код скопирован.", "The code is copied."],
-    copyFailed: ["Не удалось скопировать: выделите код и скопируйте его вручную.",
-                 "Could not copy: select the code and copy it by hand."],
-    paste: ["Вставьте сюда код сохранения", "Paste a save code here"],
-    import: ["Загрузить код", "Load the code"],
-    empty: ["Сначала вставьте код.", "Paste a code first."],
-    confirm: ["Текущий прогресс заменится прогрессом из кода. Продолжить?",
-              "Your current progress will be replaced by the code's. Go on?"],
-    replace: ["Заменить", "Replace"],
-    cancel: ["Отмена", "Cancel"],
-    done: ["Прогресс восстановлен. Игра перезапускается…", "Progress restored. The game restarts…"],
-    // By the game's reason for refusing (1 to 4) and the store's refusal (5).
-    refused1: ["Это не код сохранения Квирендала. Ничего не изменилось.",
-               "This is not a Quirendal save code. Nothing has changed."],
-    refused2: ["Код повреждён или скопирован не полностью. Ничего не изменилось.",
-               "The code is damaged or incomplete. Nothing has changed."],
-    refused3: ["В коде есть данные, которых эта игра не знает. Ничего не изменилось.",
-               "The code holds data this game does not know. Nothing has changed."],
-    refused4: ["Часть кода не читается. Ничего не изменилось.",
-               "Part of the code cannot be read. Nothing has changed."],
-    refused5: ["Прогресс не записан: хранилище браузера заполнено или недоступно. Ничего не изменилось.",
-               "The progress could not be written: the browser's storage is full or unavailable. Nothing has changed."],
-  };
+const TEXTS = {
+  title: ["Код сохранения", "Save code"],
+  hint: ["Весь прогресс и имя одной строкой: сохраните её или перенесите игру на другое устройство.",
+         "All your progress and your name in one line of text: keep it safe or carry the game to another device."],
+  export: ["Получить код", "Get the code"],
+  code: ["Ваш код сохранения", "Your save code"],
+  copy: ["Копировать", "Copy"],
+  copied: ["Код скопирован.", "The code is copied."],
+  copyFailed: ["Не удалось скопировать: выделите код и скопируйте его вручную.",
+               "Could not copy: select the code and copy it by hand."],
+  paste: ["Вставьте сюда код сохранения", "Paste a save code here"],
+  import: ["Загрузить код", "Load the code"],
+  empty: ["Сначала вставьте код.", "Paste a code first."],
+  confirm: ["Текущий прогресс заменится прогрессом из кода. Продолжить?",
+            "Your current progress will be replaced by the code's. Go on?"],
+  replace: ["Заменить", "Replace"],
+  cancel: ["Отмена", "Cancel"],
+  done: ["Прогресс восстановлен. Игра перезапускается…", "Progress restored. The game restarts…"],
+  // By the game's reason for refusing (1 to 4) and the store's refusal (5).
+  refused1: ["Это не код сохранения Квирендала. Ничего не изменилось.",
+             "This is not a Quirendal save code. Nothing has changed."],
+  refused2: ["Код повреждён или скопирован не полностью. Ничего не изменилось.",
+             "The code is damaged or incomplete. Nothing has changed."],
+  refused3: ["В коде есть данные, которых эта игра не знает. Ничего не изменилось.",
+             "The code holds data this game does not know. Nothing has changed."],
+  refused4: ["Часть кода не читается. Ничего не изменилось.",
+             "Part of the code cannot be read. Nothing has changed."],
+  refused5: ["Прогресс не записан: хранилище браузера заполнено или недоступно. Ничего не изменилось.",
+             "The progress could not be written: the browser's storage is full or unavailable. Nothing has changed."],
+};
 
-  const MAX_CODE = 256 * 1024;
+const MAX_CODE = 256 * 1024;
 
-  class SaveCode {
-    // game: the wasm exports wrapper; renderer: the page's scene; opts: { lang(), relaunch() }.
-    constructor(game, renderer, opts) {
-      this.g = game;
-      this.opts = opts;
-      this.texts = [];     // [element, key, attribute or null]
-      this.message = null; // [key, kind] of the message shown
-      const settings = renderer.byName.get("shell_settings");
-      const exit = renderer.byName.get("shell_exit");
-      const host = settings ? settings.body : null;
-      if (!host) return;
-      this.el = this.build();
-      if (exit && exit.el.parentNode === host) host.insertBefore(this.el, exit.el);
-      else host.appendChild(this.el);
-      this.paint();
-    }
-
-    t(key) { return TEXTS[key][this.opts.lang() === "en" ? 1 : 0]; }
-
-    // An element whose text (or its attribute attr) is the text of key in the player's language.
-    node(tag, cls, key, attr, attrs) {
-      const el = Q.el(tag, cls, null, attrs);
-      if (key) this.texts.push([el, key, attr || null]);
-      return el;
-    }
-
-    button(cls, key, onClick, attrs) {
-      return this.node("button", "chrome-button savecode-button " + cls, key, null,
-                       Object.assign({ type: "button", onclick: onClick }, attrs));
-    }
-
-    build() {
-      const s = this.node("section", "savecode", null, null, { id: "savecode", "aria-labelledby": "savecode-title" });
-      const h = this.node("h3", "savecode-title", "title", null, { id: "savecode-title" });
-      const hint = this.node("p", "savecode-hint", "hint");
-
-      this.exportButton = this.button("", "export", () => this.exportCode());
-      this.out = this.node("textarea", "savecode-text", "code", "aria-label", {
-        id: "savecode-out", readonly: true, rows: "3", spellcheck: "false", hidden: true, onfocus: () => this.out.select(),
-      });
-      this.copyButton = this.button("secondary", "copy", () => this.copyCode(), { id: "savecode-copy", hidden: true });
-
-      this.input = this.node("textarea", "savecode-text", "paste", "placeholder",
-                             { id: "savecode-in", rows: "3", spellcheck: "false", autocomplete: "off" });
-      this.texts.push([this.input, "paste", "aria-label"]);
-      this.importButton = this.button("", "import", () => this.checkCode(), { id: "savecode-import" });
-
-      this.confirmBox = this.node("div", "savecode-confirm", null, null, { hidden: true });
-      this.confirmBox.append(this.node("p", "savecode-question", "confirm"),
-                             this.button("danger", "replace", () => this.importCode(), { id: "savecode-replace" }),
-                             this.button("secondary", "cancel", () => { this.confirmBox.hidden = true; }));
-
-      this.status = this.node("p", "savecode-status", null, null,
-                              { id: "savecode-status", role: "status", "aria-live": "polite", hidden: true });
-
-      const exportRow = Q.el("div", "savecode-row", null, null, [this.exportButton, this.copyButton]);
-      s.append(h, hint, exportRow, this.out, this.input, this.importButton, this.confirmBox, this.status);
-      return s;
-    }
-
-    paint() {
-      if (!this.el) return;
-      for (const [el, key, attr] of this.texts) {
-        const v = this.t(key);
-        if (attr) { if (el.getAttribute(attr) !== v) el.setAttribute(attr, v); }
-        else if (el.textContent !== v) el.textContent = v;
-      }
-      if (this.message) this.say(this.message[0], this.message[1]);
-    }
-
-    say(key, kind) {
-      this.message = key ? [key, kind] : null;
-      this.status.hidden = !key;
-      this.status.textContent = key ? this.t(key) : "";
-      this.status.dataset.kind = kind || "";
-      this.status.setAttribute("role", kind === "error" ? "alert" : "status");
-    }
-
-    exportCode() {
-      this.out.value = this.g.exportSaveCode();
-      this.out.hidden = false;
-      this.copyButton.hidden = false;
-      this.say(null);
-    }
-
-    async copyCode() {
-      const code = this.out.value;
-      try {
-        if (!navigator.clipboard || !navigator.clipboard.writeText) throw new Error("no clipboard");
-        await navigator.clipboard.writeText(code);
-        this.say("copied", "ok");
-        return;
-      } catch (e) { /* an older browser, or a page that is not on https: the selection copies */ }
-      this.out.focus();
-      this.out.select();
-      let ok = false;
-      try { ok = document.execCommand("copy"); } catch (e) { ok = false; }
-      this.say(ok ? "copied" : "copyFailed", ok ? "ok" : "error");
-    }
-
-    // The game's answer on a code; a code that makes the game itself fail is a damaged code to the
-    // player, who gets the usual message rather than none.
-    ask(f) {
-      try { return f(); } catch (e) { return 2; }
-    }
-
-    // A code the game would take asks before it replaces the progress; a refused one says why.
-    checkCode() {
-      this.confirmBox.hidden = true;
-      const code = this.input.value.trim();
-      if (!code) { this.say("empty", "error"); return; }
-      // A real code is about 10 KB: a far longer text is no code and never reaches the game.
-      if (code.length > MAX_CODE) { this.say("refused1", "error"); return; }
-      const r = this.ask(() => this.g.checkSaveCode(code));
-      if (r !== 0) { this.say("refused" + Math.min(Math.max(r, 1), 5), "error"); return; }
-      this.say(null);
-      this.confirmBox.hidden = false;
-    }
-
-    importCode() {
-      this.confirmBox.hidden = true;
-      const code = this.input.value.trim();
-      if (code.length > MAX_CODE) { this.say("refused1", "error"); return; }
-      const r = this.ask(() => this.g.importSaveCode(code));
-      if (r !== 0) { this.say("refused" + Math.min(Math.max(r, 1), 5), "error"); return; }
-      this.say("done", "ok");
-      this.importButton.disabled = true;
-      this.opts.relaunch();
-    }
+export class SaveCode {
+  // game: the wasm exports wrapper; renderer: the page's scene; opts: { lang(), relaunch() }.
+  constructor(game, renderer, opts) {
+    this.g = game;
+    this.opts = opts;
+    this.texts = [];     // [element, key, attribute or null]
+    this.message = null; // [key, kind] of the message shown
+    const settings = renderer.byName.get("shell_settings");
+    const exit = renderer.byName.get("shell_exit");
+    const host = settings ? settings.body : null;
+    if (!host) return;
+    this.el = this.build();
+    if (exit && exit.el.parentNode === host) host.insertBefore(this.el, exit.el);
+    else host.appendChild(this.el);
+    this.paint();
   }
 
-  Q.SaveCode = SaveCode;
-})();
+  t(key) { return TEXTS[key][this.opts.lang() === "en" ? 1 : 0]; }
+
+  // An element whose text (or its attribute attr) is the text of key in the player's language.
+  node(tag, cls, key, attr, attrs) {
+    const node = el(tag, cls, null, attrs);
+    if (key) this.texts.push([node, key, attr || null]);
+    return node;
+  }
+
+  button(cls, key, onClick, attrs) {
+    return this.node("button", "chrome-button savecode-button " + cls, key, null,
+                     Object.assign({ type: "button", onclick: onClick }, attrs));
+  }
+
+  build() {
+    const s = this.node("section", "savecode", null, null, { id: "savecode", "aria-labelledby": "savecode-title" });
+    const h = this.node("h3", "savecode-title", "title", null, { id: "savecode-title" });
+    const hint = this.node("p", "savecode-hint", "hint");
+
+    this.exportButton = this.button("", "export", () => this.exportCode());
+    this.out = this.node("textarea", "savecode-text", "code", "aria-label", {
+      id: "savecode-out", readonly: true, rows: "3", spellcheck: "false", hidden: true, onfocus: () => this.out.select(),
+    });
+    this.copyButton = this.button("secondary", "copy", () => this.copyCode(), { id: "savecode-copy", hidden: true });
+
+    this.input = this.node("textarea", "savecode-text", "paste", "placeholder",
+                           { id: "savecode-in", rows: "3", spellcheck: "false", autocomplete: "off" });
+    this.texts.push([this.input, "paste", "aria-label"]);
+    this.importButton = this.button("", "import", () => this.checkCode(), { id: "savecode-import" });
+
+    this.confirmBox = this.node("div", "savecode-confirm", null, null, { hidden: true });
+    this.confirmBox.append(this.node("p", "savecode-question", "confirm"),
+                           this.button("danger", "replace", () => this.importCode(), { id: "savecode-replace" }),
+                           this.button("secondary", "cancel", () => { this.confirmBox.hidden = true; }));
+
+    this.status = this.node("p", "savecode-status", null, null,
+                            { id: "savecode-status", role: "status", "aria-live": "polite", hidden: true });
+
+    const exportRow = el("div", "savecode-row", null, null, [this.exportButton, this.copyButton]);
+    s.append(h, hint, exportRow, this.out, this.input, this.importButton, this.confirmBox, this.status);
+    return s;
+  }
+
+  paint() {
+    if (!this.el) return;
+    for (const [el, key, attr] of this.texts) {
+      const v = this.t(key);
+      if (attr) { if (el.getAttribute(attr) !== v) el.setAttribute(attr, v); }
+      else if (el.textContent !== v) el.textContent = v;
+    }
+    if (this.message) this.say(this.message[0], this.message[1]);
+  }
+
+  say(key, kind) {
+    this.message = key ? [key, kind] : null;
+    this.status.hidden = !key;
+    this.status.textContent = key ? this.t(key) : "";
+    this.status.dataset.kind = kind || "";
+    this.status.setAttribute("role", kind === "error" ? "alert" : "status");
+  }
+
+  exportCode() {
+    this.out.value = this.g.exportSaveCode();
+    this.out.hidden = false;
+    this.copyButton.hidden = false;
+    this.say(null);
+  }
+
+  async copyCode() {
+    const code = this.out.value;
+    try {
+      if (!navigator.clipboard || !navigator.clipboard.writeText) throw new Error("no clipboard");
+      await navigator.clipboard.writeText(code);
+      this.say("copied", "ok");
+      return;
+    } catch (e) { /* an older browser, or a page that is not on https: the selection copies */ }
+    this.out.focus();
+    this.out.select();
+    let ok = false;
+    try { ok = document.execCommand("copy"); } catch (e) { ok = false; }
+    this.say(ok ? "copied" : "copyFailed", ok ? "ok" : "error");
+  }
+
+  // The game's answer on a code; a code that makes the game itself fail is a damaged code to the
+  // player, who gets the usual message rather than none.
+  ask(f) {
+    try { return f(); } catch (e) { return 2; }
+  }
+
+  // A code the game would take asks before it replaces the progress; a refused one says why.
+  checkCode() {
+    this.confirmBox.hidden = true;
+    const code = this.input.value.trim();
+    if (!code) { this.say("empty", "error"); return; }
+    // A real code is about 10 KB: a far longer text is no code and never reaches the game.
+    if (code.length > MAX_CODE) { this.say("refused1", "error"); return; }
+    const r = this.ask(() => this.g.checkSaveCode(code));
+    if (r !== 0) { this.say("refused" + Math.min(Math.max(r, 1), 5), "error"); return; }
+    this.say(null);
+    this.confirmBox.hidden = false;
+  }
+
+  importCode() {
+    this.confirmBox.hidden = true;
+    const code = this.input.value.trim();
+    if (code.length > MAX_CODE) { this.say("refused1", "error"); return; }
+    const r = this.ask(() => this.g.importSaveCode(code));
+    if (r !== 0) { this.say("refused" + Math.min(Math.max(r, 1), 5), "error"); return; }
+    this.say("done", "ok");
+    this.importButton.disabled = true;
+    this.opts.relaunch();
+  }
+}

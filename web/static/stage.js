@@ -4,210 +4,205 @@
 // and the arena get their figures the same way. Presentation only: the stage reads the game's
 // state and never writes it; every object the rules show stays on the page, one tap away (a
 // fight stepped out of folds into a "back to the fight" button on its card).
-"use strict";
-(function () {
-  const Q = (window.Quir = window.Quir || {});
+import { el } from "./renderer.js";
 
-  const DIFFICULTY = "bossslos";
-  const WORLD_FULL_HP = 100000000;
+const DIFFICULTY = "bossslos";
+const WORLD_FULL_HP = 100000000;
 
-  // The number a label reads ("6499980", "100000000 ХП"), or NaN.
-  function numberIn(text) {
-    const m = /-?\d+/.exec(text || "");
-    return m ? Number(m[0]) : NaN;
+// The number a label reads ("6499980", "100000000 ХП"), or NaN.
+function numberIn(text) {
+  const m = /-?\d+/.exec(text || "");
+  return m ? Number(m[0]) : NaN;
+}
+
+const button = (cls, onPress) => el("button", cls, null, { type: "button", onclick: onPress });
+
+export class Stage {
+  constructor(g, renderer, opts) {
+    this.g = g;
+    this.r = renderer;
+    this.T = (ru, en) => (opts.lang() === "en" ? en : ru);
+    this.cards = [];
+    this.bars = [];
+    this.figures = [];
+    this.screens = new Set();
+    this.build();
+    this.paint();
   }
 
-  const button = (cls, onPress) => Q.el("button", cls, null, { type: "button", onclick: onPress });
+  kids(o) {
+    return this.r.objs.filter((k) => k.def.parent === o.def.name);
+  }
 
-  class Stage {
-    constructor(g, renderer, opts) {
-      this.g = g;
-      this.r = renderer;
-      this.T = (ru, en) => (opts.lang() === "en" ? en : ru);
-      this.cards = [];
-      this.bars = [];
-      this.figures = [];
-      this.screens = new Set();
-      this.build();
-      this.paint();
+  has(o, hint) {
+    return o.el.classList.contains("h-" + hint);
+  }
+
+  build() {
+    const r = this.r;
+    for (const card of r.objs.filter((o) => this.has(o, "fight-card"))) {
+      const kids = this.kids(card);
+      const fight = kids.find((k) => this.has(k, "fight"));
+      if (!fight) continue;
+      const inFight = this.kids(fight);
+      const c = {
+        card: card,
+        fight: fight,
+        hp: inFight.find((k) => this.has(k, "hp")),
+        start: kids.find((k) => this.has(k, "fight-start")),
+        won: kids.filter((k) => this.has(k, "won")),
+        // The attack buttons and the timer each one starts (the component its press names).
+        attacks: inFight.filter((k) => this.has(k, "attack"))
+          .map((k) => ({ o: k, timer: String(k.def.press || "").split(".")[0], running: false })),
+        hard: kids.some((k) => (k.def.bind || []).some((b) => b.startsWith(DIFFICULTY + "."))),
+        staged: false, fightWas: false, wonWas: false, full: 0, lastHp: NaN, wantStage: false,
+      };
+      c.back = button("stage-back", () => this.setStaged(c, false));
+      c.chip = el("span", "stage-chip");
+      card.el.insertBefore(el("div", "stage-head", null, null, [c.back, c.chip]), card.el.firstChild);
+      // The wins (normal and hard may both stand) one under the other, in one place.
+      c.wins = el("div", "stage-wins");
+      if (c.won.length) card.el.insertBefore(c.wins, c.won[0].el);
+      for (const w of c.won) c.wins.appendChild(w.el);
+      c.resume = button("stage-resume", () => this.setStaged(c, true));
+      c.resume.hidden = true;
+      card.el.appendChild(c.resume);
+      if (c.hp) c.bar = this.addBar(c.hp);
+      // Fight again from the list: the fight it starts opens on its stage.
+      if (c.start) c.start.el.addEventListener("click", () => { c.wantStage = true; });
+      this.screens.add(this.screenOf(card));
+      this.cards.push(c);
     }
-
-    kids(o) {
-      return this.r.objs.filter((k) => k.def.parent === o.def.name);
+    for (const o of r.objs.filter((x) => this.has(x, "world-stage"))) {
+      const hp = this.kids(o).find((k) => this.has(k, "hp"));
+      if (hp) this.bars.push({ o: hp, bar: this.addBar(hp), full: WORLD_FULL_HP, last: NaN });
+      this.screens.add(o.id);
     }
-
-    has(o, hint) {
-      return o.el.classList.contains("h-" + hint);
+    for (const o of r.objs.filter((x) => this.has(x, "arena-stage"))) {
+      const pic = r.artElement("arena", { name: "arena_picture", art: "arena" });
+      o.body.insertBefore(el("div", "stage-arena-picture", null, { "aria-hidden": "true" }, [pic]), o.body.firstChild);
+      this.screens.add(o.id);
     }
-
-    build() {
-      const r = this.r;
-      for (const card of r.objs.filter((o) => this.has(o, "fight-card"))) {
-        const kids = this.kids(card);
-        const fight = kids.find((k) => this.has(k, "fight"));
-        if (!fight) continue;
-        const inFight = this.kids(fight);
-        const c = {
-          card: card,
-          fight: fight,
-          hp: inFight.find((k) => this.has(k, "hp")),
-          start: kids.find((k) => this.has(k, "fight-start")),
-          won: kids.filter((k) => this.has(k, "won")),
-          // The attack buttons and the timer each one starts (the component its press names).
-          attacks: inFight.filter((k) => this.has(k, "attack"))
-            .map((k) => ({ o: k, timer: String(k.def.press || "").split(".")[0], running: false })),
-          hard: kids.some((k) => (k.def.bind || []).some((b) => b.startsWith(DIFFICULTY + "."))),
-          staged: false, fightWas: false, wonWas: false, full: 0, lastHp: NaN, wantStage: false,
-        };
-        c.back = button("stage-back", () => this.setStaged(c, false));
-        c.chip = Q.el("span", "stage-chip");
-        card.el.insertBefore(Q.el("div", "stage-head", null, null, [c.back, c.chip]), card.el.firstChild);
-        // The wins (normal and hard may both stand) one under the other, in one place.
-        c.wins = Q.el("div", "stage-wins");
-        if (c.won.length) card.el.insertBefore(c.wins, c.won[0].el);
-        for (const w of c.won) c.wins.appendChild(w.el);
-        c.resume = button("stage-resume", () => this.setStaged(c, true));
-        c.resume.hidden = true;
-        card.el.appendChild(c.resume);
-        if (c.hp) c.bar = this.addBar(c.hp);
-        // Fight again from the list: the fight it starts opens on its stage.
-        if (c.start) c.start.el.addEventListener("click", () => { c.wantStage = true; });
-        this.screens.add(this.screenOf(card));
-        this.cards.push(c);
-      }
-      for (const o of r.objs.filter((x) => this.has(x, "world-stage"))) {
-        const hp = this.kids(o).find((k) => this.has(k, "hp"));
-        if (hp) this.bars.push({ o: hp, bar: this.addBar(hp), full: WORLD_FULL_HP, last: NaN });
-        this.screens.add(o.id);
-      }
-      for (const o of r.objs.filter((x) => this.has(x, "arena-stage"))) {
-        const pic = r.artElement("arena", { name: "arena_picture", art: "arena" });
-        o.body.insertBefore(Q.el("div", "stage-arena-picture", null, { "aria-hidden": "true" }, [pic]), o.body.firstChild);
-        this.screens.add(o.id);
-      }
-      // The difficulty switch shows which of its two buttons is in force.
-      this.difficulty = ["normal", "hard"].map((k) => r.objs.find((x) => this.has(x, "difficulty-" + k)) || null);
-      for (const d of this.difficulty) if (d) this.screens.add(this.screenOf(d));
-      this.slos = null;
-      // Figures the rules keep but write into no label (arena entries, damage level, mana).
-      for (const o of r.objs.filter((x) => typeof x.def.figure === "string" && x.textEl !== x.el)) {
-        const [comp, member] = o.def.figure.split(".");
-        const v = o.el.appendChild(Q.el("span", "stage-value"));
-        this.figures.push({ comp, member, el: v, last: null });
-        this.screens.add(this.screenOf(o));
-      }
-    }
-
-    screenOf(o) {
-      for (let p = o, guard = 0; p && guard < 64; p = this.r.byName.get(p.def.parent), guard++)
-        if (p.screen) return p.id;
-      return -1;
-    }
-
-    // The health label drawn as a bar: its background fills to the share of health left.
-    addBar(hpLabel) {
-      hpLabel.el.classList.add("stage-hp");
-      return hpLabel.el;
-    }
-
-    setBar(el, frac) {
-      const f = frac > 0 ? Math.min(1, frac) : 0;
-      el.style.setProperty("--stage-hp", (f * 100).toFixed(1) + "%");
-    }
-
-    setStaged(c, on) {
-      if (on) for (const other of this.cards) if (other !== c && other.staged) this.setStaged(other, false);
-      c.staged = on;
-      c.card.el.classList.toggle("is-staged", on);
-      const screen = this.r.objs[this.screenOf(c.card)];
-      if (screen) screen.el.classList.toggle("has-stage", this.cards.some((x) => x.staged));
-      if (on) c.card.el.scrollTop = 0;
-      this.foldCard(c);
-    }
-
-    // A fight the player stepped out of folds into one button on its card.
-    foldCard(c) {
-      const fold = !c.staged && this.r.visible(c.fight);
-      c.card.el.classList.toggle("is-folded", fold);
-      if (c.resume.hidden === fold) c.resume.hidden = !fold;
-    }
-
-    paint() {
-      for (const c of this.cards) {
-        const back = this.T("К боссам", "All bosses");
-        if (!c.backText) c.back.appendChild((c.backText = Q.el("span")));
-        c.backText.textContent = back;
-        c.back.setAttribute("aria-label", back);
-        c.resume.textContent = this.T("Вернуться в бой", "Back to the fight");
-      }
-      this.chipsDirty = true;
-    }
-
-    // Every frame after the journal: only while a screen with a stage is open.
-    frame() {
-      const open = this.r.openScreen;
-      if (open < 0 || !this.screens.has(open)) return;
-      const g = this.g;
-      for (const c of this.cards) {
-        const fightShown = this.r.visible(c.fight);
-        const wonShown = c.won.some((w) => this.r.visible(w));
-        if ((fightShown && !c.fightWas) || (wonShown && !c.wonWas) || (c.wantStage && fightShown)) {
-          if (!c.staged) this.setStaged(c, true);
-        } else if (c.staged && !fightShown && !wonShown) {
-          this.setStaged(c, false);
-        }
-        c.wantStage = false;
-        if (fightShown !== c.fightWas) this.foldCard(c);
-        c.fightWas = fightShown;
-        c.wonWas = wonShown;
-        c.card.el.classList.toggle("is-fighting", fightShown);
-        if (!c.staged) continue;
-        if (c.hard) {
-          const hard = g.get(DIFFICULTY, "slos") === 1;
-          if (hard !== c.chipHard || this.chipsDirty) {
-            c.chipHard = hard;
-            c.chip.textContent = hard ? this.T("Сложный", "Hard") : this.T("Обычный", "Normal");
-            c.chip.classList.toggle("is-hard", hard);
-          }
-        }
-        if (c.bar) {
-          const hp = numberIn(c.hp.textEl.textContent);
-          if (hp !== c.lastHp) {
-            if (!(hp <= c.lastHp)) c.full = Math.max(hp, 1);  // a start or a restore fills it
-            c.lastHp = hp;
-            this.setBar(c.bar, hp / c.full);
-          }
-        }
-        // A running countdown turns its "Attack!" into the battle cry over the boss: taps on it
-        // land on the boss beneath.
-        for (const a of c.attacks) {
-          const running = g.get(a.timer, "schetboss") === 1 || g.get(a.timer, "schetboss2") === 1;
-          if (running === a.running) continue;
-          a.running = running;
-          a.o.el.classList.toggle("is-running", running);
-          a.o.el.inert = running;
-        }
-      }
-      this.chipsDirty = false;
-      const slos = g.get(DIFFICULTY, "slos");
-      if (slos !== this.slos) {
-        this.slos = slos;
-        this.difficulty.forEach((d, i) => {
-          if (!d) return;
-          d.el.classList.toggle("is-chosen", slos === i);
-          d.el.setAttribute("aria-pressed", slos === i ? "true" : "false");
-        });
-      }
-      for (const b of this.bars) {
-        const hp = numberIn(b.o.textEl.textContent);
-        if (hp !== b.last) { b.last = hp; this.setBar(b.bar, hp / b.full); }
-      }
-      for (const f of this.figures) {
-        const v = g.get(f.comp, f.member);
-        if (v !== f.last) { f.last = v; f.el.textContent = String(v); }
-      }
+    // The difficulty switch shows which of its two buttons is in force.
+    this.difficulty = ["normal", "hard"].map((k) => r.objs.find((x) => this.has(x, "difficulty-" + k)) || null);
+    for (const d of this.difficulty) if (d) this.screens.add(this.screenOf(d));
+    this.slos = null;
+    // Figures the rules keep but write into no label (arena entries, damage level, mana).
+    for (const o of r.objs.filter((x) => typeof x.def.figure === "string" && x.textEl !== x.el)) {
+      const [comp, member] = o.def.figure.split(".");
+      const v = o.el.appendChild(el("span", "stage-value"));
+      this.figures.push({ comp, member, el: v, last: null });
+      this.screens.add(this.screenOf(o));
     }
   }
 
-  Q.Stage = Stage;
-})();
+  screenOf(o) {
+    for (let p = o, guard = 0; p && guard < 64; p = this.r.byName.get(p.def.parent), guard++)
+      if (p.screen) return p.id;
+    return -1;
+  }
+
+  // The health label drawn as a bar: its background fills to the share of health left.
+  addBar(hpLabel) {
+    hpLabel.el.classList.add("stage-hp");
+    return hpLabel.el;
+  }
+
+  setBar(el, frac) {
+    const f = frac > 0 ? Math.min(1, frac) : 0;
+    el.style.setProperty("--stage-hp", (f * 100).toFixed(1) + "%");
+  }
+
+  setStaged(c, on) {
+    if (on) for (const other of this.cards) if (other !== c && other.staged) this.setStaged(other, false);
+    c.staged = on;
+    c.card.el.classList.toggle("is-staged", on);
+    const screen = this.r.objs[this.screenOf(c.card)];
+    if (screen) screen.el.classList.toggle("has-stage", this.cards.some((x) => x.staged));
+    if (on) c.card.el.scrollTop = 0;
+    this.foldCard(c);
+  }
+
+  // A fight the player stepped out of folds into one button on its card.
+  foldCard(c) {
+    const fold = !c.staged && this.r.visible(c.fight);
+    c.card.el.classList.toggle("is-folded", fold);
+    if (c.resume.hidden === fold) c.resume.hidden = !fold;
+  }
+
+  paint() {
+    for (const c of this.cards) {
+      const back = this.T("К боссам", "All bosses");
+      if (!c.backText) c.back.appendChild((c.backText = el("span")));
+      c.backText.textContent = back;
+      c.back.setAttribute("aria-label", back);
+      c.resume.textContent = this.T("Вернуться в бой", "Back to the fight");
+    }
+    this.chipsDirty = true;
+  }
+
+  // Every frame after the journal: only while a screen with a stage is open.
+  frame() {
+    const open = this.r.openScreen;
+    if (open < 0 || !this.screens.has(open)) return;
+    const g = this.g;
+    for (const c of this.cards) {
+      const fightShown = this.r.visible(c.fight);
+      const wonShown = c.won.some((w) => this.r.visible(w));
+      if ((fightShown && !c.fightWas) || (wonShown && !c.wonWas) || (c.wantStage && fightShown)) {
+        if (!c.staged) this.setStaged(c, true);
+      } else if (c.staged && !fightShown && !wonShown) {
+        this.setStaged(c, false);
+      }
+      c.wantStage = false;
+      if (fightShown !== c.fightWas) this.foldCard(c);
+      c.fightWas = fightShown;
+      c.wonWas = wonShown;
+      c.card.el.classList.toggle("is-fighting", fightShown);
+      if (!c.staged) continue;
+      if (c.hard) {
+        const hard = g.get(DIFFICULTY, "slos") === 1;
+        if (hard !== c.chipHard || this.chipsDirty) {
+          c.chipHard = hard;
+          c.chip.textContent = hard ? this.T("Сложный", "Hard") : this.T("Обычный", "Normal");
+          c.chip.classList.toggle("is-hard", hard);
+        }
+      }
+      if (c.bar) {
+        const hp = numberIn(c.hp.textEl.textContent);
+        if (hp !== c.lastHp) {
+          if (!(hp <= c.lastHp)) c.full = Math.max(hp, 1);  // a start or a restore fills it
+          c.lastHp = hp;
+          this.setBar(c.bar, hp / c.full);
+        }
+      }
+      // A running countdown turns its "Attack!" into the battle cry over the boss: taps on it
+      // land on the boss beneath.
+      for (const a of c.attacks) {
+        const running = g.get(a.timer, "schetboss") === 1 || g.get(a.timer, "schetboss2") === 1;
+        if (running === a.running) continue;
+        a.running = running;
+        a.o.el.classList.toggle("is-running", running);
+        a.o.el.inert = running;
+      }
+    }
+    this.chipsDirty = false;
+    const slos = g.get(DIFFICULTY, "slos");
+    if (slos !== this.slos) {
+      this.slos = slos;
+      this.difficulty.forEach((d, i) => {
+        if (!d) return;
+        d.el.classList.toggle("is-chosen", slos === i);
+        d.el.setAttribute("aria-pressed", slos === i ? "true" : "false");
+      });
+    }
+    for (const b of this.bars) {
+      const hp = numberIn(b.o.textEl.textContent);
+      if (hp !== b.last) { b.last = hp; this.setBar(b.bar, hp / b.full); }
+    }
+    for (const f of this.figures) {
+      const v = g.get(f.comp, f.member);
+      if (v !== f.last) { f.last = v; f.el.textContent = String(v); }
+    }
+  }
+}

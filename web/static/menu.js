@@ -1,0 +1,94 @@
+// The page's navigation: the menu button and the launcher of every screen the rules allow (one
+// open at a time), the mute switch, Escape to close, and the settings' language choice.
+import { el } from "./renderer.js";
+import { sound } from "./sound.js";
+
+const stage = document.getElementById("stage");
+let g = null;
+let renderer = null;
+let T = null;
+let launcher = null;
+let navButton = null;
+let muteButton = null;
+
+export const menu = {
+  // The game, the page's renderer and the player's language, lang(); before the scene is built
+  // (screens the rules open as the game launches ask for the language choice already).
+  attach(game, r, lang) {
+    g = game;
+    renderer = r;
+    T = (ru, en) => (lang() === "en" ? en : ru);
+  },
+  build: buildChrome,
+  paint() { if (navButton) paintChrome(); },
+  open() { if (launcher) openLauncher(); },
+};
+
+// The settings always offer both languages: the panel its buttons hide comes back while the
+// settings stand open.
+export function keepLanguageChoice() {
+  const open = renderer && renderer.openScreen >= 0 ? renderer.objs[renderer.openScreen] : null;
+  if (!g || !open || open.def.name !== "shell_settings") return false;
+  g.reopenLanguagePanel();
+  return true;
+}
+
+function buildChrome() {
+  const menuBar = renderer.byName.get("menu");
+  navButton = el("button", "chrome-nav", null, { type: "button", id: "nav-button", "aria-haspopup": "dialog",
+                                                 onclick: () => (launcher.hidden ? openLauncher() : closeLauncher()) });
+  (menuBar ? menuBar.body : stage).appendChild(navButton);
+  launcher = stage.appendChild(el("div", "launcher", null, { id: "launcher", role: "dialog", hidden: true }));
+  const hud = renderer.byName.get("hud");
+  muteButton = el("button", "chrome-mute", null, { type: "button", id: "mute-button",
+                                                   onclick: () => { sound.setMuted(!sound.muted); paintChrome(); } });
+  (hud ? hud.body : stage).appendChild(muteButton);
+  paintChrome();
+
+  // Screens and the launcher sit between the heads-up display and the menu bar.
+  const bars = [[hud, "--hud-h"], [menuBar, "--menu-h"]].filter(([o]) => o);
+  const measure = () => {
+    for (const [o, v] of bars) stage.style.setProperty(v, (o.el.hidden ? 0 : o.el.offsetHeight) + "px");
+  };
+  if (window.ResizeObserver) {
+    const ro = new ResizeObserver(measure);
+    for (const [o] of bars) ro.observe(o.el);
+  }
+  measure();
+}
+
+function paintChrome() {
+  const navLabel = T("Меню", "Menu");
+  if (navButton.textContent !== navLabel) navButton.textContent = navLabel;
+  muteButton.setAttribute("aria-pressed", sound.muted ? "true" : "false");
+  muteButton.setAttribute("aria-label", T("Без звука", "Mute"));
+  muteButton.classList.toggle("is-muted", sound.muted);
+  launcher.setAttribute("aria-label", T("Все окна", "All screens"));
+}
+
+function openLauncher() {
+  launcher.textContent = "";
+  const close = el("button", "q-close", null, { type: "button", "aria-label": T("Закрыть", "Close"), onclick: closeLauncher });
+  const items = renderer.navigable().map((s) => el("button", "launcher-item", null, {
+    type: "button", "data-screen": s.def.name, onclick: () => { closeLauncher(); renderer.openScreenById(s.id); },
+  }, [s.def.art ? renderer.artElement(s.def.art, s.def) : renderer.fallbackArt(s.def),
+      el("span", null, renderer.caption(s.def) || s.def.name)]));
+  launcher.append(el("header", "q-screen-head", null, null, [el("h2", "q-screen-title", T("Квирендал", "Quirendal")), close]),
+                  el("div", "launcher-grid", null, null,
+                     items.length ? items : [el("p", "launcher-empty", T("Пока здесь пусто.", "Nothing here yet."))]));
+  launcher.hidden = false;
+  navButton.setAttribute("aria-expanded", "true");
+  close.focus();
+}
+
+function closeLauncher() {
+  launcher.hidden = true;
+  navButton.setAttribute("aria-expanded", "false");
+}
+
+document.addEventListener("keydown", (e) => {
+  if (e.key !== "Escape") return;
+  if (launcher && !launcher.hidden) closeLauncher();
+  else if (renderer && renderer.openScreen >= 0 && !renderer.objs[renderer.openScreen].def.modal)
+    renderer.closeScreen(renderer.openScreen);
+});
