@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "core/game.hpp"
 #include "core/passivedamage.hpp"
+#include "core/press_probe.hpp"
 #include "core/world.hpp"
 #include "platform/headless.hpp"
 
@@ -113,6 +116,38 @@ void BM_LoadPass(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadPass);
+
+// The page asks a few times a second which of the controls on screen would change nothing: the
+// shop's twenty, in a fresh game at 2 vella (nearly all refused) and mid-game (nearly all taken).
+void BM_ProbeShop20(benchmark::State& state) {
+  Game_ g;
+  if (state.range(0) == 0) {
+    g.world->get<Game>().money = 2;
+    for (int i = 0; i < 200; ++i) g.world->step(0.02f);
+  } else {
+    g.midGame();
+  }
+  std::vector<int32_t> ids;
+  for (int i = 1; i <= 19; ++i)
+    ids.push_back(g.world->scene().find("shop_buy_" + std::to_string(i)));
+  ids.push_back(g.world->scene().find("shop_ability_buy_1"));
+  std::vector<uint8_t> out(ids.size());
+  PressProbe probe(*g.world);
+  probe.unavailable(ids, out);  // the scratch World is built at the first question
+  const long before = gAllocations.load();
+  long probes = 0;
+  for (auto _ : state) {
+    probe.unavailable(ids, out);
+    benchmark::DoNotOptimize(out.data());
+    ++probes;
+  }
+  long refused = 0;
+  for (const uint8_t u : out) refused += u;
+  state.counters["refused"] = static_cast<double>(refused);
+  state.counters["allocs_per_probe"] =
+      static_cast<double>(gAllocations.load() - before) / static_cast<double>(probes ? probes : 1);
+}
+BENCHMARK(BM_ProbeShop20)->ArgName("midgame")->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace quir

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "browser_platform.hpp"
+#include "core/press_probe.hpp"
 #include "core/save_code.hpp"
 #include "core/world.hpp"
 #include "platform/scene_source.hpp"
@@ -28,6 +29,7 @@ struct Session {
   web::PageApp app;
   std::unique_ptr<Platform> platform;
   std::unique_ptr<World> world;
+  std::unique_ptr<PressProbe> probe;  // built at the page's first question, gone before the World
   std::vector<int32_t> parent;  // each object's parent id, -1 for a top container
   int32_t* language = nullptr;
   std::vector<std::string> warnings;
@@ -113,6 +115,21 @@ EMSCRIPTEN_KEEPALIVE int32_t qw_edit(int32_t id, const char* text) {
   if (!inRange(id) || !reachable(id)) return 0;
   session->world->edit(id, text ? text : "");
   return session->app.quitRequested ? 1 : 0;
+}
+
+// Which of the controls on screen would change nothing if pressed now (the rules try each press
+// on a scratch copy of the game; nothing of the running game changes): out[i] is 1 for ids[i]
+// when its press would be refused, hidden or not a control, 0 when it would do something or the
+// rules give it no press (the page's own steps and screen openers). Returns how many are 1, or
+// -1 before the game started.
+EMSCRIPTEN_KEEPALIVE int32_t qw_unavailable(const int32_t* ids, int32_t n, uint8_t* out) {
+  if (!session || !ids || !out || n < 0) return -1;
+  if (!session->probe) session->probe = std::make_unique<PressProbe>(*session->world);
+  const size_t count = static_cast<size_t>(n);
+  session->probe->unavailable({ids, count}, {out, count});
+  int32_t refused = 0;
+  for (size_t i = 0; i < count; ++i) refused += out[i];
+  return refused;
 }
 
 // A pause notification: every record is stored as one batch.

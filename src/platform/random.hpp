@@ -21,6 +21,8 @@ class Random {
   // A forced value outside its draw's range: the draw returns the range's low end instead, and
   // the problem waits here for the runner to report.
   bool takeError(std::string& message);
+  // The same state: the same draws to come.
+  bool operator==(const Random&) const = default;
 
  private:
   int32_t platformRange(int32_t lo, int32_t hiExclusive);

@@ -2,6 +2,7 @@
 // numbers the rules take from their tables, so a change on either side shows here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,9 +16,15 @@
 #include "casino/casino.hpp"
 #include "core/shell/letters.hpp"
 #include "heroes/hero_actions.hpp"
+#include "heroes/hero_id.hpp"
+#include "heroes/molitwaone.hpp"
 #include "heroes/prayer.hpp"
 #include "platform/scene_source.hpp"
 #include "progress/story_claims.hpp"
+#include "shop/abilities.hpp"
+#include "shop/secrethats.hpp"
+#include "shop/spells.hpp"
+#include "shop/weapons.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {
@@ -96,6 +103,31 @@ std::vector<Caption> captions() {
     out.push_back({"casino_table_" + str(t.stake) + "_bet", {t.stake}});
   }
 
+  // What each item gives and needs, written beside it: the gain a level, never a price that
+  // grows.
+  for (size_t w = 0; w < kWeapons.size(); ++w) {
+    std::vector<int64_t> gain{kWeapons[w].damage};
+    if (kWeapons[w].damageSec != 0) gain.push_back(kWeapons[w].damageSec);
+    out.push_back({"shop_desc_" + str(static_cast<int64_t>(w) + 1), gain});
+  }
+  for (size_t a = 0; a < kAbilities.size(); ++a)
+    out.push_back({"shop_ability_desc_" + str(static_cast<int64_t>(a) + 1),
+                   {kAbilities[a].damageSec, kAbilities[a].cap}});
+  for (size_t sp = 0; sp < kSpells.size(); ++sp)
+    out.push_back({"shop_spell_desc_" + str(static_cast<int64_t>(sp) + 1),
+                   {kSpells[sp].percentStep}});
+  for (size_t h = 0; h < kSecretHats.size(); ++h)
+    out.push_back({"shop_hat_desc_" + str(static_cast<int64_t>(h) + 1), {kSecretHats[h].gems}});
+  for (size_t e = 0; e < kExpeditions.size(); ++e)
+    for (size_t t = 0; t < kExpeditionTiers.size(); ++t) {
+      const ExpeditionTier& tier = kExpeditionTiers[t];
+      out.push_back({"timed_exp" + str(static_cast<int64_t>(e) + 1) + "_start" +
+                         str(static_cast<int64_t>(t) + 1) + "_about",
+                     {tier.goods, tier.vella, tier.minDamage,
+                      std::lround(kExpeditionSeconds / 60.0f)}});
+    }
+  out.push_back({"timed_expeditions_about", {std::lround(kExpeditionSeconds / 60.0f)}});
+
   for (size_t l = 0; l < kLetters.size(); ++l)
     out.push_back(
         {"shell_letter" + str(static_cast<int64_t>(l) + 1) + "_open", {kLetters[l].crystals}});
@@ -130,6 +162,57 @@ TEST(Captions, PricesAndRewardsAgreeWithTheRules) {
     if (c.object.front() == '*') {
       EXPECT_EQ(found, static_cast<int>(kHeroes.size())) << "one a hero";
     }
+  }
+}
+
+// Each prayer's line names its heroes with the chance of a soul of each, in the line's order;
+// the chances are counted from the rules themselves, one press for every roll from 1 to 100.
+TEST(Captions, PrayerChancesAgreeWithTheRolls) {
+  constexpr const char* kNames[kHeroCount] = {"Nerith", "Seffa",  "Ilvane", "Wendral",
+                                              "Vardun", "Pimsy",  "Halvra", "Corvel",
+                                              "Tindra", "Orlith", "Bressa"};
+  const SceneSource source = loadSceneSource();
+  for (int p = 1; p <= 4; ++p) {
+    SCOPED_TRACE(p);
+    WorldFixture f;
+    int64_t chances[kHeroCount] = {};
+    const char* handlers[] = {"molitwaone.OnClick", "molitwatwo.OnClick", "molitwathree.OnClick",
+                              "molitwafo.OnClick"};
+    molitwaone& roster = f.get<molitwaone>();
+    for (int roll = 1; roll <= 100; ++roll) {
+      counter(f, "Game.crystall") = kPrayerPrice;
+      int32_t before[kHeroCount];
+      for (int h = 0; h < kHeroCount; ++h) before[h] = roster.*kHeroes[h].souls;
+      f.force({roll});
+      press(f, handlers[p - 1]);
+      for (int h = 0; h < kHeroCount; ++h) {
+        const bool won = roster.*kHeroes[h].souls != before[h] ||
+                         (kHeroes[h].owned && roster.*kHeroes[h].owned == 1);
+        if (won) ++chances[h];
+        if (kHeroes[h].owned) roster.*kHeroes[h].owned = 0;  // the next roll wins a first copy too
+      }
+    }
+    const ObjectDef* o = nullptr;
+    for (const ObjectDef& d : source.objects)
+      if (d.name == "prayer_desc" + str(p)) o = &d;
+    ASSERT_NE(o, nullptr);
+    std::vector<int64_t> stated;
+    // Heroes in the order the English line names them; the Russian one states the same numbers.
+    std::vector<std::pair<size_t, int>> named;
+    for (int h = 0; h < kHeroCount; ++h)
+      if (const size_t at = o->en.find(kNames[h]); at != std::string::npos) named.push_back({at, h});
+    std::sort(named.begin(), named.end());
+    for (const auto& [at, h] : named) stated.push_back(chances[h]);
+    int64_t won = 0;
+    for (int h = 0; h < kHeroCount; ++h) {
+      won += chances[h];
+      if (chances[h] != 0) {
+        EXPECT_NE(o->en.find(kNames[h]), std::string::npos) << kNames[h] << " is not named";
+      }
+    }
+    EXPECT_EQ(numbersIn(o->en), stated) << o->en;
+    EXPECT_EQ(numbersIn(o->ru), stated) << o->ru;
+    EXPECT_GT(won, 90);
   }
 }
 

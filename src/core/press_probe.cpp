@@ -1,0 +1,248 @@
+#include "core/press_probe.hpp"
+
+#include <cstring>
+#include <map>
+#include <optional>
+
+#include "platform/platform.hpp"
+
+namespace quir {
+
+namespace {
+
+// Reads the real store; keeps its own writes (a removal as an absent value) until cleared.
+class OverlayStore : public PrefStore {
+ public:
+  explicit OverlayStore(const PrefStore& under) : under_(under) {}
+  bool has(std::string_view key) const override { return get(key).has_value(); }
+  std::optional<std::string> get(std::string_view key) const override {
+    if (const auto it = writes_.find(key); it != writes_.end()) return it->second;
+    return under_.get(key);
+  }
+  void set(std::string_view key, std::string_view text) override {
+    writes_.insert_or_assign(std::string(key), std::string(text));
+  }
+  void remove(std::string_view key) override {
+    writes_.insert_or_assign(std::string(key), std::nullopt);
+  }
+  std::vector<std::string> keys() const override {
+    std::vector<std::string> all;
+    for (const std::string& k : under_.keys())
+      if (!writes_.contains(k)) all.push_back(k);
+    for (const auto& [k, v] : writes_)
+      if (v) all.push_back(k);
+    return all;
+  }
+  // Whether the writes since the last clear leave the store as the real one is.
+  bool unchanged() const {
+    for (const auto& [k, v] : writes_)
+      if (under_.get(k) != v) return false;
+    return true;
+  }
+  void clear() { writes_.clear(); }
+
+ private:
+  const PrefStore& under_;
+  std::map<std::string, std::optional<std::string>, std::less<>> writes_;
+};
+
+// Answers as the real service does; a video asked for is only counted.
+class ProbeAds : public AdService {
+ public:
+  explicit ProbeAds(const AdService& real) : real_(real) {}
+  bool supported() const override { return real_.supported(); }
+  void initialize(std::string_view, bool) override {}
+  bool ready(std::string_view placement) const override { return real_.ready(placement); }
+  void show(std::string_view) override { ++shows; }
+  int32_t shows = 0;
+
+ private:
+  const AdService& real_;
+};
+
+class ProbeApp : public Application {
+ public:
+  void quit() override { ++asks; }
+  void openLink(std::string_view) override { ++asks; }
+  int32_t asks = 0;
+};
+
+// Bit for bit, so a timer that is not a number still equals itself (no std::bit_cast in the web
+// build's library).
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+struct PressProbe::Services {
+  explicit Services(World& real)
+      : store(real.store()),
+        random(real.random()),
+        ads(real.ads()),
+        platform{store, random, input, ads, app, real.settings()} {}
+  OverlayStore store;
+  Random random;
+  Input input;
+  ProbeAds ads;
+  ProbeApp app;
+  Platform platform;
+  bool quiet() const { return ads.shows == 0 && app.asks == 0 && store.unchanged(); }
+  void clear() {
+    store.clear();
+    ads.shows = 0;
+    app.asks = 0;
+  }
+};
+
+PressProbe::PressProbe(World& real) : real_(real) {}
+PressProbe::~PressProbe() = default;
+
+void PressProbe::build() {
+  services_ = std::make_unique<Services>(real_);
+  scratch_ = std::make_unique<World>(services_->platform);
+  const auto& objects = real_.scene().source().objects;
+  parent_.assign(objects.size(), -1);
+  for (size_t i = 0; i < objects.size(); ++i)
+    if (!objects[i].parent.empty()) parent_[i] = real_.scene().find(objects[i].parent);
+  // Both Worlds list the same components with the same fields, in the same order.
+  const auto& from = real_.components();
+  const auto& to = scratch_->components();
+  for (size_t c = 0; c < from.size(); ++c)
+    for (size_t f = 0; f < from[c].fields.size(); ++f) {
+      if (from[c].fields[f].i) ints_.emplace_back(from[c].fields[f].i, to[c].fields[f].i);
+      if (from[c].fields[f].f) floats_.emplace_back(from[c].fields[f].f, to[c].fields[f].f);
+    }
+  baseInts_.resize(ints_.size());
+  baseFloats_.resize(floats_.size());
+  baseMark_.assign(objects.size(), 0);
+}
+
+bool PressProbe::reachable(int32_t id) const {
+  const Scene& scene = real_.scene();
+  for (int32_t at = id, guard = 0; at >= 0 && guard < 4096; at = parent_[at], ++guard)
+    if (!scene.shown(at)) return false;
+  return true;
+}
+
+void PressProbe::sync() {
+  for (const auto& [from, to] : ints_) *to = *from;
+  for (const auto& [from, to] : floats_) *to = *from;
+  const Scene& from = real_.scene();
+  Scene& to = scratch_->scene();
+  // A label keeps what its text was built from only while the text is the same as the real
+  // one's: a text written here forgets it, so the next build follows the real numbers.
+  for (int32_t id = 0; id < static_cast<int32_t>(from.size()); ++id) {
+    to.setShown(id, from.shown(id));
+    if (to.text(id) != from.text(id)) to.setText(id, from.text(id));
+  }
+  to.clearJournal();
+  services_->random = real_.random();
+  services_->input.touches = 1;  // a control is pressed with one finger
+  services_->clear();
+}
+
+void PressProbe::restore() {
+  for (const auto& [from, to] : ints_) *to = *from;
+  for (const auto& [from, to] : floats_) *to = *from;
+  const Scene& from = real_.scene();
+  Scene& to = scratch_->scene();
+  for (const int32_t id : to.changed()) {
+    to.setShown(id, from.shown(id));
+    if (to.text(id) != from.text(id)) to.setText(id, from.text(id));
+  }
+  to.clearJournal();
+  services_->random = real_.random();
+  services_->input.touches = 1;  // a control is pressed with one finger
+  services_->clear();
+}
+
+void PressProbe::takeBaseline() {
+  for (const int32_t id : baseChanged_) baseMark_[id] = 0;
+  scratch_->step(real_.settings().physicsStep);
+  for (size_t i = 0; i < ints_.size(); ++i) baseInts_[i] = *ints_[i].second;
+  for (size_t i = 0; i < floats_.size(); ++i) baseFloats_[i] = *floats_[i].second;
+  const Scene& scene = scratch_->scene();
+  baseChanged_.assign(scene.changed().begin(), scene.changed().end());
+  baseShown_.resize(baseChanged_.size());
+  if (baseTexts_.size() < baseChanged_.size()) baseTexts_.resize(baseChanged_.size());
+  for (size_t k = 0; k < baseChanged_.size(); ++k) {
+    const int32_t id = baseChanged_[k];
+    baseMark_[id] = 1;
+    baseShown_[k] = scene.shown(id) ? 1 : 0;
+    baseTexts_[k].assign(scene.text(id));
+  }
+  // A step on its own writes no store and shows no video; should one ever, a try that does the
+  // same would read as a change, which errs on the side of a control left available.
+  restore();
+}
+
+bool PressProbe::sameAsBaseline() const {
+  if (!services_->quiet()) return false;
+  for (size_t i = 0; i < ints_.size(); ++i)
+    if (*ints_[i].second != baseInts_[i]) return false;
+  for (size_t i = 0; i < floats_.size(); ++i)
+    if (!sameBits(*floats_[i].second, baseFloats_[i])) return false;
+  const Scene& now = scratch_->scene();
+  for (size_t k = 0; k < baseChanged_.size(); ++k) {
+    const int32_t id = baseChanged_[k];
+    if (now.shown(id) != (baseShown_[k] != 0) || now.text(id) != baseTexts_[k]) return false;
+  }
+  // Anything else this try changed is still as the real World has it, or it differs.
+  const Scene& real = real_.scene();
+  for (const int32_t id : now.changed())
+    if (!baseMark_[id] && (now.shown(id) != real.shown(id) || now.text(id) != real.text(id)))
+      return false;
+  return true;
+}
+
+bool PressProbe::sameAsReal() const {
+  if (!services_->quiet() || !scratch_->scene().changed().empty() ||
+      !(services_->random == real_.random()))
+    return false;
+  for (const auto& [from, to] : ints_)
+    if (*to != *from) return false;
+  for (const auto& [from, to] : floats_)
+    if (!sameBits(*to, *from)) return false;
+  return true;
+}
+
+bool PressProbe::changesNothing(int32_t id) {
+  const int32_t one[1] = {id};
+  uint8_t out[1] = {0};
+  unavailable(one, out);
+  return out[0] != 0;
+}
+
+void PressProbe::unavailable(std::span<const int32_t> ids, std::span<uint8_t> out) {
+  if (!scratch_) build();
+  const auto& objects = real_.scene().source().objects;
+  bool synced = false;
+  for (size_t i = 0; i < ids.size() && i < out.size(); ++i) {
+    const int32_t id = ids[i];
+    if (id < 0 || static_cast<size_t>(id) >= objects.size() || !reachable(id)) {
+      out[i] = 1;
+      continue;
+    }
+    if (objects[id].presses.empty()) {
+      out[i] = 0;
+      continue;
+    }
+    if (!synced) {
+      sync();
+      takeBaseline();
+      synced = true;
+    }
+    scratch_->press(id);
+    // A press that left everything as it was needs no step to know: the step would be the one
+    // without it.
+    if (sameAsReal()) {
+      out[i] = 1;
+      restore();
+      continue;
+    }
+    scratch_->step(real_.settings().physicsStep);
+    out[i] = sameAsBaseline() ? 1 : 0;
+    restore();
+  }
+}
+
+}  // namespace quir
