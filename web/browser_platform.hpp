@@ -2,15 +2,59 @@
 // test-mode advertising service drawn as an overlay, and the application's quit and links. The
 // page (host.js) does the browser work; these classes only decide what to ask of it.
 #pragma once
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/services.hpp"
 #include "platform/store.hpp"
 
 namespace quir::web {
+
+// What the browser is asked to write. A store pass goes out as one batch; a write outside a pass
+// (the player's name) goes out at once. Kept apart from localStorage so that the rules can be
+// tried without a browser.
+class WriteQueue {
+ public:
+  // A key with its text, or with nothing for a removal.
+  using Entry = std::pair<std::string, std::optional<std::string>>;
+  // Writes one batch; false when the browser refused it (and undid whatever it had written).
+  using Writer = std::function<bool(const std::vector<Entry>&)>;
+
+  explicit WriteQueue(Writer writer) : writer_(std::move(writer)) {}
+
+  void beginPass() { inPass_ = true; }
+  bool inPass() const { return inPass_; }
+  void set(std::string_view key, std::optional<std::string> text) {
+    if (!inPass_) {
+      if (!writer_({{std::string(key), std::move(text)}})) failed_ = true;
+      return;
+    }
+    // The batch holds each key once, as its last change: a removal then a set (a save code's
+    // import) writes the text.
+    std::erase_if(staged_, [&](const Entry& e) { return e.first == key; });
+    staged_.emplace_back(std::string(key), std::move(text));
+  }
+  void commit() {
+    inPass_ = false;
+    if (staged_.empty()) return;
+    if (!writer_(staged_)) failed_ = true;
+    staged_.clear();
+  }
+  // Whether a write since the last call was refused.
+  bool takeWriteFailure() { return std::exchange(failed_, false); }
+
+ private:
+  Writer writer_;
+  bool inPass_ = false;
+  bool failed_ = false;
+  std::vector<Entry> staged_;
+};
 
 // Entries live in localStorage under a key prefix. The session keeps a copy of every entry, so a
 // store that cannot be written (full, or refused by the browser) still serves the game that runs:
@@ -23,13 +67,9 @@ class LocalStore : public MemoryStore {
   void set(std::string_view key, std::string_view text) override;
   void remove(std::string_view key) override;
   void commit() override;
-  void beginPass() { inPass_ = true; }
+  void beginPass() { queue_.beginPass(); }
   // Whether a write since the last call was refused by the browser (and so undone there).
-  bool takeWriteFailure() {
-    const bool f = writeFailed_;
-    writeFailed_ = false;
-    return f;
-  }
+  bool takeWriteFailure() { return queue_.takeWriteFailure(); }
   // The session's copy of every entry, and putting it back without a write: after the browser
   // refused a batch and undid it, the copy follows localStorage again.
   std::map<std::string, std::string, std::less<>> copy() const { return entries_; }
@@ -38,11 +78,7 @@ class LocalStore : public MemoryStore {
   }
 
  private:
-  void write(std::string_view key, const std::string* text);
-  bool inPass_ = false;
-  bool writeFailed_ = false;
-  std::vector<std::pair<std::string, std::string>> staged_;
-  std::vector<std::string> stagedRemovals_;
+  WriteQueue queue_;
 };
 
 // Test mode only: a video is "ready" once the service is initialised; showing one opens the
