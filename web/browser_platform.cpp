@@ -10,6 +10,7 @@
 extern "C" {
 char* qh_store_load();
 int qh_store_write(const char* batch);
+void qh_store_saved_after_all();
 void qh_ad_show(const char* placement);
 void qh_open_link(const char* url);
 }
@@ -64,6 +65,7 @@ void LocalStore::remove(std::string_view key) {
 
 void LocalStore::commit() {
   queue_.commit();
+  if (queue_.takeSavedAfterAll()) qh_store_saved_after_all();
 }
 
 void OverlayAds::initialize(std::string_view, bool) { initialized_ = supported_; }
