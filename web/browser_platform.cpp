@@ -10,6 +10,7 @@
 extern "C" {
 char* qh_store_load();
 int qh_store_write(const char* batch);
+void qh_store_saved_after_all();
 void qh_ad_show(const char* placement);
 void qh_open_link(const char* url);
 }
@@ -18,26 +19,28 @@ namespace quir::web {
 
 namespace {
 
-std::string batchText(const std::vector<std::pair<std::string, std::string>>& sets,
-                      const std::vector<std::string>& removals) {
+std::string batchText(const std::vector<WriteQueue::Entry>& entries) {
   rapidjson::StringBuffer buf;
   rapidjson::Writer<rapidjson::StringBuffer> w(buf);
   w.StartObject();
-  for (const auto& [k, v] : sets) {
+  for (const auto& [k, v] : entries) {
     w.Key(k.data(), static_cast<rapidjson::SizeType>(k.size()));
-    w.String(v.data(), static_cast<rapidjson::SizeType>(v.size()));
-  }
-  for (const auto& k : removals) {
-    w.Key(k.data(), static_cast<rapidjson::SizeType>(k.size()));
-    w.Null();
+    if (v)
+      w.String(v->data(), static_cast<rapidjson::SizeType>(v->size()));
+    else
+      w.Null();
   }
   w.EndObject();
   return {buf.GetString(), buf.GetSize()};
 }
 
+bool writeBatch(const std::vector<WriteQueue::Entry>& entries) {
+  return qh_store_write(batchText(entries).c_str()) != 0;
+}
+
 }  // namespace
 
-LocalStore::LocalStore() {
+LocalStore::LocalStore() : queue_(writeBatch) {
   char* text = qh_store_load();
   rapidjson::Document doc;
   doc.Parse(text);
@@ -52,45 +55,17 @@ LocalStore::LocalStore() {
 
 void LocalStore::set(std::string_view key, std::string_view text) {
   MemoryStore::set(key, text);
-  if (inPass_) {
-    // The batch holds each key once, as its last change: a removal then a set (a save code's
-    // import) writes the text.
-    std::erase(stagedRemovals_, key);
-    std::erase_if(staged_, [&](const auto& e) { return e.first == key; });
-    staged_.emplace_back(std::string(key), std::string(text));
-    return;
-  }
-  const std::string t(text);
-  write(key, &t);
+  queue_.set(key, std::string(text));
 }
 
 void LocalStore::remove(std::string_view key) {
   MemoryStore::remove(key);
-  if (inPass_) {
-    std::erase_if(staged_, [&](const auto& e) { return e.first == key; });
-    std::erase(stagedRemovals_, key);
-    stagedRemovals_.emplace_back(key);
-    return;
-  }
-  write(key, nullptr);
-}
-
-void LocalStore::write(std::string_view key, const std::string* text) {
-  std::vector<std::pair<std::string, std::string>> sets;
-  std::vector<std::string> removals;
-  if (text)
-    sets.emplace_back(std::string(key), *text);
-  else
-    removals.emplace_back(key);
-  if (!qh_store_write(batchText(sets, removals).c_str())) writeFailed_ = true;
+  queue_.set(key, std::nullopt);
 }
 
 void LocalStore::commit() {
-  inPass_ = false;
-  if (staged_.empty() && stagedRemovals_.empty()) return;
-  if (!qh_store_write(batchText(staged_, stagedRemovals_).c_str())) writeFailed_ = true;
-  staged_.clear();
-  stagedRemovals_.clear();
+  queue_.commit();
+  if (queue_.takeSavedAfterAll()) qh_store_saved_after_all();
 }
 
 void OverlayAds::initialize(std::string_view, bool) { initialized_ = supported_; }

@@ -13,6 +13,11 @@ mergeInto(LibraryManager.library, {
   qh_store_write: function (batch) {
     return Module.host.storeWrite(UTF8ToString(batch)) ? 1 : 0;
   },
+  // Every write the browser refused before has now been written: the page may say "saved after
+  // all". A page without the call is told nothing.
+  qh_store_saved_after_all: function () {
+    if (Module.host.storeSavedAfterAll) Module.host.storeSavedAfterAll();
+  },
   qh_ad_show: function (placement) {
     Module.host.adShow(UTF8ToString(placement));
   },

@@ -95,10 +95,16 @@ EMSCRIPTEN_KEEPALIVE double qw_physicsStep() {
   return session ? session->platform->settings.physicsStep : 0.02;
 }
 
-EMSCRIPTEN_KEEPALIVE void qw_steps(int32_t n) {
-  if (!session) return;
+// Runs up to n physics steps and returns how many it ran. One call never runs more than
+// kMaxStepsPerCall (the page's own largest chunk; a few hundredths of a second of the tab's time),
+// so no count, however large, freezes the tab: a caller with more to run calls again.
+constexpr int32_t kMaxStepsPerCall = 5000;
+EMSCRIPTEN_KEEPALIVE int32_t qw_steps(int32_t n) {
+  if (!session || n <= 0) return 0;
+  if (n > kMaxStepsPerCall) n = kMaxStepsPerCall;
   const float dt = session->platform->settings.physicsStep;
   for (int32_t i = 0; i < n; ++i) session->world->step(dt);
+  return n;
 }
 
 // A press of a button by the player, with the number of fingers on the screen. A control that is

@@ -1,8 +1,8 @@
 #include "boosts/ad_offers.hpp"
 
 #include "bosses/kolotitbossa.hpp"
-#include "bosses/stored_time.hpp"
 #include "boosts/grant_timer.hpp"
+#include "boosts/stuck_time.hpp"
 #include "core/game.hpp"
 #include "core/world.hpp"
 
@@ -27,7 +27,7 @@ void TimedGrantBase::OnClick() {
 }
 
 void TimedGrantBase::step() {
-  timeStart = keepInRange(timeStart, kGrantDelay);
+  timeStart = runOutIfStuck(timeStart, hub.dt());
   countGrant(schet, timeStart, hub.dt());
   if (grantDue(schet, timeStart, checkshow)) pay(hub, row_);
 }

@@ -1,8 +1,8 @@
 #include "boosts/adthree.hpp"
 
-#include "bosses/stored_time.hpp"
 #include "boosts/ad_calls.hpp"
 #include "boosts/grant_timer.hpp"
+#include "boosts/stuck_time.hpp"
 #include "core/game.hpp"
 #include "core/world.hpp"
 
@@ -17,8 +17,8 @@ void adthree::OnClick() {
 }
 
 void adthree::step() {
-  timeStart = keepInRange(timeStart, kGrantDelay);
-  timeStart2 = keepInRange(timeStart2, kGeneralOfferCooldown);
+  timeStart = runOutIfStuck(timeStart, hub.dt());
+  timeStart2 = runOutIfStuck(timeStart2, hub.dt());
   if (schet == 1) {
     countGrant(schet, timeStart, hub.dt());
     reklama.hide();

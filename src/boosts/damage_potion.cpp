@@ -1,6 +1,6 @@
 #include "boosts/damage_potion.hpp"
 
-#include "bosses/stored_time.hpp"
+#include "boosts/stuck_time.hpp"
 #include "core/game.hpp"
 #include "core/world.hpp"
 
@@ -14,7 +14,7 @@ void doubleuron::OnClick() {
 }
 
 void doubleuron::step() {
-  doubleTimer = keepInRange(doubleTimer, kPotionBoost);
+  doubleTimer = runOutIfStuck(doubleTimer, hub.dt());
   int32_t& flag = hub.get<Game>().doubleschetone;
   if (flag == 1) {
     TimerTextik.show();

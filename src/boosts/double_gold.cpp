@@ -1,7 +1,7 @@
 #include "boosts/double_gold.hpp"
 
-#include "bosses/stored_time.hpp"
 #include "boosts/ad_calls.hpp"
+#include "boosts/stuck_time.hpp"
 #include "core/game.hpp"
 #include "core/world.hpp"
 
@@ -26,21 +26,24 @@ void doublegold::OnClick() {
 // rounding leaves a hair above it), and the minute would turn into two. The hold therefore ends
 // half a second early; the boost's own time still runs the full minute.
 void doublegold::step() {
-  timeStartmoney = keepInRange(timeStartmoney, kGoldOfferBack);
-  goldTimer = keepInRange(goldTimer, kGoldBoost);
-  int32_t& flag = hub.get<Game>().goldschet123;
   const float dt = hub.dt();
+  timeStartmoney = runOutIfStuck(timeStartmoney, dt);
+  goldTimer = runOutIfStuck(goldTimer, dt);
+  int32_t& flag = hub.get<Game>().goldschet123;
   if (timeStartmoney >= kGoldHeldFrom + kGoldHoldMargin) flag = 1;
   if (flag == 1) {
     goldTimer -= dt;
     gtimerText.setText(wholeSeconds(goldTimer));
-  } else {
+    counting_ = true;
+  } else if (counting_) {
     goldTimer = kGoldBoost;  // a boost the other offer ended: the next one gets its full minute
+    counting_ = false;
   }
   if (goldTimer <= 0.0f) {
     gTimerTextik.hide();
     goldTimer = kGoldBoost;
     flag = 0;
+    counting_ = false;
   }
   if (newschet == 1) timeStartmoney -= dt;
   if (timeStartmoney <= 0.0f) {
@@ -57,14 +60,18 @@ void doublegoldp::OnClick() {
 }
 
 void doublegoldp::step() {
-  int32_t& flag = hub.get<Game>().goldschet123;
   const float dt = hub.dt();
+  timeStartmoney = runOutIfStuck(timeStartmoney, dt);
+  goldTimer = runOutIfStuck(goldTimer, dt);
+  int32_t& flag = hub.get<Game>().goldschet123;
   if (flag == 1) {
     gTimerTextik.show();
     gtimerText.setText(wholeSeconds(goldTimer));
     goldTimer -= dt;
-  } else {
+    counting_ = true;
+  } else if (counting_) {
     goldTimer = kGoldBoost;
+    counting_ = false;
   }
   if (newschet == 1) timeStartmoney -= dt;
   if (timeStartmoney <= 0.0f) {
@@ -76,6 +83,7 @@ void doublegoldp::step() {
     gTimerTextik.hide();
     flag = 0;
     goldTimer = kGoldBoost;
+    counting_ = false;
   }
 }
 

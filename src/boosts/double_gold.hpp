@@ -28,6 +28,12 @@ class doublegold : public Component {
   void setup();
   void step();
   void OnClick();
+
+ private:
+  // The time was counted since the last boost began: a flag found off then means a boost ended
+  // (by either offer), and the time comes back to a full minute. A time never counted keeps
+  // the start value the scene or the record gave it.
+  bool counting_ = false;
 };
 
 // Not saved: after a restart its cool-down starts afresh, not running.
@@ -45,6 +51,9 @@ class doublegoldp : public Component {
   void setup() { gtimerText.setText(wholeSeconds(goldTimer)); }
   void step();
   void OnClick();
+
+ private:
+  bool counting_ = false;  // as doublegold's
 };
 
 QUIR_DESCRIBE(doublegold)

@@ -15,9 +15,14 @@ namespace quir {
 namespace {
 
 constexpr std::string_view kPrefix = "QRD1.";
+constexpr std::string_view kPrefixStem = "QRD";  // then the format's number and a dot
+constexpr int kFormat = 1;
+constexpr const char* kNewerMessage = "This save code was made by a newer version of the game.";
 constexpr std::string_view kNameKey = "Name";
 // A real code is about 10 KB; a text far longer is no code of this game, however it is made.
 constexpr size_t kMaxCodeSize = 256 * 1024;
+// The name field of the page holds 64 characters as a browser counts them (UTF-16 units).
+constexpr size_t kNameUnits = 64;
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
 uint32_t fnv1a(std::string_view s) {
@@ -74,6 +79,49 @@ bool unbase64url(std::string_view in, std::string& out) {
   return true;
 }
 
+// "QRD2." and later: a code of a newer version, whose text this one cannot even check.
+bool newerPrefix(std::string_view code) {
+  if (code.substr(0, kPrefixStem.size()) != kPrefixStem) return false;
+  code.remove_prefix(kPrefixStem.size());
+  const size_t dot = code.find('.');
+  if (dot == std::string_view::npos || dot == 0 || dot > 9 || code[0] == '0') return false;
+  int n = 0;
+  for (const char c : code.substr(0, dot)) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + (c - '0');
+  }
+  return n > kFormat;
+}
+
+// The longest start of a UTF-8 name that fits the field, never cut inside a character (a byte
+// that starts no valid sequence counts as one unit).
+std::string_view heldToField(std::string_view name) {
+  size_t units = 0, at = 0;
+  while (at < name.size()) {
+    const auto lead = static_cast<unsigned char>(name[at]);
+    size_t len = 1;
+    if ((lead >> 5) == 6) len = 2;
+    else if ((lead >> 4) == 14) len = 3;
+    else if ((lead >> 3) == 30) len = 4;
+    if (at + len > name.size()) len = 1;
+    const size_t u = len == 4 ? 2 : 1;  // beyond the first plane: a surrogate pair
+    if (units + u > kNameUnits) break;
+    units += u;
+    at += len;
+  }
+  return name.substr(0, at);
+}
+
+// The stage and the character level start at 1 and are only ever raised (with saturation).
+bool reachable(std::string_view key, const RecordReader& record) {
+  if (key != "SV") return true;
+  for (const std::string_view member : {"level", "tek_lvl"}) {
+    const auto v = record.integer(member);
+    if (v && *v < 1) return false;
+  }
+  return true;
+}
+
 std::set<std::string, std::less<>> recordKeys(const World& world) {
   std::set<std::string, std::less<>> keys;
   for (const ComponentInfo& ci : world.components())
@@ -90,7 +138,7 @@ std::string exportSaveCode(World& world) {
   rapidjson::Writer<rapidjson::StringBuffer> w(buf);
   w.StartObject();
   w.Key("v");
-  w.Int(1);
+  w.Int(kFormat);
   w.Key("records");
   w.StartObject();
   for (const std::string& key : recordKeys(world)) {
@@ -116,6 +164,8 @@ ImportOutcome importSaveCode(std::string_view code, World& world, PrefStore& sto
   while (!code.empty() && (code.back() == ' ' || code.back() == '\n' || code.back() == '\r'))
     code.remove_suffix(1);  // a pasted code often brings a line end
   while (!code.empty() && (code.front() == ' ' || code.front() == '\n')) code.remove_prefix(1);
+  if (code.size() <= kMaxCodeSize && newerPrefix(code))
+    return {ImportResult::Newer, kNewerMessage};
   if (code.size() > kMaxCodeSize || code.substr(0, kPrefix.size()) != kPrefix)
     return {ImportResult::NotASaveCode, "This is not a Quirendal save code."};
   code.remove_prefix(kPrefix.size());
@@ -126,7 +176,11 @@ ImportOutcome importSaveCode(std::string_view code, World& world, PrefStore& sto
     return {ImportResult::Damaged, "The save code is damaged or incomplete."};
   rapidjson::Document doc;
   if (!parseJson(doc, json) || !doc.IsObject() || !doc.HasMember("v") || !doc["v"].IsInt() ||
-      doc["v"].GetInt() != 1 || !doc.HasMember("records") || !doc["records"].IsObject())
+      doc["v"].GetInt() < kFormat)
+    return {ImportResult::Damaged, "The save code is damaged or incomplete."};
+  // Whole under its checksum, with a later format number: not damage, a newer game's code.
+  if (doc["v"].GetInt() > kFormat) return {ImportResult::Newer, kNewerMessage};
+  if (!doc.HasMember("records") || !doc["records"].IsObject())
     return {ImportResult::Damaged, "The save code is damaged or incomplete."};
   const auto known = recordKeys(world);
   std::vector<std::pair<std::string, std::string>> entries;
@@ -138,6 +192,8 @@ ImportOutcome importSaveCode(std::string_view code, World& world, PrefStore& sto
     std::string text(it->value.GetString(), it->value.GetStringLength());
     if (!reader.parse(text))
       return {ImportResult::BadRecord, "The save code holds a record that cannot be read."};
+    if (!reachable(key, reader))
+      return {ImportResult::Unreachable, "The save code holds progress this game cannot reach."};
     entries.emplace_back(key, std::move(text));
   }
   for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
@@ -153,8 +209,10 @@ ImportOutcome importSaveCode(std::string_view code, World& world, PrefStore& sto
   for (const std::string& key : known) store.remove(key);
   store.remove(kNameKey);
   for (const auto& [k, v] : entries) store.set(k, v);
-  if (name != doc.MemberEnd())
-    store.set(kNameKey, std::string_view(name->value.GetString(), name->value.GetStringLength()));
+  if (name != doc.MemberEnd()) {
+    const std::string_view text(name->value.GetString(), name->value.GetStringLength());
+    store.set(kNameKey, heldToField(text));
+  }
   store.commit();
   return {ImportResult::Ok, "Progress restored."};
 }

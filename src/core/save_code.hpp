@@ -14,7 +14,19 @@ std::string exportSaveCode(World& world);
 // The code of a save's JSON text: the prefix, the text in base64url and its checksum.
 std::string encodeSaveCode(std::string_view json);
 
-enum class ImportResult { Ok, NotASaveCode, Damaged, UnknownEntry, BadRecord };
+// The numbers are the page's (qw_checkSaveCode, qw_importSaveCode, where 5 is the browser's
+// storage refusing the batch): new results go at the end and never take 5.
+// Newer: made by a newer version of the game (a later format this version cannot read).
+// Unreachable: progress this game cannot reach (a stage or character level below 1).
+enum class ImportResult {
+  Ok = 0,
+  NotASaveCode = 1,
+  Damaged = 2,
+  UnknownEntry = 3,
+  BadRecord = 4,
+  Newer = 6,
+  Unreachable = 7,
+};
 struct ImportOutcome {
   ImportResult result;
   std::string message;  // for the player, in English; the page translates by result

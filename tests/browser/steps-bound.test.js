@@ -1,0 +1,34 @@
+// The module's steps(n) runs a bounded number of steps a call, whatever n it is handed, and says
+// how many it ran: 2^31-1 would otherwise hold the tab for hours.
+"use strict";
+const { test, before, after } = require("node:test");
+const assert = require("node:assert/strict");
+const h = require("./harness");
+
+let server;
+let browser;
+
+before(async () => ({ server, browser } = await h.start()));
+after(() => h.stop(server, browser));
+
+// The page's wasm module, kept where a test can see it (the page itself hands it to no one).
+function keepModule(context) {
+  return context.addInitScript(() => {
+    let made;
+    Object.defineProperty(window, "createQuir", {
+      configurable: true,
+      get() { return made; },
+      set(f) { made = (opts) => f(opts).then((M) => { window.__module = M; return M; }); },
+    });
+  });
+}
+
+test("steps(n) runs at most 5000 steps a call and returns the count", async () => {
+  const { context, page } = await h.phone(browser, {});
+  await keepModule(context);
+  await h.open(page, server.url);
+  const ran = await page.evaluate(() =>
+    [2147483647, 5001, 5000, 7, 0, -1, -2147483648].map((n) => window.__module._qw_steps(n)));
+  assert.deepEqual(ran, [5000, 5000, 5000, 7, 0, 0, 0]);
+  await context.close();
+});
