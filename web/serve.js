@@ -7,6 +7,7 @@ const http = require("http");
 const net = require("net");
 const fs = require("fs");
 const path = require("path");
+const { pipeline } = require("stream");
 
 const root = path.resolve(process.argv[2] || path.join(__dirname, "..", "dist"));
 const port = Number(process.argv[3] || process.env.PORT || 8080);
@@ -32,47 +33,74 @@ function answer(res, code, text) {
   res.end(text || "");
 }
 
+// One answer for every name that is not served (missing, outside the folder, no regular file), so
+// that no answer tells what exists outside it.
+function notHere(res) {
+  answer(res, 404, "not found");
+}
+
 // The folder itself may be a link (a build tree elsewhere); what counts is where it really is.
 function realRoot(done) {
   fs.realpath(root, (err, real) => done(err ? root : real));
 }
 
-function serveFile(req, res, rel) {
-  realRoot((base) => {
-    fs.realpath(path.resolve(base, "." + rel), (err, file) => {
-      if (err) { answer(res, 404, "not found"); return; }
-      // Only files inside the served folder, after every link is followed.
-      if (!file.startsWith(base + path.sep)) { answer(res, 403, "forbidden"); return; }
-      // Opened first and measured through the open file: a file replaced or deleted meanwhile (a
-      // rebuild copying dist/ again) is either the old one whole or a 404.
-      fs.open(file, "r", (err2, fd) => {
-        if (err2) { answer(res, 404, "not found"); return; }
-        fs.fstat(fd, (err3, st) => {
-          if (err3 || !st.isFile()) { fs.close(fd, () => {}); answer(res, 404, "not found"); return; }
-          res.writeHead(200, {
-            "Content-Type": types[path.extname(file)] || "application/octet-stream",
-            "Content-Length": st.size,
-            "Cache-Control": "no-cache",
-            "X-Content-Type-Options": "nosniff",
-            // No other site may frame the game to catch the player's taps (only a header can say so).
-            "X-Frame-Options": "DENY",
-            "Content-Security-Policy": "frame-ancestors 'none'",
-          });
-          if (req.method === "HEAD") { fs.close(fd, () => {}); res.end(); return; }
-          const stream = fs.createReadStream(null, { fd, autoClose: true });
-          stream.on("error", () => res.destroy());
-          res.on("close", () => stream.destroy());
-          stream.pipe(res);
-        });
+// A client may leave at any moment, even before the file is open: every step after a wait asks
+// whether anyone is still there, and whatever was opened meanwhile is closed.
+function gone(res) {
+  return res.destroyed || res.writableEnded;
+}
+
+// Opens a file for reading only if it is a regular file inside the folder: a pipe is opened
+// without waiting for a writer, and a pipe, a socket, a device or a folder is closed again.
+function openRegular(base, file, done) {
+  fs.realpath(file, (err, real) => {
+    if (err || !real.startsWith(base + path.sep)) { done(null); return; }
+    fs.open(real, fs.constants.O_RDONLY | fs.constants.O_NONBLOCK | fs.constants.O_NOCTTY, (err2, fd) => {
+      if (err2) { done(null); return; }
+      fs.fstat(fd, (err3, st) => {
+        if (err3 || !st.isFile()) { fs.close(fd, () => {}); done(null); return; }
+        done({ fd, size: st.size, real });
       });
     });
   });
+}
+
+function serveFile(req, res, rel) {
+  realRoot((base) => {
+    if (gone(res)) return;
+    // Opened first and measured through the open file: a file replaced or deleted meanwhile (a
+    // rebuild copying dist/ again) is either the old one whole or a 404.
+    openRegular(base, path.resolve(base, "." + rel), (file) => {
+      if (gone(res)) { if (file) fs.close(file.fd, () => {}); return; }
+      if (!file) { notHere(res); return; }
+      res.writeHead(200, {
+        "Content-Type": types[path.extname(file.real)] || "application/octet-stream",
+        "Content-Length": file.size,
+        "Cache-Control": "no-cache",
+        "X-Content-Type-Options": "nosniff",
+        // No other site may frame the game to catch the player's taps (only a header can say so).
+        "X-Frame-Options": "DENY",
+        "Content-Security-Policy": "frame-ancestors 'none'",
+      });
+      if (req.method === "HEAD") { fs.close(file.fd, () => {}); res.end(); return; }
+      // pipeline closes the file whichever side ends first, the client included.
+      pipeline(fs.createReadStream(null, { fd: file.fd, autoClose: true }), res, () => {});
+    });
+  });
+}
+
+// The Host header named once; a second one is a request that means two things.
+function hostCount(req) {
+  let n = 0;
+  for (let i = 0; i < req.rawHeaders.length; i += 2) if (req.rawHeaders[i].toLowerCase() === "host") n++;
+  return n;
 }
 
 const server = http.createServer((req, res) => {
   res.on("error", () => {});
   try {
     if (req.method !== "GET" && req.method !== "HEAD") { answer(res, 405); return; }
+    if (hostCount(req) > 1) { answer(res, 400, "one Host header"); return; }
     if (!hostAllowed(req.headers.host)) { answer(res, 421, "this server answers localhost only"); return; }
     let rel;
     try { rel = decodeURIComponent(new URL(req.url, "http://localhost").pathname); } catch (e) { rel = null; }
@@ -83,6 +111,9 @@ const server = http.createServer((req, res) => {
     answer(res, 500);
   }
 });
+// A client that shuts its side once the request is sent still waits for the answer; the
+// connection ends after it.
+server.httpAllowHalfOpen = true;
 server.on("clientError", (err, socket) => {
   if (socket.writable) socket.end("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n");
   else socket.destroy();
