@@ -65,6 +65,30 @@ function openRegular(base, file, done) {
   });
 }
 
+// The build's precompressed copies beside a file, best first among those a client takes alike.
+// They are only ever sent as an encoding of that file, never as files of their own.
+const COPIES = [["br", ".br"], ["gzip", ".gz"]];
+const COPY_EXTS = new Set(COPIES.map(([, ext]) => ext));
+
+// The copies an Accept-Encoding header takes, best first: by q value, br before gzip at the same
+// one; q=0 refuses an encoding, "*" stands for every encoding the header does not name.
+function accepted(header) {
+  if (typeof header !== "string") return [];
+  const q = new Map();
+  for (const part of header.split(",")) {
+    const [name, ...params] = part.split(";").map((x) => x.trim().toLowerCase());
+    if (!name) continue;
+    let weight = 1;
+    for (const p of params) {
+      const m = p.match(/^q\s*=\s*([0-9.]+)$/);
+      if (m) weight = Number(m[1]) || 0;
+    }
+    q.set(name === "x-gzip" ? "gzip" : name, weight);
+  }
+  const weightOf = (enc) => (q.has(enc) ? q.get(enc) : q.get("*") || 0);
+  return COPIES.filter(([enc]) => weightOf(enc) > 0).sort((a, b) => weightOf(b[0]) - weightOf(a[0]));
+}
+
 function serveFile(req, res, rel) {
   realRoot((base) => {
     if (gone(res)) return;
@@ -72,19 +96,38 @@ function serveFile(req, res, rel) {
     // rebuild copying dist/ again) is either the old one whole or a 404.
     openRegular(base, path.resolve(base, "." + rel), (file) => {
       if (gone(res)) { if (file) fs.close(file.fd, () => {}); return; }
+      if (file && COPY_EXTS.has(path.extname(file.real))) { fs.close(file.fd, () => {}); file = null; }
       if (!file) { notHere(res); return; }
-      res.writeHead(200, {
-        "Content-Type": types[path.extname(file.real)] || "application/octet-stream",
-        "Content-Length": file.size,
-        "Cache-Control": "no-cache",
-        "X-Content-Type-Options": "nosniff",
-        // No other site may frame the game to catch the player's taps (only a header can say so).
-        "X-Frame-Options": "DENY",
-        "Content-Security-Policy": "frame-ancestors 'none'",
-      });
-      if (req.method === "HEAD") { fs.close(file.fd, () => {}); res.end(); return; }
-      // pipeline closes the file whichever side ends first, the client included.
-      pipeline(fs.createReadStream(null, { fd: file.fd, autoClose: true }), res, () => {});
+      const choices = accepted(req.headers["accept-encoding"]);
+      const tryCopy = (i) => {
+        if (i === choices.length) { send(file, null); return; }
+        const [encoding, ext] = choices[i];
+        openRegular(base, file.real + ext, (copy) => {
+          if (gone(res)) { fs.close(file.fd, () => {}); if (copy) fs.close(copy.fd, () => {}); return; }
+          if (!copy) { tryCopy(i + 1); return; }
+          fs.close(file.fd, () => {});
+          send(copy, encoding);
+        });
+      };
+      const send = (body, encoding) => {
+        const headers = {
+          "Content-Type": types[path.extname(file.real)] || "application/octet-stream",
+          "Content-Length": body.size,
+          "Cache-Control": "no-cache",
+          "X-Content-Type-Options": "nosniff",
+          // No other site may frame the game to catch the player's taps (only a header can say so).
+          "X-Frame-Options": "DENY",
+          "Content-Security-Policy": "frame-ancestors 'none'",
+          // A cache keeps the answer apart for each encoding asked.
+          "Vary": "Accept-Encoding",
+        };
+        if (encoding) headers["Content-Encoding"] = encoding;
+        res.writeHead(200, headers);
+        if (req.method === "HEAD") { fs.close(body.fd, () => {}); res.end(); return; }
+        // pipeline closes the file whichever side ends first, the client included.
+        pipeline(fs.createReadStream(null, { fd: body.fd, autoClose: true }), res, () => {});
+      };
+      tryCopy(0);
     });
   });
 }

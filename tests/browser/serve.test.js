@@ -91,6 +91,7 @@ before(async () => {
   fs.symlinkSync(outside, path.join(root, "linkdir"));
   fs.symlinkSync(path.join(root, "index.html"), path.join(root, "inner.html"));  // stays inside
   fs.writeFileSync(path.join(root, "quir.wasm"), Buffer.alloc(384 * 1024, 7));
+  fs.writeFileSync(path.join(root, "quir.wasm.gz"), zlib.gzipSync(Buffer.alloc(384 * 1024, 7)));
   // The build's precompressed copies: a script with both, a style sheet with gzip only.
   fs.writeFileSync(path.join(root, "app.js"), APP);
   fs.writeFileSync(path.join(root, "app.js.gz"), zlib.gzipSync(APP));
@@ -129,6 +130,8 @@ test("every hostile request gets an answer and the server still serves the game"
     ["a folder", "/sub", {}, 404],
     ["a folder without an index", "/sub/", {}, 404],
     ["a missing file", "/nothing.js", {}, 404],
+    ["a precompressed copy by its own name", "/app.js.gz", {}, 404],
+    ["a brotli copy by its own name", "/app.js.br", { headers: { "Accept-Encoding": "br" } }, 404],
     ["another site's name (DNS rebinding)", "/index.html", { host: "attacker.example" }, 421],
     ["another site's name with the port", "/index.html", { host: `attacker.example:${port}` }, 421],
     ["a name ending in localhost", "/index.html", { host: "localhost.attacker.example" }, 421],
@@ -228,9 +231,11 @@ test("a thousand requests dropped at once leave no descriptor open", async () =>
   const port = server.port;
   const fdDir = `/proc/${server.pid}/fd`;
   const open = () => fs.readdirSync(fdDir).length;
-  const drop = () => new Promise((resolve) => {
+  // Every other one asks for the compressed copy, which opens a second file.
+  const drop = (i) => new Promise((resolve) => {
     const s = net.connect(port, "127.0.0.1", () => {
-      s.write("GET /quir.wasm HTTP/1.1\r\nHost: localhost\r\n\r\n");
+      const accept = i % 2 ? "Accept-Encoding: gzip\r\n" : "";
+      s.write(`GET /quir.wasm HTTP/1.1\r\nHost: localhost\r\n${accept}\r\n`);
       s.destroy();
     });
     s.on("error", () => {});
@@ -239,7 +244,7 @@ test("a thousand requests dropped at once leave no descriptor open", async () =>
   // Whatever the server opens once (its thread pool, its first file) is open before counting.
   for (let i = 0; i < 3; i++) assert.equal((await get(port, "/quir.wasm")).status, 200);
   const before = open();
-  for (let sent = 0; sent < 1000; sent += 50) await Promise.all(Array.from({ length: 50 }, drop));
+  for (let sent = 0; sent < 1000; sent += 50) await Promise.all(Array.from({ length: 50 }, (_, i) => drop(i)));
   // The server closes what it holds as each drop reaches it: wait for that, however slow.
   let now = open();
   for (let i = 0; i < 600 && now > before; i++) {
@@ -248,4 +253,51 @@ test("a thousand requests dropped at once leave no descriptor open", async () =>
   }
   assert.ok(now <= before, `${before} descriptors open before the drops, ${now} after`);
   assert.equal((await get(port, "/quir.wasm")).status, 200);
+});
+
+test("a precompressed copy is served for the encodings the request accepts", async () => {
+  const port = server.port;
+  const files = { "/app.js": [APP, "text/javascript; charset=utf-8"],
+                  "/style.css": [CSS, "text/css; charset=utf-8"],
+                  "/index.html": ["<!doctype html><p>the game</p>", "text/html; charset=utf-8"] };
+  const cases = [
+    // [Accept-Encoding (null: none sent), path, the encoding served (null: the file as it is)]
+    [null, "/app.js", null],
+    ["", "/app.js", null],
+    ["gzip", "/app.js", "gzip"],
+    ["br", "/app.js", "br"],
+    ["gzip, deflate, br", "/app.js", "br"],
+    ["GZIP", "/app.js", "gzip"],
+    ["br;q=0, gzip", "/app.js", "gzip"],
+    ["br; q=0, gzip;q=1", "/app.js", "gzip"],
+    ["gzip;q=1, br;q=0.5", "/app.js", "gzip"],
+    ["gzip;q=0.2, br;q=0.9", "/app.js", "br"],
+    ["gzip;q=0, br;q=0.000", "/app.js", null],
+    ["*", "/app.js", "br"],
+    ["br;q=0, *", "/app.js", "gzip"],
+    ["*;q=0", "/app.js", null],
+    ["deflate, identity", "/app.js", null],
+    ["br, gzip", "/style.css", "gzip"],
+    ["br", "/style.css", null],
+    ["br, gzip", "/index.html", null],
+  ];
+  const decode = { gzip: zlib.gunzipSync, br: zlib.brotliDecompressSync };
+  for (const [accept, p, enc] of cases) {
+    const what = `${accept} for ${p}`;
+    const r = await get(port, p, { headers: accept === null ? {} : { "Accept-Encoding": accept } });
+    const [text, type] = files[p];
+    assert.equal(r.status, 200, what);
+    assert.equal(r.headers["content-encoding"], enc === null ? undefined : enc, what);
+    assert.equal(r.headers["content-type"], type, what);
+    assert.match(r.headers.vary || "", /accept-encoding/i, what);
+    assert.equal(Number(r.headers["content-length"]), r.bytes.length, what);
+    assert.equal(enc === null ? r.body : decode[enc](r.bytes).toString("utf8"), text, what);
+    assert.equal(r.headers["cache-control"], "no-cache", what);
+    assert.equal(r.headers["x-content-type-options"], "nosniff", what);
+    assert.equal(r.headers["content-security-policy"], "frame-ancestors 'none'", what);
+  }
+  const head = await get(port, "/app.js", { method: "HEAD", headers: { "Accept-Encoding": "br" } });
+  assert.equal(head.headers["content-encoding"], "br");
+  assert.equal(Number(head.headers["content-length"]), fs.statSync(path.join(dir, "dist", "app.js.br")).size);
+  assert.equal(head.bytes.length, 0);
 });
