@@ -5,7 +5,9 @@
 //    stays the module or script the page names), each with its source map beside it (X.map, for
 //    debugging; the page never asks for it and the service worker does not cache it). The service
 //    worker itself stays as written: it is small, and fetched apart from the page.
-// 2. The build's version taken again from the files as shipped.
+// 2. The build's version taken again from the files as shipped, and the service worker given the
+//    SHA-256 of each file it caches, so that it can take a file from the browser's own cache only
+//    when it is this build's (sw.js).
 // 3. Precompressed copies beside each text and WebAssembly file: X.gz (gzip -9) and X.br (brotli),
 //    each only where it is smaller. The settings have none: the deployment edits settings.json
 //    without a rebuild, and a copy beside it would go stale.
@@ -60,8 +62,8 @@ for (const f of top) if ((f.endsWith(".js") && f !== "sw.js") || f.endsWith(".cs
 const swPath = path.join(dist, "sw.js");
 let sw = fs.readFileSync(swPath, "utf8");
 const oldVersion = (sw.match(/const VERSION = "([0-9a-f]+)";/) || [])[1];
-if (!oldVersion) {
-  console.error("pack.js: dist/sw.js is not the one assemble.cmake writes (no version)");
+if (!oldVersion || !sw.includes("@INTEGRITY@")) {
+  console.error("pack.js: dist/sw.js is not the one assemble.cmake writes (no version or no @INTEGRITY@)");
   process.exit(1);
 }
 const listed = [...sw.matchAll(/^ {2}"\.\/([^"]+)",$/gm)].map((m) => m[1]);
@@ -74,7 +76,14 @@ if (!stamp.includes(oldVersion)) {
   process.exit(1);
 }
 fs.writeFileSync(path.join(dist, "build.js"), stamp.split(oldVersion).join(version));
-sw = sw.replace(`const VERSION = "${oldVersion}";`, `const VERSION = "${version}";`);
+const integrity = {};
+for (const f of listed) {
+  if (f === "settings.json") continue;  // the deployment's to change
+  integrity["./" + f] = "sha256-" + sha256(read(f)).toString("base64");
+}
+integrity["./"] = integrity["./index.html"];
+sw = sw.replace(`const VERSION = "${oldVersion}";`, `const VERSION = "${version}";`)
+  .replace("@INTEGRITY@", Object.entries(integrity).map(([f, h]) => `\n  ${JSON.stringify(f)}: "${h}",`).join("") + "\n");
 fs.writeFileSync(swPath, sw);
 
 // --- 3. precompressed copies -------------------------------------------------------------------
