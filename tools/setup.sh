@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Quirendal needs on a Debian machine, and says what before it does.
-#   bash tools/setup.sh play   building the web app and serving it (tools/play.sh; with the npm
-#                              packages of the lock file, for the minifier)
+#   bash tools/setup.sh play   building the web app and serving it (tools/play.sh; of the npm
+#                              packages only the build's minifier)
 #   bash tools/setup.sh        all of that and what the tests need: both native builds, the
 #                              browser tests' Chromium, and the npm packages of the lock file
 set -euo pipefail
@@ -31,7 +31,11 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 # The packages' own install scripts are not run: playwright-core needs none (the browser is
 # Debian's Chromium), esbuild (the web build's minifier) finds its binary package without one.
-# Playing needs them too: the web build minifies with esbuild.
+# Playing takes only what the build needs (esbuild, the one package that is no development one).
 if [ -f package-lock.json ]; then
-  npm ci --ignore-scripts --no-audit --no-fund
+  if [ "$purpose" = play ]; then
+    npm ci --omit=dev --ignore-scripts --no-audit --no-fund
+  else
+    npm ci --ignore-scripts --no-audit --no-fund
+  fi
 fi
