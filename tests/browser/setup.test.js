@@ -35,12 +35,13 @@ const installed = (out) => {
 test("playing installs only what building and serving need, and says so first", () => {
   const out = run("play", "16.0.6");
   const lines = out.split("\n");
-  const said = lines.findIndex((l) => /^Installing Debian packages.*: cmake make rapidjson-dev emscripten$/.test(l));
+  const said = lines.findIndex((l) => /^Installing Debian packages.*: cmake make rapidjson-dev emscripten brotli$/.test(l));
   const apt = lines.findIndex((l) => l.startsWith("apt-get"));
   assert.ok(said >= 0, out);
   assert.ok(said < apt, "named before apt-get runs");
-  assert.deepEqual(installed(out), ["cmake", "make", "rapidjson-dev", "emscripten"]);
-  assert.doesNotMatch(out, /^npm /m, "no npm packages to play");
+  assert.deepEqual(installed(out), ["cmake", "make", "rapidjson-dev", "emscripten", "brotli"]);
+  assert.deepEqual(out.split("\n").filter((l) => l.startsWith("npm ")), ["npm ci --omit=dev --ignore-scripts --no-audit --no-fund"],
+                   "of the npm packages only the build's own, with no install scripts");
 });
 
 test("the tests' set-up takes the runtime of the clang there is and runs no install scripts", () => {
