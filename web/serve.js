@@ -59,7 +59,7 @@ function openRegular(base, file, done) {
       if (err2) { done(null); return; }
       fs.fstat(fd, (err3, st) => {
         if (err3 || !st.isFile()) { fs.close(fd, () => {}); done(null); return; }
-        done({ fd, size: st.size, real });
+        done({ fd, size: st.size, mtime: st.mtimeMs, real });
       });
     });
   });
@@ -105,6 +105,8 @@ function serveFile(req, res, rel) {
         openRegular(base, file.real + ext, (copy) => {
           if (gone(res)) { fs.close(file.fd, () => {}); if (copy) fs.close(copy.fd, () => {}); return; }
           if (!copy) { tryCopy(i + 1); return; }
+          // A copy older than its file was made from another build of it: the file itself is the truth.
+          if (copy.mtime < file.mtime) { fs.close(copy.fd, () => {}); tryCopy(i + 1); return; }
           fs.close(file.fd, () => {});
           send(copy, encoding);
         });

@@ -301,3 +301,23 @@ test("a precompressed copy is served for the encodings the request accepts", asy
   assert.equal(Number(head.headers["content-length"]), fs.statSync(path.join(dir, "dist", "app.js.br")).size);
   assert.equal(head.bytes.length, 0);
 });
+
+test("a copy older than its file is never served: the file changed after the copies were made", async () => {
+  const port = server.port;
+  const file = path.join(dir, "dist", "app.js");
+  const newer = APP + "// changed after its copies\n";
+  const later = new Date(fs.statSync(file + ".br").mtimeMs + 5000);
+  fs.writeFileSync(file, newer);
+  fs.utimesSync(file, later, later);
+  try {
+    for (const accept of ["br", "gzip", "br, gzip"]) {
+      const r = await get(port, "/app.js", { headers: { "Accept-Encoding": accept } });
+      assert.equal(r.headers["content-encoding"], undefined, accept);
+      assert.equal(r.body, newer, accept);
+    }
+  } finally {
+    fs.writeFileSync(file, APP);
+    const earlier = new Date(fs.statSync(file + ".gz").mtimeMs - 5000);
+    fs.utimesSync(file, earlier, earlier);
+  }
+});
