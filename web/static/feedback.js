@@ -60,19 +60,20 @@ export class Feedback {
     this.steps = opts.steps;
     this.lastEdit = { id: -1, at: 0 };
     this.submits = [];
+    this.fields = new Map();  // scene object of a field -> what the page added to it
     this.buildSubmits();
     this.buildPracticeHp();
     this.tutorialEnded();
   }
 
-  ru() { return languageName(this.r.language) === "ru"; }
+  ru() { return languageName(this.r.languageCode()) === "ru"; }
   say(pair) { return this.ru() ? pair[0] : pair[1]; }
 
   snapshot() {
     return {
       pays: PAYS.map((p) => this.g.get(p[0], p[1])),
       effects: EFFECTS.map((e) => this.g.get(e[0], e[1])),
-      shown: this.r.objs.map((o) => o.shown),
+      shown: this.r.objects().map((o) => o.shown),
       video: !!document.getElementById("video"),
     };
   }
@@ -144,7 +145,7 @@ export class Feedback {
     const after = this.snapshot();
     let answered = moved || after.video !== before.video;
     for (let i = 0; !answered && i < after.shown.length; i++)
-      answered = after.shown[i] !== before.shown[i] && this.near(o, this.r.objs[i]);
+      answered = after.shown[i] !== before.shown[i] && this.near(o, this.r.objectById(i));
     for (let i = 0; !answered && i < EFFECTS.length; i++) answered = after.effects[i] !== before.effects[i];
     const ru = this.ru();
     const gains = [];
@@ -167,22 +168,10 @@ export class Feedback {
   // Whether an object the next step showed or hid can be the press's doing: one on the control's
   // own screen, a screen, or the heads-up display (the battle goes on meanwhile behind them).
   near(o, t) {
-    const home = this.screenOf(o);
+    const home = this.r.screenOf(o);
     if (!home || t.screen) return true;
-    const there = this.screenOf(t);
-    return there === home || (!there && this.under(t, "hud"));
-  }
-
-  screenOf(o) {
-    for (let p = o, guard = 0; p && guard < 64; p = this.r.byName.get(p.def.parent), guard++)
-      if (p.screen) return p;
-    return null;
-  }
-
-  under(o, name) {
-    for (let p = o, guard = 0; p && guard < 64; p = this.r.byName.get(p.def.parent), guard++)
-      if (p.def.name === name) return true;
-    return false;
+    const there = this.r.screenOf(t);
+    return there === home || (!there && this.r.isUnder(t, "hud"));
   }
 
   refuse(el) {
@@ -200,7 +189,7 @@ export class Feedback {
   }
 
   flash(name) {
-    const t = this.r.byName.get(name);
+    const t = this.r.object(name);
     if (!t || !t.el.isConnected) return;
     const el = t.el;
     if (el.classList.contains("fb-flash")) {
@@ -236,7 +225,7 @@ export class Feedback {
 
   // The casino's answer, under the table's bet: won or lost, and how much.
   casinoOutcome(o, outcome, delta) {
-    const panel = this.r.byName.get(o.def.parent);
+    const panel = this.r.parentOf(o);
     if (!panel) return;
     let line = panel.el.querySelector(":scope > .fb-outcome");
     if (!line) {
@@ -259,28 +248,36 @@ export class Feedback {
 
   // A line under a field: the promo code's answer.
   note(o, pair, ok) {
-    let line = o.note;
+    const f = this.field(o);
+    let line = f.note;
     if (!line) {
       line = el("p", "fb-note", null, { "data-for": o.def.name, role: "status" });
-      (o.submit || o.el).after(line);
-      o.note = line;
+      (f.row || o.el).after(line);
+      f.note = line;
     }
     line.textContent = this.say(pair);
     line.dataset.kind = ok ? "ok" : "error";
-    o.notePair = pair;
+    f.pair = pair;
+  }
+
+  // What the page added to a field: its row with the submit button, its note and the note's texts.
+  field(o) {
+    let f = this.fields.get(o);
+    if (!f) this.fields.set(o, (f = { row: null, note: null, pair: null }));
+    return f;
   }
 
   // A button beside each field: the edit is sent as Enter would send it.
   buildSubmits() {
     for (const [name, cap] of Object.entries(SUBMITS)) {
-      const o = this.r.byName.get(name);
+      const o = this.r.object(name);
       if (!o || o.kind !== "input") continue;
       const b = el("button", "fb-submit chrome-button", null,
                      { type: "button", "data-submits": name, onclick: () => this.submit(o, cap) });
       const row = el("div", "fb-field");
       o.el.replaceWith(row);
       row.append(o.el, b);
-      o.submit = row;
+      this.field(o).row = row;
       this.submits.push({ o, b, cap });
     }
     this.paint();
@@ -290,17 +287,17 @@ export class Feedback {
     const input = o.el;
     // The tap on the button took the focus off the field, and leaving it already sent the edit.
     const sent = this.lastEdit.id === o.id && performance.now() - this.lastEdit.at < 800;
-    if (o.editing) input.blur();
-    else if (!sent && this.r.hooks.edit) this.r.hooks.edit(o.id, input.value);
+    if (this.r.isEditing(o)) input.blur();
+    else if (!sent) this.r.edit(o.id, input.value);
     if (cap.closes) {
-      const screen = this.r.byName.get(o.def.parent);
+      const screen = this.r.parentOf(o);
       if (screen && screen.screen) this.r.closeScreen(screen.id);
     }
   }
 
   // The practice enemy's health, on the enemy: the rules keep it in a counter no label shows.
   buildPracticeHp() {
-    const o = this.r.byName.get(PRACTICE.enemy);
+    const o = this.r.object(PRACTICE.enemy);
     if (!o) return;
     const fill = el("span", "fb-hp-fill");
     const text = el("span", "fb-hp-text");
@@ -334,10 +331,10 @@ export class Feedback {
     if (this.practice) this.paintPracticeHp();
     // Each language is named in itself, and the one in use shows as pressed.
     for (const [name, code, lang] of LANGUAGES) {
-      const o = this.r.byName.get(name);
+      const o = this.r.object(name);
       if (!o) continue;
       if (o.el.lang !== lang) o.el.lang = lang;
-      const pressed = this.r.language === code ? "true" : "false";
+      const pressed = this.r.languageCode() === code ? "true" : "false";
       if (o.el.getAttribute("aria-pressed") !== pressed) o.el.setAttribute("aria-pressed", pressed);
     }
     for (const { b, cap } of this.submits) {
@@ -345,8 +342,9 @@ export class Feedback {
       if (b.textContent !== t) b.textContent = t;
     }
     for (const line of document.querySelectorAll(".fb-note")) {
-      const o = this.r.byName.get(line.dataset.for);
-      if (o && o.notePair) line.textContent = this.say(o.notePair);
+      const o = this.r.object(line.dataset.for);
+      const f = o && this.fields.get(o);
+      if (f && f.pair) line.textContent = this.say(f.pair);
     }
   }
 }

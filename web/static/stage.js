@@ -31,16 +31,16 @@ export class Stage {
   }
 
   kids(o) {
-    return this.r.objs.filter((k) => k.def.parent === o.def.name);
+    return this.r.childrenOf(o);
   }
 
   has(o, hint) {
-    return o.el.classList.contains("h-" + hint);
+    return this.r.hasHint(o, hint);
   }
 
   build() {
     const r = this.r;
-    for (const card of r.objs.filter((o) => this.has(o, "fight-card"))) {
+    for (const card of r.withHint("fight-card")) {
       const kids = this.kids(card);
       const fight = kids.find((k) => this.has(k, "fight"));
       if (!fight) continue;
@@ -73,22 +73,22 @@ export class Stage {
       this.screens.add(this.screenOf(card));
       this.cards.push(c);
     }
-    for (const o of r.objs.filter((x) => this.has(x, "world-stage"))) {
+    for (const o of r.withHint("world-stage")) {
       const hp = this.kids(o).find((k) => this.has(k, "hp"));
       if (hp) this.bars.push({ o: hp, bar: this.addBar(hp), full: WORLD_FULL_HP, last: NaN });
       this.screens.add(o.id);
     }
-    for (const o of r.objs.filter((x) => this.has(x, "arena-stage"))) {
+    for (const o of r.withHint("arena-stage")) {
       const pic = r.artElement("arena", { name: "arena_picture", art: "arena" });
       o.body.insertBefore(el("div", "stage-arena-picture", null, { "aria-hidden": "true" }, [pic]), o.body.firstChild);
       this.screens.add(o.id);
     }
     // The difficulty switch shows which of its two buttons is in force.
-    this.difficulty = ["normal", "hard"].map((k) => r.objs.find((x) => this.has(x, "difficulty-" + k)) || null);
+    this.difficulty = ["normal", "hard"].map((k) => r.withHint("difficulty-" + k)[0] || null);
     for (const d of this.difficulty) if (d) this.screens.add(this.screenOf(d));
     this.slos = null;
     // Figures the rules keep but write into no label (arena entries, damage level, mana).
-    for (const o of r.objs.filter((x) => typeof x.def.figure === "string" && x.textEl !== x.el)) {
+    for (const o of r.objects().filter((x) => typeof x.def.figure === "string" && r.textElementOf(x) !== x.el)) {
       const [comp, member] = o.def.figure.split(".");
       const v = o.el.appendChild(el("span", "stage-value"));
       this.figures.push({ comp, member, el: v, last: null });
@@ -97,9 +97,8 @@ export class Stage {
   }
 
   screenOf(o) {
-    for (let p = o, guard = 0; p && guard < 64; p = this.r.byName.get(p.def.parent), guard++)
-      if (p.screen) return p.id;
-    return -1;
+    const s = this.r.screenOf(o);
+    return s ? s.id : -1;
   }
 
   // The health label drawn as a bar: its background fills to the share of health left.
@@ -117,7 +116,7 @@ export class Stage {
     if (on) for (const other of this.cards) if (other !== c && other.staged) this.setStaged(other, false);
     c.staged = on;
     c.card.el.classList.toggle("is-staged", on);
-    const screen = this.r.objs[this.screenOf(c.card)];
+    const screen = this.r.screenOf(c.card);
     if (screen) screen.el.classList.toggle("has-stage", this.cards.some((x) => x.staged));
     if (on) c.card.el.scrollTop = 0;
     this.foldCard(c);
@@ -143,8 +142,8 @@ export class Stage {
 
   // Every frame after the journal: only while a screen with a stage is open.
   frame() {
-    const open = this.r.openScreen;
-    if (open < 0 || !this.screens.has(open)) return;
+    const open = this.r.currentScreen();
+    if (!open || !this.screens.has(open.id)) return;
     const g = this.g;
     for (const c of this.cards) {
       const fightShown = this.r.visible(c.fight);
@@ -169,7 +168,7 @@ export class Stage {
         }
       }
       if (c.bar) {
-        const hp = numberIn(c.hp.textEl.textContent);
+        const hp = numberIn(this.r.textElementOf(c.hp).textContent);
         if (hp !== c.lastHp) {
           if (!(hp <= c.lastHp)) c.full = Math.max(hp, 1);  // a start or a restore fills it
           c.lastHp = hp;
@@ -197,7 +196,7 @@ export class Stage {
       });
     }
     for (const b of this.bars) {
-      const hp = numberIn(b.o.textEl.textContent);
+      const hp = numberIn(this.r.textElementOf(b.o).textContent);
       if (hp !== b.last) { b.last = hp; this.setBar(b.bar, hp / b.full); }
     }
     for (const f of this.figures) {
