@@ -73,6 +73,9 @@ export class Renderer {
   screenOf(o) { return this.up(o, (p) => p.screen); }
   isUnder(o, name) { return this.up(o, (p) => p.def.name === name) !== null; }
 
+  // The objects whose scene entry holds the hint `field` (a name the page reads, such as "pays").
+  hinted(field) { return this.objs.filter((o) => o.def[field] !== undefined); }
+
   // The scene's "class" words, as the stylesheet sees them (h-<word>).
   hasHint(o, word) { return o.el.classList.contains("h-" + word); }
   withHint(word) { return this.objs.filter((o) => this.hasHint(o, word)); }
