@@ -6,8 +6,12 @@
 // fight stepped out of folds into a "back to the fight" button on its card).
 import { el } from "./renderer.js";
 
-const DIFFICULTY = "bossslos";
-const WORLD_FULL_HP = 100000000;
+// The scene's hints the stage reads: "fullHp" on a health label whose full health no fight
+// shows (the world boss's); "runs" on an attack button: the timers of its countdown, one of
+// them 1 while it runs; "chosenWhen" on a difficulty button: the counter and the value that
+// put it in force. Health itself is only known from the rules' labels ("6499980",
+// "100000000 ХП"), and is read from them.
+const counter = (name) => String(name).split(".");
 
 // The number a label reads ("6499980", "100000000 ХП"), or NaN.
 function numberIn(text) {
@@ -40,6 +44,11 @@ export class Stage {
 
   build() {
     const r = this.r;
+    // The difficulty switch shows which of its two buttons is in force.
+    this.difficulty = ["normal", "hard"].map((k) => r.withHint("difficulty-" + k)[0] || null)
+      .map((d) => (d && d.def.chosenWhen ? { o: d, counter: counter(d.def.chosenWhen.counter), is: d.def.chosenWhen.is } : null));
+    const hardWhen = this.difficulty[1];
+    this.hardWhen = hardWhen;
     for (const card of r.withHint("fight-card")) {
       const kids = this.kids(card);
       const fight = kids.find((k) => this.has(k, "fight"));
@@ -53,8 +62,8 @@ export class Stage {
         won: kids.filter((k) => this.has(k, "won")),
         // The attack buttons and the timer each one starts (the component its press names).
         attacks: inFight.filter((k) => this.has(k, "attack"))
-          .map((k) => ({ o: k, timer: String(k.def.press || "").split(".")[0], running: false })),
-        hard: kids.some((k) => (k.def.bind || []).some((b) => b.startsWith(DIFFICULTY + "."))),
+          .map((k) => ({ o: k, timers: (k.def.runs || []).map(counter), running: false })),
+        hard: !!hardWhen && kids.some((k) => (k.def.bind || []).some((b) => b.startsWith(hardWhen.counter[0] + "."))),
         staged: false, fightWas: false, wonWas: false, full: 0, lastHp: NaN, wantStage: false,
       };
       c.back = button("stage-back", () => this.setStaged(c, false));
@@ -75,7 +84,7 @@ export class Stage {
     }
     for (const o of r.withHint("world-stage")) {
       const hp = this.kids(o).find((k) => this.has(k, "hp"));
-      if (hp) this.bars.push({ o: hp, bar: this.addBar(hp), full: WORLD_FULL_HP, last: NaN });
+      if (hp) this.bars.push({ o: hp, bar: this.addBar(hp), full: hp.def.fullHp, last: NaN });
       this.screens.add(o.id);
     }
     for (const o of r.withHint("arena-stage")) {
@@ -83,9 +92,7 @@ export class Stage {
       o.body.insertBefore(el("div", "stage-arena-picture", null, { "aria-hidden": "true" }, [pic]), o.body.firstChild);
       this.screens.add(o.id);
     }
-    // The difficulty switch shows which of its two buttons is in force.
-    this.difficulty = ["normal", "hard"].map((k) => r.withHint("difficulty-" + k)[0] || null);
-    for (const d of this.difficulty) if (d) this.screens.add(this.screenOf(d));
+    for (const d of this.difficulty) if (d) this.screens.add(this.screenOf(d.o));
     this.slos = null;
     // Figures the rules keep but write into no label (arena entries, damage level, mana).
     for (const o of r.objects().filter((x) => typeof x.def.figure === "string" && r.textElementOf(x) !== x.el)) {
@@ -160,7 +167,7 @@ export class Stage {
       c.card.el.classList.toggle("is-fighting", fightShown);
       if (!c.staged) continue;
       if (c.hard) {
-        const hard = g.get(DIFFICULTY, "slos") === 1;
+        const hard = g.get(this.hardWhen.counter[0], this.hardWhen.counter[1]) === this.hardWhen.is;
         if (hard !== c.chipHard || this.chipsDirty) {
           c.chipHard = hard;
           c.chip.textContent = hard ? this.T("Сложный", "Hard") : this.T("Обычный", "Normal");
@@ -178,7 +185,7 @@ export class Stage {
       // A running countdown turns its "Attack!" into the battle cry over the boss: taps on it
       // land on the boss beneath.
       for (const a of c.attacks) {
-        const running = g.get(a.timer, "schetboss") === 1 || g.get(a.timer, "schetboss2") === 1;
+        const running = a.timers.some((t) => g.get(t[0], t[1]) === 1);
         if (running === a.running) continue;
         a.running = running;
         a.o.el.classList.toggle("is-running", running);
@@ -186,14 +193,15 @@ export class Stage {
       }
     }
     this.chipsDirty = false;
-    const slos = g.get(DIFFICULTY, "slos");
+    const sw = this.difficulty.find((d) => d);
+    const slos = sw ? g.get(sw.counter[0], sw.counter[1]) : null;
     if (slos !== this.slos) {
       this.slos = slos;
-      this.difficulty.forEach((d, i) => {
-        if (!d) return;
-        d.el.classList.toggle("is-chosen", slos === i);
-        d.el.setAttribute("aria-pressed", slos === i ? "true" : "false");
-      });
+      for (const d of this.difficulty) {
+        if (!d) continue;
+        d.o.el.classList.toggle("is-chosen", slos === d.is);
+        d.o.el.setAttribute("aria-pressed", slos === d.is ? "true" : "false");
+      }
     }
     for (const b of this.bars) {
       const hp = numberIn(this.r.textElementOf(b.o).textContent);

@@ -16,6 +16,7 @@
 #include "core/shell/letters.hpp"
 #include "heroes/hero_actions.hpp"
 #include "heroes/prayer.hpp"
+#include "platform/json_parse.hpp"
 #include "platform/scene_source.hpp"
 #include "progress/story_claims.hpp"
 #include "world_fixture.hpp"
@@ -130,6 +131,37 @@ TEST(Captions, PricesAndRewardsAgreeWithTheRules) {
     if (c.object.front() == '*') {
       EXPECT_EQ(found, static_cast<int>(kHeroes.size())) << "one a hero";
     }
+  }
+}
+
+// Numbers the page reads from scene hints rather than from a caption: the world boss's full
+// health, which its health bar fills from (the rules' label only says what is left).
+TEST(Captions, PageHintsAgreeWithTheRules) {
+  const struct {
+    const char* object;
+    const char* hint;
+    int64_t value;
+  } hints[] = {
+      {"skorrath_hp", "fullHp", kWorldBossHp},
+  };
+  for (const auto& h : hints) {
+    SCOPED_TRACE(h.object);
+    int found = 0;
+    for (const SceneFile& f : sceneFiles()) {
+      rapidjson::Document doc;
+      ASSERT_TRUE(parseJson(doc, f.text)) << f.name;
+      for (const auto& o : doc["objects"].GetArray()) {
+        const auto name = o.FindMember("name");
+        if (name == o.MemberEnd() || !name->value.IsString() ||
+            std::string_view(name->value.GetString()) != h.object)
+          continue;
+        ++found;
+        const auto v = o.FindMember(h.hint);
+        ASSERT_TRUE(v != o.MemberEnd() && v->value.IsInt64()) << "no number \"" << h.hint << "\"";
+        EXPECT_EQ(v->value.GetInt64(), h.value);
+      }
+    }
+    EXPECT_EQ(found, 1) << "no such object in the scene";
   }
 }
 
