@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web app (release, into dist/) and runs the browser tests: Debian's Chromium driven
 # by playwright-core against dist/ served on localhost, and the engine journeys on Chromium,
-# Firefox ESR (puppeteer-core) and WebKitGTK (WebKitWebDriver on an Xvfb the test starts).
+# Firefox ESR (puppeteer-core) and WebKitGTK (WebKitWebDriver on an Xvfb the test starts), and a
+# few dozen fresh starts counted in each (tests/browser/start-stress.js runs longer counts).
 # Screenshots go to build/test-output/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
