@@ -51,7 +51,7 @@ test("the tests' set-up takes the runtime of the clang there is and runs no inst
     const major = version.split(".")[0];
     assert.ok(pkgs.includes(`libclang-rt-${major}-dev`), pkgs.join(" "));
     assert.equal(pkgs.filter((p) => p.startsWith("libclang-rt")).length, 1, pkgs.join(" "));
-    for (const p of ["chromium", "googletest", "libgtest-dev", "libbenchmark-dev", "emscripten"])
+    for (const p of ["chromium", "firefox-esr", "webkit2gtk-driver", "xvfb", "googletest", "libgtest-dev", "libbenchmark-dev", "emscripten"])
       assert.ok(pkgs.includes(p), p);
     assert.match(out, /^npm ci --ignore-scripts/m);
   }
