@@ -3,6 +3,7 @@
 // error where a test reads it (window.__errors, kept over reloads in sessionStorage) - WebKit's
 // driver gives no console log. The real page is never changed for this.
 "use strict";
+const crypto = require("crypto");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
@@ -44,13 +45,21 @@ function makeSite(dist) {
   const html = fs.readFileSync(index, "utf8");
   const at = html.search(/<script\b/i);
   if (at < 0) throw new Error("index.html has no script to put the recorder before");
-  fs.writeFileSync(index, html.slice(0, at) + `<script src="${RECORDER}"></script>\n  ` + html.slice(at));
+  const page = html.slice(0, at) + `<script src="${RECORDER}"></script>\n  ` + html.slice(at);
+  fs.writeFileSync(index, page);
   fs.writeFileSync(path.join(dir, RECORDER), RECORDER_SOURCE);
+  // The build's compressed copies of the files changed here would hold the build's own bytes.
+  for (const f of ["index.html", "sw.js"])
+    for (const ext of [".gz", ".br"]) fs.rmSync(path.join(dir, f + ext), { force: true });
   const swFile = path.join(dir, "sw.js");
   if (fs.existsSync(swFile)) {
+    const sri = (text) => "sha256-" + crypto.createHash("sha256").update(text).digest("base64");
     const sw = fs.readFileSync(swFile, "utf8");
-    const listed = sw.replace(/(["'])\.\/index\.html\1,/, (m, q) => `${m} ${q}./${RECORDER}${q},`);
+    let listed = sw.replace(/(["'])\.\/index\.html\1,/, (m, q) => `${m} ${q}./${RECORDER}${q},`);
     if (listed === sw) throw new Error("sw.js lists no ./index.html to put the recorder beside");
+    // The worker takes a file only with this build's digest: the page's new one, and the recorder's.
+    listed = listed.replace(/(["'])\.\/(index\.html)?\1: "sha256-[^"]*"/g, (m, q, f) => `${q}./${f || ""}${q}: "${sri(page)}"`)
+                   .replace(/const INTEGRITY = \{\n/, (m) => `${m}  "./${RECORDER}": "${sri(RECORDER_SOURCE)}",\n`);
     fs.writeFileSync(swFile, listed);
   }
   return dir;
