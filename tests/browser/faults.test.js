@@ -1,0 +1,42 @@
+// The page's faults a new player met, each walked again as a finger makes it: the lit tab, the
+// menu's sheet, the shop after the tutorial, the boss stage, the floats, the banners, the
+// tutorial's card, labels beside their numbers and the name panel.
+"use strict";
+const assert = require("node:assert/strict");
+const h = require("./harness");
+
+const { obj, hooks, press } = h;
+const journey = h.journeys({ moneyReads: "0" });
+
+// What the menu bar shows lit: the tabs with their tint or the rules' marker in sight, and the
+// menu button with its ring.
+function lit(page) {
+  return page.evaluate(() => {
+    const out = [];
+    for (const tab of document.querySelectorAll("[data-name='menu'] .h-tab")) {
+      if (!tab.checkVisibility()) continue;
+      const bg = getComputedStyle(tab).backgroundColor;
+      const tinted = !/^rgba\(\d+, \d+, \d+, 0\)$/.test(bg);
+      const marker = tab.querySelector(".h-marker");
+      if (tinted || (marker && marker.checkVisibility({ visibilityProperty: true }))) out.push(tab.dataset.name);
+    }
+    if (/inset/.test(getComputedStyle(document.getElementById("nav-button")).boxShadow)) out.push("menu");
+    return out;
+  });
+}
+
+journey("the lit tab follows every screen; a screen of the menu lights the menu button", async (page) => {
+  const cases = [
+    ["a tab's screen", () => press(page, "shell_tab_profile"), ["shell_tab_profile"]],
+    ["a screen of the menu", () => h.openScreen(page, "timed_expeditions"), ["menu"]],
+    ["another tab", () => press(page, "shell_tab_boss"), ["shell_tab_boss"]],
+    ["the arena, from the menu", () => h.openScreen(page, "arena_screen"), ["menu"]],
+    ["the menu's sheet over a tab's screen", async () => { await press(page, "shell_tab_shop"); await page.locator("#nav-button").tap(); }, ["menu"]],
+    ["the battle", async () => { await page.locator("#launcher .q-close").tap(); await h.closeScreen(page, "shop_screen"); }, []],
+  ];
+  for (const [what, go, want] of cases) {
+    await go();
+    await h.frames(page, 2);
+    assert.deepEqual(await lit(page), want, what);
+  }
+});
