@@ -40,3 +40,13 @@ journey("the lit tab follows every screen; a screen of the menu lights the menu 
     assert.deepEqual(await lit(page), want, what);
   }
 });
+
+journey("a tab tapped while the menu's sheet is open opens its screen", async (page) => {
+  for (const [tab, screen] of [["shell_tab_boss", "bosses_screen"], ["shell_tab_boss", "bosses_screen"], ["shell_tab_shop", "shop_screen"]]) {
+    await page.locator("#nav-button").tap();
+    await page.locator("#launcher").waitFor({ state: "visible" });
+    await h.touch(page, obj(tab));
+    await page.locator("#launcher").waitFor({ state: "hidden", timeout: 3000 });
+    assert.equal(await h.visible(page, screen), true, tab + " opens " + screen);
+  }
+});

@@ -38,6 +38,12 @@ function buildChrome() {
   navButton = el("button", "chrome-nav", null, { type: "button", id: "nav-button", "aria-haspopup": "dialog",
                                                  onclick: () => (launcher.hidden ? openLauncher() : closeLauncher()) });
   (menuBar ? menuBar.body : stage).appendChild(navButton);
+  // A tab pressed while the sheet stands open goes to its screen: the sheet steps aside (the
+  // screen it opens, or the one open already, would stay under it).
+  if (menuBar) menuBar.el.addEventListener("click", (e) => {
+    const tab = e.target.closest ? e.target.closest("button.q-button") : null;
+    if (tab && !launcher.hidden) closeLauncher();
+  }, true);
   launcher = stage.appendChild(el("div", "launcher", null, { id: "launcher", role: "dialog", hidden: true }));
   const hud = renderer.byName.get("hud");
   muteButton = el("button", "chrome-mute", null, { type: "button", id: "mute-button",
