@@ -50,3 +50,28 @@ journey("a tab tapped while the menu's sheet is open opens its screen", async (p
     assert.equal(await h.visible(page, screen), true, tab + " opens " + screen);
   }
 });
+
+// The name panel's field, typed into and sent with its Done button as a finger does.
+async function giveName(page, name) {
+  const field = page.locator(obj("shell_name_input"));
+  await field.tap();
+  await field.fill(name);
+  await page.locator(`${obj("shell_name")} .fb-submit`).tap();
+  await h.frames(page, 3);
+}
+const storedName = async (page) => (await h.storeEntries(page)).Name;
+
+journey("Done with an empty name answers with a hint and keeps the panel open", async (page) => {
+  await h.openScreen(page, "shell_name");  // the first start asks for it; the panel was closed
+  for (const empty of ["", "   "]) {
+    await giveName(page, empty);
+    assert.equal(await h.visible(page, "shell_name"), true, JSON.stringify(empty) + " keeps the panel open");
+    assert.match(await page.locator(`.fb-note[data-for="shell_name_input"]`).innerText(), /name/i);
+    assert.equal(await storedName(page), undefined, "no name stored");
+    assert.equal(await h.textOf(page, "shell_greeting"), "", "no greeting yet");
+  }
+  await giveName(page, "Ilse");
+  assert.equal(await h.visible(page, "shell_name"), false, "a name closes the panel");
+  assert.equal(await storedName(page), "Ilse");
+  assert.equal(await page.locator(`.fb-note[data-for="shell_name_input"]`).innerText(), "", "the hint is gone");
+});

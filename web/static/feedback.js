@@ -36,6 +36,8 @@ const SUBMITS = {
   promo_input: { ru: "Применить", en: "Apply" },
   shell_name_input: { ru: "Готово", en: "Done", closes: true },
 };
+const NAME_FIELD = "shell_name_input";
+const EMPTY_NAME = ["Введите имя: поле пустое", "Type a name first: the field is empty"];
 const CASINO = { casinowin: true, casinolose: true };
 const LANGUAGES = [["shell_ruslang", LANG_RU, "ru"], ["shell_englang", LANG_EN, "en"]];
 // The tutorial: the practice enemy, its health counter, the flag of the tutorial's end.
@@ -105,6 +107,13 @@ export class Feedback {
   // The end of an edit: the promo field answers a code that did nothing.
   edit(o, text, run) {
     this.lastEdit = { id: o.id, at: performance.now() };
+    // An empty name is no name: the field says so and the rules never see it.
+    if (o.def.name === NAME_FIELD && !String(text).trim()) {
+      this.note(o, EMPTY_NAME, false);
+      this.refuse(o.el);
+      return 0;
+    }
+    if (o.def.name === NAME_FIELD && o.note) { o.note.textContent = ""; o.notePair = null; }
     const rect = o.el.getBoundingClientRect();
     const before = this.snapshot();
     const c0 = this.g.changedCount();
@@ -292,6 +301,7 @@ export class Feedback {
     const sent = this.lastEdit.id === o.id && performance.now() - this.lastEdit.at < 800;
     if (o.editing) input.blur();
     else if (!sent && this.r.hooks.edit) this.r.hooks.edit(o.id, input.value);
+    if (cap.closes && o.def.name === NAME_FIELD && !input.value.trim()) return;  // answered with the hint
     if (cap.closes) {
       const screen = this.r.byName.get(o.def.parent);
       if (screen && screen.screen) this.r.closeScreen(screen.id);
