@@ -75,3 +75,23 @@ journey("Done with an empty name answers with a hint and keeps the panel open", 
   assert.equal(await storedName(page), "Ilse");
   assert.equal(await page.locator(`.fb-note[data-for="shell_name_input"]`).innerText(), "", "the hint is gone");
 });
+
+journey("the name is changed later from the settings and the profile", async (page) => {
+  await h.openScreen(page, "shell_name");
+  await giveName(page, "Ilse");
+  await h.reload(page);  // a later start: the rules greet the player and keep the panel hidden
+  assert.equal(await h.visible(page, "shell_name"), false);
+  const ways = [
+    ["the settings", () => h.openScreen(page, "shell_settings"), "shell_settings", "Maren"],
+    ["the profile", () => press(page, "shell_tab_profile"), "core_character", "Tobin"],
+  ];
+  for (const [from, open, screen, name] of ways) {
+    await open();
+    await page.locator(`[data-rename="${screen}"]`).tap();
+    await page.locator(obj("shell_name")).waitFor({ state: "visible", timeout: 3000 });
+    await giveName(page, name);
+    assert.equal(await h.visible(page, "shell_name"), false, from);
+    assert.equal(await storedName(page), name, from);
+    assert.match(await h.textOf(page, "shell_greeting"), new RegExp(name), from);
+  }
+});
