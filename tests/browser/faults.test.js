@@ -95,3 +95,20 @@ journey("the name is changed later from the settings and the profile", async (pa
     assert.match(await h.textOf(page, "shell_greeting"), new RegExp(name), from);
   }
 });
+
+// The page's animations run again (the journeys start with them stopped).
+const moving = (page) => page.evaluate(() => { document.adoptedStyleSheets = []; });
+// Whether a player sees the element: laid out, not transparent, not hidden by visibility.
+const seen = (page, name) => page.locator(obj(name)).first()
+  .evaluate((e) => e.checkVisibility({ opacityProperty: true, visibilityProperty: true }));
+
+journey("the mini-boss banner leaves after its few seconds though the rules keep it shown", async (page) => {
+  await moving(page);
+  await hooks.set(page, "Game.minibossactive", 1);
+  await hooks.set(page, "Game.minibosshp", 0);
+  await page.waitForFunction((sel) => document.querySelector(sel).checkVisibility({ opacityProperty: true }), obj("dobiwoff"), { timeout: 5000 });
+  await page.waitForFunction((sel) => !document.querySelector(sel).checkVisibility({ opacityProperty: true, visibilityProperty: true }),
+                             obj("dobiwoff"), { timeout: 20000 }).catch(() => {});
+  assert.equal(await seen(page, "dobiwoff"), false, "the banner has left");
+  assert.equal(await page.locator(obj("dobiwoff")).evaluate((e) => e.hidden), false, "the rules still show it");
+});
