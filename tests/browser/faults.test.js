@@ -112,3 +112,33 @@ journey("the mini-boss banner leaves after its few seconds though the rules keep
   assert.equal(await seen(page, "dobiwoff"), false, "the banner has left");
   assert.equal(await page.locator(obj("dobiwoff")).evaluate((e) => e.hidden), false, "the rules still show it");
 });
+
+// The tutorial walked from a fresh game (the journeys above start past it).
+const { test, before, after } = require("node:test");
+let served;
+before(async () => { served = await h.start(); });
+after(() => h.stop(served.server, served.browser));
+
+test("after the practice kill the tutorial's card says the enemy is beaten where it stood", async () => {
+  for (const language of ["ru", "en"]) {
+    const { context, page } = await h.freshGame(served.browser, served.server.url, language,
+                                                { deviceScaleFactor: 1, viewport: { width: 390, height: 844 } });
+    try {
+      await h.still(page);
+      for (const name of ["buttonevent", "ui_tut_next1", "ui_tut_next2"]) await press(page, name);
+      for (let i = 0; i < 5; i++) await press(page, "obuch_samslime");
+      await page.locator(obj("ui_tut_next3")).waitFor({ state: "visible", timeout: 5000 });
+      const field = await page.locator(obj("obuch_fakepole")).evaluate((e) => {
+        const after = getComputedStyle(e, "::after");
+        return { hidden: e.hidden, held: e.getBoundingClientRect().height, content: after.content, visibility: after.visibility };
+      });
+      assert.equal(field.hidden, true, "the rules hid the practice field");
+      assert.ok(field.held > 100, "its place is kept, so Next does not come up under the finger");
+      assert.equal(field.visibility, "visible", language);
+      assert.match(field.content, language === "ru" ? /Враг повержен/ : /Enemy defeated/, language);
+      await h.screenshot(page, "faults-tutorial-kill-" + language);
+    } finally {
+      await context.close();
+    }
+  }
+});
