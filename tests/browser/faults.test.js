@@ -142,3 +142,51 @@ test("after the practice kill the tutorial's card says the enemy is beaten where
     }
   }
 });
+
+// Where an outcome stands on the stage: its share of the card's width and how far its centre is
+// from the card's.
+function placeOn(page, name, card) {
+  return page.evaluate(([n, c]) => {
+    const r = document.querySelector(`[data-name="${n}"]`).getBoundingClientRect();
+    const k = document.querySelector(`[data-name="${c}"]`).getBoundingClientRect();
+    return { share: r.width / k.width, off: Math.abs((r.left + r.right) / 2 - (k.left + k.right) / 2) };
+  }, [name, card]);
+}
+
+journey("the boss stage shows only the fight on now, its outcome centred, one call to action",
+  { viewport: { width: 390, height: 844 } }, async (page) => {
+    const tap = async (name) => { await h.touch(page, obj(name)); await h.frames(page, 3); };
+    const centred = async (name) => {
+      const p = await placeOn(page, name, "boss1_card");
+      assert.ok(p.share > 0.8 && p.off < 12, name + " stands across the stage: " + JSON.stringify(p));
+    };
+    await hooks.set(page, "kolotitbossa.energy", 5);
+    await h.openScreen(page, "bosses_screen");
+    await tap("boss1_start");
+    assert.equal(await seen(page, "boss1_attack"), true);
+    assert.equal(await seen(page, "boss1_start"), false, "Fight folds while Attack! stands");
+    await tap("boss1_attack");
+    await hooks.advance(page, 10.5);
+    await h.frames(page, 3);
+    assert.equal(await seen(page, "boss1_defeat"), true, "the loss shows");
+    await centred("boss1_defeat");
+
+    await tap("boss1_start");  // the next fight
+    assert.equal(await seen(page, "boss1_attack"), true);
+    assert.equal(await seen(page, "boss1_defeat"), false, "the loss before folds away");
+    assert.equal(await page.locator(obj("boss1_defeat")).evaluate((e) => e.hidden), false, "the rules keep its panel");
+    await hooks.set(page, "Game.damage", 100000);
+    await tap("boss1_attack");
+    await h.touch(page, obj("boss1_target"));
+    await page.locator(obj("boss1_loot")).waitFor({ state: "visible", timeout: 5000 });
+    await centred("boss1_loot");
+    await h.screenshot(page, "faults-boss-won");
+
+    await tap("boss1_start");  // and the one after
+    assert.equal(await seen(page, "boss1_loot"), false, "the win before folds away during the fight");
+    assert.equal(await seen(page, "boss1_start"), false);
+    await h.screenshot(page, "faults-boss-next-fight");
+    await page.locator(`${obj("boss1_card")} .stage-back`).tap();
+    await h.frames(page, 3);
+    assert.equal(await seen(page, "boss1_loot_double"), true, "the win's press stays one tap away on the list");
+  });
