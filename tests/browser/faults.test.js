@@ -190,3 +190,48 @@ journey("the boss stage shows only the fight on now, its outcome centred, one ca
     await h.frames(page, 3);
     assert.equal(await seen(page, "boss1_loot_double"), true, "the win's press stays one tap away on the list");
   });
+
+// Every place a gain takes over its rise (sampled each frame until it is gone): past the screen's
+// edge, or over a control the player sees.
+function watchGains(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const faults = new Set();
+    let seenOne = false;
+    const t0 = performance.now();
+    const look = () => {
+      const gains = [...document.querySelectorAll(".fb-gain")].filter((g) => g.checkVisibility({ opacityProperty: true }));
+      const controls = [...document.querySelectorAll("button, input")].filter((c) => c.checkVisibility({ opacityProperty: true, visibilityProperty: true }));
+      for (const g of gains) {
+        seenOne = true;
+        const r = g.getBoundingClientRect();
+        if (r.left < 0 || r.top < 0 || r.right > document.documentElement.clientWidth || r.bottom > innerHeight)
+          faults.add(g.textContent + " past the edge");
+        for (const c of controls) {
+          const q = c.getBoundingClientRect();
+          const hit = document.elementFromPoint(q.left + q.width / 2, q.top + q.height / 2);
+          if (!hit || !c.contains(hit)) continue;  // not the player's to see
+          if (Math.min(r.right, q.right) - Math.max(r.left, q.left) > 2 && Math.min(r.bottom, q.bottom) - Math.max(r.top, q.top) > 2)
+            faults.add(g.textContent + " over " + (c.dataset.name || c.getAttribute("aria-label") || c.className));
+        }
+      }
+      if (performance.now() - t0 < 1800) requestAnimationFrame(look);
+      else resolve({ seenOne, faults: [...faults] });
+    };
+    requestAnimationFrame(look);
+  }));
+}
+
+for (const [language, viewport] of [["ru", { width: 360, height: 640 }], ["en", { width: 390, height: 844 }]]) {
+  journey(`a gain rises in free space, inside the screen (${language}, ${viewport.width} px)`, { language, viewport }, async (page) => {
+    await moving(page);
+    await hooks.set(page, "Game.money", 100000);
+    await h.openScreen(page, "shop_screen");
+    for (const item of ["shop_buy_1", "shop_buy_2"]) {
+      const watching = watchGains(page);
+      await h.touch(page, obj(item));
+      const { seenOne, faults } = await watching;
+      assert.ok(seenOne, item + " floats its gain");
+      assert.deepEqual(faults, [], item);
+    }
+  });
+}
