@@ -235,3 +235,25 @@ for (const [language, viewport] of [["ru", { width: 360, height: 640 }], ["en", 
     }
   });
 }
+
+journey("at speed the damage numbers merge: a handful on screen at most", async (page) => {
+  await moving(page);
+  await hooks.set(page, "Game.damage", 3);
+  await hooks.set(page, "Game.score", 1000000);
+  const watching = page.evaluate(() => new Promise((resolve) => {
+    let most = 0, biggest = 0;
+    const t0 = performance.now();
+    const look = () => {
+      const up = [...document.querySelectorAll(".q-float")].filter((f) => Number(getComputedStyle(f).opacity) > 0.05);
+      most = Math.max(most, up.length);
+      for (const f of up) biggest = Math.max(biggest, Number(f.textContent) || 0);
+      if (performance.now() - t0 < 2500) requestAnimationFrame(look); else resolve({ most, biggest });
+    };
+    requestAnimationFrame(look);
+  }));
+  for (let i = 0; i < 40; i++) await h.touch(page, obj("core_tap_area"));
+  const { most, biggest } = await watching;
+  assert.ok(most >= 1, "the hits float their damage");
+  assert.ok(most <= 5, most + " numbers at once");
+  assert.ok(biggest >= 3 && biggest % 3 === 0, "a number reads the sum of its hits: " + biggest);
+});
