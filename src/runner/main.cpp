@@ -26,12 +26,9 @@ int main(int argc, char** argv) {
       const std::string v = argv[++i];
       if (a == "--store") options.storePath = v;
       if (a == "--settings") options.settingsPath = v;
-      if (a == "--seed") {
-        try {
-          options.seed = std::stoull(v);
-        } catch (...) {
-          return usage();
-        }
+      if (a == "--seed" && !quir::parseSeed(v, options.seed)) {
+        std::cerr << quir::kSeedBound << "\n";
+        return 2;
       }
     } else if (a.rfind("--", 0) == 0) {
       return usage();

@@ -59,13 +59,22 @@ int32_t parseInt32(std::string_view s) {
   return static_cast<int32_t>(v);
 }
 
+// A member of the game never holds nan or infinity (nor a number past a float's range, which
+// would become one), so a script cannot write or expect one either.
 float parseFloat(std::string_view s) {
   const std::string t(s);
   char* end = nullptr;
   const float v = std::strtof(t.c_str(), &end);
   if (t.empty() || end != t.c_str() + t.size()) cannot("malformed number \"" + t + "\"");
+  if (std::isnan(v)) cannot("not a number: " + t);
+  if (std::isinf(v)) cannot("number out of a float's range: " + t);
   return v;
 }
+
+// One step command: at most this many steps (some 23 days of game time at the usual step; more
+// is a script gone wrong, not a test), each of 0 to an hour.
+constexpr int64_t kMostSteps = 100'000'000;
+constexpr float kLongestStep = 3600;
 
 bool parseFlag(std::string_view s) {
   if (s == "0") return false;
@@ -129,6 +138,14 @@ void expectPlayed(World& w, std::string_view cmd, std::string_view name, std::st
 }
 
 }  // namespace
+
+bool parseSeed(std::string_view text, uint64_t& seed) {
+  uint64_t v = 0;
+  const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || ec != std::errc() || p != text.data() + text.size()) return false;
+  seed = v;
+  return true;
+}
 
 Runner::Runner(const RunnerOptions& options, std::ostream& out, std::ostream& err)
     : out_(out), err_(err) {
@@ -240,6 +257,12 @@ const Runner::Command* Runner::findCommand(std::string_view name) {
          const float dt =
              l.words.size() > 1 ? parseFloat(l.words[1]) : r.host_->platform.settings.physicsStep;
          if (n < 0) cannot("a negative number of steps");
+         if (n > kMostSteps)
+           cannot("more than " + std::to_string(kMostSteps) + " steps in one command: " +
+                  std::string(l.words[0]));
+         if (!(dt >= 0 && dt <= kLongestStep))
+           cannot("a step of " + std::string(floatText(dt).str()) + " seconds: from 0 to " +
+                  floatText(kLongestStep).str() + " seconds");
          r.world_->scene().clearJournal();
          for (int64_t i = 0; i < n && !r.host_->app.quitRequested; ++i) r.world_->step(dt);
        }},

@@ -1,9 +1,11 @@
 // The headless runner: plays scripted scenarios against the game (see the README for the script
 // language). Tests, benchmarks and balancing use it.
 #pragma once
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/world.hpp"
@@ -16,6 +18,11 @@ struct RunnerOptions {
   std::string settingsPath;  // empty: the defaults
   uint64_t seed = 1;
 };
+
+// --seed N of the runner and the simulator: a whole number that fits 64 bits, digits only.
+bool parseSeed(std::string_view text, uint64_t& seed);
+inline constexpr std::string_view kSeedBound =
+    "--seed must be a whole number from 0 to 18446744073709551615";
 
 class Runner {
  public:

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "core/passivedamage.hpp"
 #include "heroes/roster.hpp"
 #include "progress/quest1.hpp"
+#include "runner/runner.hpp"
 #include "shop/abilities.hpp"
 #include "shop/currency.hpp"
 #include "shop/weapons.hpp"
@@ -149,6 +151,9 @@ constexpr std::array<std::string_view, kHeroCount> kHeroNames{
     "Nerith", "Seffa", "Ilvane", "Wendral", "Vardun", "Pimsy",
     "Halvra", "Corvel", "Tindra", "Orlith", "Bressa"};
 
+constexpr int kMostHours = 24 * 365;
+constexpr int kMostTaps = 100;
+
 std::string clock(double t) {
   const auto s = static_cast<long>(std::llround(t));
   char buf[32];
@@ -195,15 +200,31 @@ Simulation::Simulation(const SimOptions& options) : options_(options), host_(opt
     problem_ = "unknown policy " + options.policy + " (idle, tapper, buyer or full)";
     return;
   }
-  if (!(options.hours > 0) || !(options.every > 0) || !(options.taps >= 0) ||
-      options.hours > 24 * 365) {
-    problem_ = "--hours and --every must be positive, --taps not negative";
+  // Each bound keeps a run finite and its samples in memory: a year of game time, a sample a
+  // second at most, and taps no finger (nor the step's tap loop) could keep up beyond.
+  if (!(options.hours > 0 && options.hours <= kMostHours)) {
+    problem_ = "--hours must be more than 0 and at most " + std::to_string(kMostHours) +
+               " (a year of game time)";
+    return;
+  }
+  if (!(options.every >= 1 && options.every <= kMostHours * 3600)) {
+    problem_ = "--every must be from 1 to " + std::to_string(kMostHours * 3600) +
+               " seconds (a year)";
+    return;
+  }
+  if (!(options.taps >= 0 && options.taps <= kMostTaps)) {
+    problem_ = "--taps must be from 0 to " + std::to_string(kMostTaps) + " a second";
     return;
   }
   rank_ = static_cast<int>(policy - kPolicies.begin());
   tapping_ = policy->taps;
   buying_ = policy->buys;
   if (!options.storePath.empty()) {
+    // The game to play on from must be there: a fresh one is had without --store.
+    if (!std::ifstream(options.storePath)) {
+      problem_ = "cannot read the store file " + options.storePath;
+      return;
+    }
     FileStore file(options.storePath);
     if (!file.openProblem().empty()) {
       problem_ = file.openProblem();
@@ -647,21 +668,29 @@ int simulateMain(int argc, char** argv) {
     }
     if (i + 1 >= argc) return simulateUsage(std::cerr);
     const std::string v = argv[++i];
-    try {
-      size_t used = 0;
-      if (a == "--policy") o.policy = v, used = v.size();
-      else if (a == "--store") o.storePath = v, used = v.size();
-      else if (a == "--csv") csv = v, used = v.size();
-      else if (a == "--chart") chart = v, used = v.size();
-      else if (a == "--hours") o.hours = std::stod(v, &used);
-      else if (a == "--taps") o.taps = std::stod(v, &used);
-      else if (a == "--every") o.every = std::stod(v, &used);
-      else if (a == "--seed") o.seed = std::stoull(v, &used);
-      else return simulateUsage(std::cerr);
-      if (used != v.size()) return simulateUsage(std::cerr);
-    } catch (...) {
-      return simulateUsage(std::cerr);
+    // A number too large for a double reads as infinity, which the bounds then name.
+    auto number = [&](double& into) {
+      char* end = nullptr;
+      into = std::strtod(v.c_str(), &end);
+      return !v.empty() && end == v.c_str() + v.size();
+    };
+    bool read = true;
+    if (a == "--policy") o.policy = v;
+    else if (a == "--store") o.storePath = v;
+    else if (a == "--csv") csv = v;
+    else if (a == "--chart") chart = v;
+    else if (a == "--hours") read = number(o.hours);
+    else if (a == "--taps") read = number(o.taps);
+    else if (a == "--every") read = number(o.every);
+    else if (a == "--seed") {
+      if (!parseSeed(v, o.seed)) {
+        std::cerr << kSeedBound << "\n";
+        return 2;
+      }
+    } else {
+      read = false;
     }
+    if (!read) return simulateUsage(std::cerr);
   }
   Simulation sim(o);
   if (!sim.problem().empty()) {

@@ -194,29 +194,44 @@ test("an event's one-shot rewinds at every ask, a loop or a one-shot asked every
     const times = (target, name, keyframes) => page.evaluate(([i, n, k]) => new Promise((resolve) => {
       const R = window.__quir.renderer();
       const out = [];
+      const asked = [];  // the page's clock at each ask: the renderer times a play by it
       let left = 40;
       let a = null;  // kept: an ended animation is no longer listed by getAnimations()
       const f = () => {
         a = a || R.objs[i].el.getAnimations().find((x) => x.animationName === k) || null;
         out.push(a ? a.currentTime : null);
+        asked.push(performance.now());
         R.play(i, n);
         R.applyJournal();
-        if (--left) requestAnimationFrame(f); else resolve(out);
+        if (--left) requestAnimationFrame(f); else resolve({ out, asked });
       };
       requestAnimationFrame(f);
     }), [target, name, keyframes]);
-    // The times an animation went back, with how far it had run then.
-    const rewinds = (t) => t.flatMap((x, j) => (j > 0 && x !== null && t[j - 1] !== null && x < t[j - 1] ? [t[j - 1]] : []));
+    // Where an animation went back: for each, how long it had run by the page's clock, from the
+    // ask that started that play to the ask that started it again. (Its own time is the frame's,
+    // which on a loaded machine lags behind the clock a play is judged by.)
+    const rewinds = ({ out: t, asked }) => {
+      const ran = [];
+      let from = t.findIndex((x) => x !== null) - 1;
+      for (let j = 1; j < t.length; j++) {
+        if (x(t[j]) && x(t[j - 1]) && t[j] < t[j - 1]) {
+          ran.push(asked[j - 1] - asked[Math.max(from, 0)]);
+          from = j - 1;
+        }
+      }
+      return ran;
+    };
+    const x = (v) => v !== null;
 
     const loop = await times(targets[0], "animstar", "k-twinkle");
     assert.deepEqual(rewinds(loop), [], "a loop asked every frame runs on");
-    assert.ok(loop[loop.length - 1] > 300, "and it runs");
+    assert.ok(loop.out[loop.out.length - 1] > 300, "and it runs");
 
     const once = await times(targets[1], "a-step-animation", "k-pulse");  // a name asked every step: 300 ms
     assert.ok(rewinds(once).length >= 1, "a one-shot asked every step plays again once it ended");
-    for (const t of rewinds(once)) assert.ok(t >= 250, `it plays to its end before it plays again (went back at ${t} ms)`);
+    for (const t of rewinds(once)) assert.ok(t >= 290, `it plays to its end before it plays again (went back after ${t} ms)`);
 
-    const fresh = (await times(targets[2], "animationudar", "k-impact")).filter((x) => x !== null);  // a tap's: 220 ms
+    const fresh = (await times(targets[2], "animationudar", "k-impact")).out.filter((v) => v !== null);  // a tap's: 220 ms
     assert.ok(fresh.length >= 30, "the tap's animation plays");
     assert.ok(Math.max(...fresh.slice(3)) < 120, `an event's one-shot starts again at every ask (${Math.round(Math.max(...fresh.slice(3)))} ms at most)`);
   } finally {

@@ -35,12 +35,13 @@ const installed = (out) => {
 test("playing installs only what building and serving need, and says so first", () => {
   const out = run("play", "16.0.6");
   const lines = out.split("\n");
-  const said = lines.findIndex((l) => /^Installing Debian packages.*: cmake make rapidjson-dev emscripten$/.test(l));
+  const said = lines.findIndex((l) => /^Installing Debian packages.*: cmake make rapidjson-dev emscripten brotli$/.test(l));
   const apt = lines.findIndex((l) => l.startsWith("apt-get"));
   assert.ok(said >= 0, out);
   assert.ok(said < apt, "named before apt-get runs");
-  assert.deepEqual(installed(out), ["cmake", "make", "rapidjson-dev", "emscripten"]);
-  assert.doesNotMatch(out, /^npm /m, "no npm packages to play");
+  assert.deepEqual(installed(out), ["cmake", "make", "rapidjson-dev", "emscripten", "brotli"]);
+  assert.deepEqual(out.split("\n").filter((l) => l.startsWith("npm ")), ["npm ci --omit=dev --ignore-scripts --no-audit --no-fund"],
+                   "of the npm packages only the build's own, with no install scripts");
 });
 
 test("the tests' set-up takes the runtime of the clang there is and runs no install scripts", () => {
@@ -50,7 +51,7 @@ test("the tests' set-up takes the runtime of the clang there is and runs no inst
     const major = version.split(".")[0];
     assert.ok(pkgs.includes(`libclang-rt-${major}-dev`), pkgs.join(" "));
     assert.equal(pkgs.filter((p) => p.startsWith("libclang-rt")).length, 1, pkgs.join(" "));
-    for (const p of ["chromium", "googletest", "libgtest-dev", "libbenchmark-dev", "emscripten"])
+    for (const p of ["chromium", "firefox-esr", "webkit2gtk-driver", "xvfb", "googletest", "libgtest-dev", "libbenchmark-dev", "emscripten"])
       assert.ok(pkgs.includes(p), p);
     assert.match(out, /^npm ci --ignore-scripts/m);
   }

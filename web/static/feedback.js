@@ -7,42 +7,25 @@ import { art } from "./art.js";
 import { el, LANG_EN, LANG_RU, languageName } from "./renderer.js";
 import { sound } from "./sound.js";
 
-// What a press may pay: component, member, picture, the Russian forms (one, few, many), the
-// English ones (one, many), and the label that shows the counter (flashed when it changes).
-const PAYS = [
-  ["Game", "money", "vella", ["велла", "веллы", "велл"], ["vella", "vella"], "moneyText"],
-  ["Game", "crystall", "crystal", ["кристалл", "кристалла", "кристаллов"], ["crystal", "crystals"], "crystallText"],
-  ["molitwaone", "almas", "gem", ["самоцвет", "самоцвета", "самоцветов"], ["gem", "gems"], "shop_gems"],
-  ["Game", "damage", "sword", ["к урону", "к урону", "к урону"], ["damage", "damage"], "damageText"],
-  ["Game", "chest_ob", "chest-common", ["обычный сундук", "обычных сундука", "обычных сундуков"], ["common chest", "common chests"], ""],
-  ["Game", "chest_elite", "chest-elite", ["элитный сундук", "элитных сундука", "элитных сундуков"], ["elite chest", "elite chests"], ""],
-  ["kolotitbossa", "energy", "energy", ["энергия босса", "энергии босса", "энергии босса"], ["boss energy", "boss energy"], ""],
-  ["Game", "craftitemone", "item-potion", ["зелье урона", "зелья урона", "зелий урона"], ["damage potion", "damage potions"], ""],
-  ["Game", "bolt", "mushroom", ["гриб", "гриба", "грибов"], ["mushroom", "mushrooms"], ""],
-  ["Game", "bones", "mask", ["маска", "маски", "масок"], ["mask", "masks"], ""],
-  ["Game", "shemchug", "pearl", ["жемчужина", "жемчужины", "жемчужин"], ["pearl", "pearls"], ""],
-];
-// Effects with no counter to float: the dragon's promo code, the double-gold flag.
-const EFFECTS = [["Game", "premium8"], ["skorrathregen", "timeStart"], ["Game", "goldschet123"]];
-
-// Controls whose effect is no counter: what they do floats up instead, and the badge that
-// counts it down flashes.
-const SAYS = {
-  boosts_gold_free: ["Двойное золото на минуту", "Double gold for a minute", "boosts_gold_timer"],
-  boosts_gold_video: ["Двойное золото на минуту", "Double gold for a minute", "boosts_gold_timer"],
-};
-// The fields' submit buttons; the name's closes its panel.
-const SUBMITS = {
-  promo_input: { ru: "Применить", en: "Apply" },
-  shell_name_input: { ru: "Готово", en: "Done", closes: true },
-};
+// The tables of what a press may do come from the scene's hints:
+//   "pays" (the heads-up display's): the counters a press may pay, each { counter, art, ru: the
+//     Russian forms (one, few, many), en: the English ones (one, many), flashes: the label that
+//     shows it, flashed when it changes };
+//   "watches": counters a press may change with nothing to float (the dragon's promo code, the
+//     double-gold flag);
+//   "says" and "flashes" on a control whose effect is no counter: what it does floats up instead,
+//     and the badge that counts it down flashes;
+//   "submit" on a field: its button beside Enter ({ ru, en, closes: the button closes its panel });
+//     "answers": a code that changed nothing is answered under the field;
+//   "stake" on a casino game's bet: the counter it is played for;
+//   "lang" on a language button: the language it chooses;
+//   "health" on the tutorial's practice enemy: its health counter, which no label shows.
+const CASINO = { casinowin: true, casinolose: true };  // the casino's outcome animations
+const TUTORIAL_DONE = ["molitwaone", "greatobuchenuie"];
+const counter = (name) => String(name).split(".");
+// An empty name is no name: the field says so and the rules never see it.
 const NAME_FIELD = "shell_name_input";
 const EMPTY_NAME = ["Введите имя: поле пустое", "Type a name first: the field is empty"];
-const CASINO = { casinowin: true, casinolose: true };
-const LANGUAGES = [["shell_ruslang", LANG_RU, "ru"], ["shell_englang", LANG_EN, "en"]];
-// The tutorial: the practice enemy, its health counter, the flag of the tutorial's end.
-const PRACTICE = { enemy: "obuch_samslime", component: "obuchclick", member: "hpslime",
-                   done: ["molitwaone", "greatobuchenuie"] };
 
 function plural(n, forms, ru) {
   const a = Math.abs(n);
@@ -61,20 +44,26 @@ export class Feedback {
     this.r = renderer;
     this.steps = opts.steps;
     this.lastEdit = { id: -1, at: 0 };
+    this.pays = [];
+    this.watches = [];
+    for (const o of renderer.hinted("pays"))
+      for (const p of o.def.pays) this.pays.push({ counter: counter(p.counter), art: p.art, ru: p.ru, en: p.en, flashes: p.flashes || "" });
+    for (const o of renderer.hinted("watches")) for (const w of o.def.watches) this.watches.push(counter(w));
     this.submits = [];
+    this.fields = new Map();  // scene object of a field -> what the page added to it
     this.buildSubmits();
     this.buildPracticeHp();
     this.tutorialEnded();
   }
 
-  ru() { return languageName(this.r.language) === "ru"; }
+  ru() { return languageName(this.r.languageCode()) === "ru"; }
   say(pair) { return this.ru() ? pair[0] : pair[1]; }
 
   snapshot() {
     return {
-      pays: PAYS.map((p) => this.g.get(p[0], p[1])),
-      effects: EFFECTS.map((e) => this.g.get(e[0], e[1])),
-      shown: this.r.objs.map((o) => o.shown),
+      pays: this.pays.map((p) => this.g.get(p.counter[0], p.counter[1])),
+      effects: this.watches.map((e) => this.g.get(e[0], e[1])),
+      shown: this.r.objects().map((o) => o.shown),
       video: !!document.getElementById("video"),
     };
   }
@@ -94,8 +83,8 @@ export class Feedback {
       if (CASINO[name]) outcome = name;
     }
     const moved = changed || this.g.playCount() > p0;
-    if (outcome) this.casinoOutcome(o, outcome, this.g.get("Game", "money") - before.pays[0]);
-    if (o.def.name === PRACTICE.enemy) this.paintPracticeHp();
+    if (outcome) this.casinoOutcome(o, outcome, before);
+    if (this.practice && o === this.practice.o) this.paintPracticeHp();
     this.afterSteps(() => {
       const answered = this.answer(o, rect, before, moved);
       if (!answered && !o.def.opens && !o.def.next) this.refuse(el);
@@ -113,13 +102,14 @@ export class Feedback {
       this.refuse(o.el);
       return 0;
     }
-    if (o.def.name === NAME_FIELD && o.note) { o.note.textContent = ""; o.notePair = null; }
+    const f = o.def.name === NAME_FIELD ? this.field(o) : null;
+    if (f && f.note) { f.note.textContent = ""; f.pair = null; }
     const rect = o.el.getBoundingClientRect();
     const before = this.snapshot();
     const c0 = this.g.changedCount();
     const result = run();
     const moved = this.changedSince(c0, o.id);
-    if (o.def.name === "promo_input" && text.trim()) {
+    if (o.def.answers === true && text.trim()) {
       this.afterSteps(() => {
         const answered = this.answer(o, rect, before, moved);
         this.note(o, answered ? ["Код принят", "Code accepted"] : ["Этот код не подошёл", "That code did not work"], answered);
@@ -153,45 +143,33 @@ export class Feedback {
     const after = this.snapshot();
     let answered = moved || after.video !== before.video;
     for (let i = 0; !answered && i < after.shown.length; i++)
-      answered = after.shown[i] !== before.shown[i] && this.near(o, this.r.objs[i]);
-    for (let i = 0; !answered && i < EFFECTS.length; i++) answered = after.effects[i] !== before.effects[i];
+      answered = after.shown[i] !== before.shown[i] && this.near(o, this.r.objectById(i));
+    for (let i = 0; !answered && i < this.watches.length; i++) answered = after.effects[i] !== before.effects[i];
     const ru = this.ru();
     const gains = [];
-    PAYS.forEach((p, i) => {
+    this.pays.forEach((p, i) => {
       const d = after.pays[i] - before.pays[i];
       if (!d) return;
       answered = true;
-      if (p[5]) this.flash(p[5]);
-      if (d > 0) gains.push({ art: p[2], text: "+" + amount(d) + " " + plural(d, ru ? p[3] : p[4], ru) });
+      if (p.flashes) this.flash(p.flashes);
+      if (d > 0) gains.push({ art: p.art, text: "+" + amount(d) + " " + plural(d, ru ? p.ru : p.en, ru) });
     });
-    const says = SAYS[o.def.name];
+    const says = o.def.says;
     if (answered && says) {
-      gains.push({ art: "", text: this.say(says) });
-      this.flash(says[2]);
+      gains.push({ art: "", text: this.say([says.ru, says.en]) });
+      this.flash(o.def.flashes);
     }
-    if (!CASINO_CONTROL(o)) gains.slice(0, 5).forEach((gn, k) => this.float(rect, gn, k));
+    if (typeof o.def.stake !== "string") gains.slice(0, 5).forEach((gn, k) => this.float(rect, gn, k));
     return answered;
   }
 
   // Whether an object the next step showed or hid can be the press's doing: one on the control's
   // own screen, a screen, or the heads-up display (the battle goes on meanwhile behind them).
   near(o, t) {
-    const home = this.screenOf(o);
+    const home = this.r.screenOf(o);
     if (!home || t.screen) return true;
-    const there = this.screenOf(t);
-    return there === home || (!there && this.under(t, "hud"));
-  }
-
-  screenOf(o) {
-    for (let p = o, guard = 0; p && guard < 64; p = this.r.byName.get(p.def.parent), guard++)
-      if (p.screen) return p;
-    return null;
-  }
-
-  under(o, name) {
-    for (let p = o, guard = 0; p && guard < 64; p = this.r.byName.get(p.def.parent), guard++)
-      if (p.def.name === name) return true;
-    return false;
+    const there = this.r.screenOf(t);
+    return there === home || (!there && this.r.isUnder(t, "hud"));
   }
 
   refuse(el) {
@@ -209,7 +187,7 @@ export class Feedback {
   }
 
   flash(name) {
-    const t = this.r.byName.get(name);
+    const t = this.r.object(name);
     if (!t || !t.el.isConnected) return;
     const el = t.el;
     if (el.classList.contains("fb-flash")) {
@@ -290,16 +268,19 @@ export class Feedback {
   }
 
   // The casino's answer, under the table's bet: won or lost, and how much.
-  casinoOutcome(o, outcome, delta) {
-    const panel = this.r.byName.get(o.def.parent);
-    if (!panel) return;
+  casinoOutcome(o, outcome, before) {
+    const panel = this.r.parentOf(o);
+    const k = this.pays.findIndex((p) => p.counter.join(".") === o.def.stake);
+    if (!panel || k < 0) return;
+    const pay = this.pays[k];
+    const delta = this.g.get(pay.counter[0], pay.counter[1]) - before.pays[k];
     let line = panel.el.querySelector(":scope > .fb-outcome");
     if (!line) {
       line = panel.body.appendChild(el("p", "fb-outcome", null, { role: "status" }));
     }
     const ru = this.ru();
     const n = amount(delta);
-    const what = plural(delta, ru ? PAYS[0][3] : PAYS[0][4], ru);
+    const what = plural(delta, ru ? pay.ru : pay.en, ru);
     const won = outcome === "casinowin";
     line.textContent = won ? (ru ? "Выигрыш! +" + n + " " + what : "You won! +" + n + " " + what)
                            : (ru ? "Проигрыш: −" + n + " " + what : "You lost: −" + n + " " + what);
@@ -309,33 +290,42 @@ export class Feedback {
       void line.offsetWidth;
     }
     line.classList.add("fb-pop");
-    this.flash("moneyText");
+    this.flash(pay.flashes);
   }
 
   // A line under a field: the promo code's answer.
   note(o, pair, ok) {
-    let line = o.note;
+    const f = this.field(o);
+    let line = f.note;
     if (!line) {
       line = el("p", "fb-note", null, { "data-for": o.def.name, role: "status" });
-      (o.submit || o.el).after(line);
-      o.note = line;
+      (f.row || o.el).after(line);
+      f.note = line;
     }
     line.textContent = this.say(pair);
     line.dataset.kind = ok ? "ok" : "error";
-    o.notePair = pair;
+    f.pair = pair;
+  }
+
+  // What the page added to a field: its row with the submit button, its note and the note's texts.
+  field(o) {
+    let f = this.fields.get(o);
+    if (!f) this.fields.set(o, (f = { row: null, note: null, pair: null }));
+    return f;
   }
 
   // A button beside each field: the edit is sent as Enter would send it.
   buildSubmits() {
-    for (const [name, cap] of Object.entries(SUBMITS)) {
-      const o = this.r.byName.get(name);
-      if (!o || o.kind !== "input") continue;
+    for (const o of this.r.hinted("submit")) {
+      const cap = o.def.submit;
+      const name = o.def.name;
+      if (o.kind !== "input") continue;
       const b = el("button", "fb-submit chrome-button", null,
                      { type: "button", "data-submits": name, onclick: () => this.submit(o, cap) });
       const row = el("div", "fb-field");
       o.el.replaceWith(row);
       row.append(o.el, b);
-      o.submit = row;
+      this.field(o).row = row;
       this.submits.push({ o, b, cap });
     }
     this.paint();
@@ -345,30 +335,30 @@ export class Feedback {
     const input = o.el;
     // The tap on the button took the focus off the field, and leaving it already sent the edit.
     const sent = this.lastEdit.id === o.id && performance.now() - this.lastEdit.at < 800;
-    if (o.editing) input.blur();
-    else if (!sent && this.r.hooks.edit) this.r.hooks.edit(o.id, input.value);
+    if (this.r.isEditing(o)) input.blur();
+    else if (!sent) this.r.edit(o.id, input.value);
     if (cap.closes && o.def.name === NAME_FIELD && !input.value.trim()) return;  // answered with the hint
     if (cap.closes) {
-      const screen = this.r.byName.get(o.def.parent);
+      const screen = this.r.parentOf(o);
       if (screen && screen.screen) this.r.closeScreen(screen.id);
     }
   }
 
   // The practice enemy's health, on the enemy: the rules keep it in a counter no label shows.
   buildPracticeHp() {
-    const o = this.r.byName.get(PRACTICE.enemy);
+    const o = this.r.hinted("health")[0];
     if (!o) return;
     const fill = el("span", "fb-hp-fill");
     const text = el("span", "fb-hp-text");
     const bar = o.el.appendChild(el("span", "fb-hp", null, { role: "meter" }, [fill, text]));
-    this.practice = { bar, fill, text, full: 0 };
+    this.practice = { o, health: counter(o.def.health), bar, fill, text, full: 0 };
     this.paintPracticeHp();
   }
 
   paintPracticeHp() {
     const p = this.practice;
     if (!p) return;
-    const hp = Math.max(0, this.g.get(PRACTICE.component, PRACTICE.member));
+    const hp = Math.max(0, this.g.get(p.health[0], p.health[1]));
     p.full = Math.max(p.full, hp);
     const full = p.full || 1;
     p.fill.style.width = (100 * Math.min(hp, full) / full).toFixed(1) + "%";
@@ -380,7 +370,7 @@ export class Feedback {
 
   // Once the tutorial is over its banners leave the page (the rules leave the shop's hint up).
   tutorialEnded() {
-    const done = this.g.get(PRACTICE.done[0], PRACTICE.done[1]) === 1;
+    const done = this.g.get(TUTORIAL_DONE[0], TUTORIAL_DONE[1]) === 1;
     const root = document.documentElement;
     if (root.classList.contains("fb-tutorial-done") !== done) root.classList.toggle("fb-tutorial-done", done);
   }
@@ -389,11 +379,11 @@ export class Feedback {
   paint() {
     if (this.practice) this.paintPracticeHp();
     // Each language is named in itself, and the one in use shows as pressed.
-    for (const [name, code, lang] of LANGUAGES) {
-      const o = this.r.byName.get(name);
-      if (!o) continue;
+    for (const o of this.r.hinted("lang")) {
+      const lang = o.def.lang;
+      const code = lang === "ru" ? LANG_RU : LANG_EN;
       if (o.el.lang !== lang) o.el.lang = lang;
-      const pressed = this.r.language === code ? "true" : "false";
+      const pressed = this.r.languageCode() === code ? "true" : "false";
       if (o.el.getAttribute("aria-pressed") !== pressed) o.el.setAttribute("aria-pressed", pressed);
     }
     for (const { b, cap } of this.submits) {
@@ -401,13 +391,9 @@ export class Feedback {
       if (b.textContent !== t) b.textContent = t;
     }
     for (const line of document.querySelectorAll(".fb-note")) {
-      const o = this.r.byName.get(line.dataset.for);
-      if (o && o.notePair) line.textContent = this.say(o.notePair);
+      const o = this.r.object(line.dataset.for);
+      const f = o && this.fields.get(o);
+      if (f && f.pair) line.textContent = this.say(f.pair);
     }
   }
-}
-
-function CASINO_CONTROL(o) {
-  const p = Array.isArray(o.def.press) ? o.def.press : [o.def.press];
-  return p.some((h) => typeof h === "string" && /^casino(one|two|three|fo)\.OnClick$/.test(h));
 }

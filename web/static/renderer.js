@@ -50,6 +50,45 @@ export class Renderer {
     this.later = [];         // animation work for the start of the next frame
   }
 
+  // --- what the page's other scripts ask of it --------------------------------------------
+  // An object is { id, def (its scene entry), kind, screen (a screen of the menu), el (its
+  // element), body (where its children and the page's additions go) }; the rest is the
+  // renderer's own. visible(o), openScreenById(id), closeScreen(id), navigable(), caption(def),
+  // artElement(name, def) and fallbackArt(def) below are asked too.
+
+  objects() { return this.objs; }
+  object(name) { return this.byName.get(name) || null; }
+  objectById(id) { return this.objs[id] || null; }
+  parentOf(o) { return this.byName.get(o.def.parent) || null; }
+  childrenOf(o) { return this.objs.filter((k) => k.def.parent === o.def.name); }
+
+  // The nearest of o and the panels around it for which test holds, or null. The one walk up
+  // the scene's parents.
+  up(o, test) {
+    for (let p = o, guard = 0; p && guard < 64; p = this.byName.get(p.def.parent), guard++)
+      if (test(p)) return p;
+    return null;
+  }
+
+  screenOf(o) { return this.up(o, (p) => p.screen); }
+  isUnder(o, name) { return this.up(o, (p) => p.def.name === name) !== null; }
+
+  // The objects whose scene entry holds the hint `field` (a name the page reads, such as "pays").
+  hinted(field) { return this.objs.filter((o) => o.def[field] !== undefined); }
+
+  // The scene's "class" words, as the stylesheet sees them (h-<word>).
+  hasHint(o, word) { return o.el.classList.contains("h-" + word); }
+  withHint(word) { return this.objs.filter((o) => this.hasHint(o, word)); }
+
+  // The element that holds what the object reads (the object's own element, or a span in it).
+  textElementOf(o) { return o.textEl; }
+  isEditing(o) { return o.editing; }
+  languageCode() { return this.language; }
+  currentScreen() { return this.openScreen >= 0 ? this.objs[this.openScreen] : null; }
+
+  // A field's text handed to the game, as leaving the field hands it.
+  edit(id, text) { if (this.hooks.edit) this.hooks.edit(id, text); }
+
   // --- building -------------------------------------------------------------------------
 
   build() {
@@ -185,9 +224,7 @@ export class Renderer {
   }
 
   visibleWithParents(o) {
-    for (let p = o, guard = 0; p && guard < 64; p = this.byName.get(p.def.parent), guard++)
-      if (!this.visible(p)) return false;
-    return true;
+    return !this.up(o, (p) => !this.visible(p));
   }
 
   // The battle's tap targets press as a finger lands, with the count of fingers down.
@@ -287,9 +324,8 @@ export class Renderer {
 
   // An input without a caption of its own is named by the panel or screen around it.
   ancestorCaption(o) {
-    for (let p = this.byName.get(o.def.parent), guard = 0; p && guard < 64; p = this.byName.get(p.def.parent), guard++)
-      if (p.caption) return this.caption(p.def);
-    return "";
+    const p = this.up(this.parentOf(o), (x) => x.caption);
+    return p ? this.caption(p.def) : "";
   }
 
   setLanguage(lang) {

@@ -6,8 +6,12 @@
 // fight stepped out of folds into a "back to the fight" button on its card).
 import { el } from "./renderer.js";
 
-const DIFFICULTY = "bossslos";
-const WORLD_FULL_HP = 100000000;
+// The scene's hints the stage reads: "fullHp" on a health label whose full health no fight
+// shows (the world boss's); "runs" on an attack button: the timers of its countdown, one of
+// them 1 while it runs; "chosenWhen" on a difficulty button: the counter and the value that
+// put it in force. Health itself is only known from the rules' labels ("6499980",
+// "100000000 ХП"), and is read from them.
+const counter = (name) => String(name).split(".");
 
 // The number a label reads ("6499980", "100000000 ХП"), or NaN.
 function numberIn(text) {
@@ -31,16 +35,21 @@ export class Stage {
   }
 
   kids(o) {
-    return this.r.objs.filter((k) => k.def.parent === o.def.name);
+    return this.r.childrenOf(o);
   }
 
   has(o, hint) {
-    return o.el.classList.contains("h-" + hint);
+    return this.r.hasHint(o, hint);
   }
 
   build() {
     const r = this.r;
-    for (const card of r.objs.filter((o) => this.has(o, "fight-card"))) {
+    // The difficulty switch shows which of its two buttons is in force.
+    this.difficulty = ["normal", "hard"].map((k) => r.withHint("difficulty-" + k)[0] || null)
+      .map((d) => (d && d.def.chosenWhen ? { o: d, counter: counter(d.def.chosenWhen.counter), is: d.def.chosenWhen.is } : null));
+    const hardWhen = this.difficulty[1];
+    this.hardWhen = hardWhen;
+    for (const card of r.withHint("fight-card")) {
       const kids = this.kids(card);
       const fight = kids.find((k) => this.has(k, "fight"));
       if (!fight) continue;
@@ -53,8 +62,8 @@ export class Stage {
         won: kids.filter((k) => this.has(k, "won")),
         // The attack buttons and the timer each one starts (the component its press names).
         attacks: inFight.filter((k) => this.has(k, "attack"))
-          .map((k) => ({ o: k, timer: String(k.def.press || "").split(".")[0], running: false })),
-        hard: kids.some((k) => (k.def.bind || []).some((b) => b.startsWith(DIFFICULTY + "."))),
+          .map((k) => ({ o: k, timers: (k.def.runs || []).map(counter), running: false })),
+        hard: !!hardWhen && kids.some((k) => (k.def.bind || []).some((b) => b.startsWith(hardWhen.counter[0] + "."))),
         staged: false, fightWas: false, wonWas: false, full: 0, lastHp: NaN, wantStage: false,
         attackWas: false,
       };
@@ -77,22 +86,20 @@ export class Stage {
       this.screens.add(this.screenOf(card));
       this.cards.push(c);
     }
-    for (const o of r.objs.filter((x) => this.has(x, "world-stage"))) {
+    for (const o of r.withHint("world-stage")) {
       const hp = this.kids(o).find((k) => this.has(k, "hp"));
-      if (hp) this.bars.push({ o: hp, bar: this.addBar(hp), full: WORLD_FULL_HP, last: NaN });
+      if (hp) this.bars.push({ o: hp, bar: this.addBar(hp), full: hp.def.fullHp, last: NaN });
       this.screens.add(o.id);
     }
-    for (const o of r.objs.filter((x) => this.has(x, "arena-stage"))) {
+    for (const o of r.withHint("arena-stage")) {
       const pic = r.artElement("arena", { name: "arena_picture", art: "arena" });
       o.body.insertBefore(el("div", "stage-arena-picture", null, { "aria-hidden": "true" }, [pic]), o.body.firstChild);
       this.screens.add(o.id);
     }
-    // The difficulty switch shows which of its two buttons is in force.
-    this.difficulty = ["normal", "hard"].map((k) => r.objs.find((x) => this.has(x, "difficulty-" + k)) || null);
-    for (const d of this.difficulty) if (d) this.screens.add(this.screenOf(d));
+    for (const d of this.difficulty) if (d) this.screens.add(this.screenOf(d.o));
     this.slos = null;
     // Figures the rules keep but write into no label (arena entries, damage level, mana).
-    for (const o of r.objs.filter((x) => typeof x.def.figure === "string" && x.textEl !== x.el)) {
+    for (const o of r.objects().filter((x) => typeof x.def.figure === "string" && r.textElementOf(x) !== x.el)) {
       const [comp, member] = o.def.figure.split(".");
       const v = o.el.appendChild(el("span", "stage-value"));
       this.figures.push({ comp, member, el: v, last: null });
@@ -101,9 +108,8 @@ export class Stage {
   }
 
   screenOf(o) {
-    for (let p = o, guard = 0; p && guard < 64; p = this.r.byName.get(p.def.parent), guard++)
-      if (p.screen) return p.id;
-    return -1;
+    const s = this.r.screenOf(o);
+    return s ? s.id : -1;
   }
 
   // The health label drawn as a bar: its background fills to the share of health left.
@@ -121,7 +127,7 @@ export class Stage {
     if (on) for (const other of this.cards) if (other !== c && other.staged) this.setStaged(other, false);
     c.staged = on;
     c.card.el.classList.toggle("is-staged", on);
-    const screen = this.r.objs[this.screenOf(c.card)];
+    const screen = this.r.screenOf(c.card);
     if (screen) screen.el.classList.toggle("has-stage", this.cards.some((x) => x.staged));
     if (on) c.card.el.scrollTop = 0;
     this.foldCard(c);
@@ -150,7 +156,7 @@ export class Stage {
   // to action at a time; when it ends, what the rules show is this fight's outcome. The list of
   // bosses (the stage stepped out of) keeps every panel the rules show, one tap away.
   sortResults(c) {
-    const on = c.attacks.some((a) => this.r.visibleWithParents(a.o) || this.g.get(a.timer, "schetboss") === 1 || this.g.get(a.timer, "schetboss2") === 1);
+    const on = c.attacks.some((a) => this.r.visibleWithParents(a.o) || a.timers.some((t) => this.g.get(t[0], t[1]) === 1));
     const began = on && !c.attackWas;
     const ended = !on && c.attackWas;
     c.attackWas = on;
@@ -167,8 +173,8 @@ export class Stage {
 
   // Every frame after the journal: only while a screen with a stage is open.
   frame() {
-    const open = this.r.openScreen;
-    if (open < 0 || !this.screens.has(open)) return;
+    const open = this.r.currentScreen();
+    if (!open || !this.screens.has(open.id)) return;
     const g = this.g;
     for (const c of this.cards) {
       const fightShown = this.r.visible(c.fight);
@@ -186,7 +192,7 @@ export class Stage {
       this.sortResults(c);
       if (!c.staged) continue;
       if (c.hard) {
-        const hard = g.get(DIFFICULTY, "slos") === 1;
+        const hard = g.get(this.hardWhen.counter[0], this.hardWhen.counter[1]) === this.hardWhen.is;
         if (hard !== c.chipHard || this.chipsDirty) {
           c.chipHard = hard;
           c.chip.textContent = hard ? this.T("Сложный", "Hard") : this.T("Обычный", "Normal");
@@ -194,7 +200,7 @@ export class Stage {
         }
       }
       if (c.bar) {
-        const hp = numberIn(c.hp.textEl.textContent);
+        const hp = numberIn(this.r.textElementOf(c.hp).textContent);
         if (hp !== c.lastHp) {
           if (!(hp <= c.lastHp)) c.full = Math.max(hp, 1);  // a start or a restore fills it
           c.lastHp = hp;
@@ -204,7 +210,7 @@ export class Stage {
       // A running countdown turns its "Attack!" into the battle cry over the boss: taps on it
       // land on the boss beneath.
       for (const a of c.attacks) {
-        const running = g.get(a.timer, "schetboss") === 1 || g.get(a.timer, "schetboss2") === 1;
+        const running = a.timers.some((t) => g.get(t[0], t[1]) === 1);
         if (running === a.running) continue;
         a.running = running;
         a.o.el.classList.toggle("is-running", running);
@@ -212,17 +218,18 @@ export class Stage {
       }
     }
     this.chipsDirty = false;
-    const slos = g.get(DIFFICULTY, "slos");
+    const sw = this.difficulty.find((d) => d);
+    const slos = sw ? g.get(sw.counter[0], sw.counter[1]) : null;
     if (slos !== this.slos) {
       this.slos = slos;
-      this.difficulty.forEach((d, i) => {
-        if (!d) return;
-        d.el.classList.toggle("is-chosen", slos === i);
-        d.el.setAttribute("aria-pressed", slos === i ? "true" : "false");
-      });
+      for (const d of this.difficulty) {
+        if (!d) continue;
+        d.o.el.classList.toggle("is-chosen", slos === d.is);
+        d.o.el.setAttribute("aria-pressed", slos === d.is ? "true" : "false");
+      }
     }
     for (const b of this.bars) {
-      const hp = numberIn(b.o.textEl.textContent);
+      const hp = numberIn(this.r.textElementOf(b.o).textContent);
       if (hp !== b.last) { b.last = hp; this.setBar(b.bar, hp / b.full); }
     }
     for (const f of this.figures) {

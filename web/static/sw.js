@@ -7,10 +7,29 @@ const FILES = [
   "./",
 @FILES@];
 const SETTINGS = "./settings.json";
+// The SHA-256 of each file of this build (web/tools/pack.js writes them).
+const INTEGRITY = {@INTEGRITY@};
 
 // Settings are kept only when they are JSON: a captive portal's login page is no settings.
 async function isJson(res) {
   try { JSON.parse(await res.clone().text()); return true; } catch (e) { return false; }
+}
+
+// One file of this build. On a first visit the page registers the worker while it is still loading
+// the same files: the browser's own cache holds them (or is receiving them) and they are taken from
+// there, not downloaded a second time over the player's link. That copy may be another build's
+// (the last visit's), so it counts only when its hash is this build's; otherwise, and for a file
+// with no hash, from the server itself, which must then serve this build's file too, or the
+// install fails (a deployment halfway through never gives a cache of two builds).
+async function fetchOwn(f) {
+  const integrity = INTEGRITY[f] || "";
+  if (integrity) {
+    const kept = await fetch(new Request(f, { cache: "force-cache", integrity })).catch(() => null);
+    if (kept && kept.ok) return kept;
+  }
+  const res = await fetch(new Request(f, { cache: "reload", integrity }));
+  if (!res.ok) throw new TypeError(f + ": " + res.status);
+  return res;
 }
 
 self.addEventListener("install", (event) => {
@@ -18,8 +37,9 @@ self.addEventListener("install", (event) => {
     const existed = await caches.has(CACHE);
     try {
       const cache = await caches.open(CACHE);
-      // From the server itself: the browser's own HTTP cache may still hold the last build's files.
-      await cache.addAll(FILES.filter((f) => f !== SETTINGS).map((f) => new Request(f, { cache: "reload" })));
+      const files = FILES.filter((f) => f !== SETTINGS);
+      const got = await Promise.all(files.map(fetchOwn));
+      await Promise.all(files.map((f, i) => cache.put(f, got[i])));
       if (FILES.includes(SETTINGS)) {
         const res = await fetch(new Request(SETTINGS, { cache: "reload" })).catch(() => null);
         if (res && res.ok && await isJson(res)) await cache.put(SETTINGS, res);

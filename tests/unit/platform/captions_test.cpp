@@ -19,6 +19,7 @@
 #include "heroes/hero_id.hpp"
 #include "heroes/molitwaone.hpp"
 #include "heroes/prayer.hpp"
+#include "platform/json_parse.hpp"
 #include "platform/scene_source.hpp"
 #include "progress/story_claims.hpp"
 #include "shop/abilities.hpp"
@@ -213,6 +214,37 @@ TEST(Captions, PrayerChancesAgreeWithTheRolls) {
     EXPECT_EQ(numbersIn(o->en), stated) << o->en;
     EXPECT_EQ(numbersIn(o->ru), stated) << o->ru;
     EXPECT_GT(won, 90);
+  }
+}
+
+// Numbers the page reads from scene hints rather than from a caption: the world boss's full
+// health, which its health bar fills from (the rules' label only says what is left).
+TEST(Captions, PageHintsAgreeWithTheRules) {
+  const struct {
+    const char* object;
+    const char* hint;
+    int64_t value;
+  } hints[] = {
+      {"skorrath_hp", "fullHp", kWorldBossHp},
+  };
+  for (const auto& h : hints) {
+    SCOPED_TRACE(h.object);
+    int found = 0;
+    for (const SceneFile& f : sceneFiles()) {
+      rapidjson::Document doc;
+      ASSERT_TRUE(parseJson(doc, f.text)) << f.name;
+      for (const auto& o : doc["objects"].GetArray()) {
+        const auto name = o.FindMember("name");
+        if (name == o.MemberEnd() || !name->value.IsString() ||
+            std::string_view(name->value.GetString()) != h.object)
+          continue;
+        ++found;
+        const auto v = o.FindMember(h.hint);
+        ASSERT_TRUE(v != o.MemberEnd() && v->value.IsInt64()) << "no number \"" << h.hint << "\"";
+        EXPECT_EQ(v->value.GetInt64(), h.value);
+      }
+    }
+    EXPECT_EQ(found, 1) << "no such object in the scene";
   }
 }
 

@@ -68,6 +68,16 @@ TEST(Runner, RefusalsNameWhatWasWrong) {
       {"step -1", 2, "line 1: a negative number of steps\n"},
       {"step ", 2, "line 1: malformed number \"\"\n"},
       {"step 1 x", 2, "line 1: malformed number \"x\"\n"},
+      {"step 1 nan", 2, "line 1: not a number: nan\n"},
+      {"step 1 inf", 2, "line 1: number out of a float's range: inf\n"},
+      {"step 1 1e39", 2, "line 1: number out of a float's range: 1e39\n"},
+      {"step 1 -1", 2, "line 1: a step of -1 seconds: from 0 to 3600 seconds\n"},
+      {"step 1 -0.01", 2, "line 1: a step of -0.01 seconds: from 0 to 3600 seconds\n"},
+      {"step 1 3600.5", 2, "line 1: a step of 3600.5 seconds: from 0 to 3600 seconds\n"},
+      {"step 100000001", 2, "line 1: more than 100000000 steps in one command: 100000001\n"},
+      {"set adthree.timeStart2 nan", 2, "line 1: not a number: nan\n"},
+      {"set adthree.timeStart2 -inf", 2, "line 1: number out of a float's range: -inf\n"},
+      {"expect adthree.timeStart2 nan", 2, "line 1: not a number: nan\n"},
       {"touches 99999999999", 2, "line 1: number out of 32 bits: 99999999999\n"},
       {"pause now", 2, "line 1: wrong number of words for \"pause\"\n"},
       {"ads", 2, "line 1: ads needs supported, ready or shows\n"},
@@ -99,6 +109,33 @@ TEST(Runner, RefusalsNameWhatWasWrong) {
     EXPECT_EQ(r.runScript(script), c.code) << c.script;
     EXPECT_EQ(err.str(), c.error) << c.script;
     EXPECT_EQ(out.str(), "") << c.script;
+  }
+}
+
+// The step's bounds themselves are carried out: a step of no time and one of a whole hour.
+TEST(Runner, StepsUpToTheirBounds) {
+  std::ostringstream out, err;
+  Runner r({}, out, err);
+  std::istringstream script("step 1 0\nstep 0 3600\nstep 2 3600\n");
+  EXPECT_EQ(r.runScript(script), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+}
+
+// A seed is digits only and fits 64 bits; nothing else is read as some other seed.
+TEST(Runner, SeedsAreWholeNumbersOf64Bits) {
+  struct Case {
+    const char* text;
+    bool taken;
+    uint64_t seed;
+  };
+  for (const Case c : {Case{"0", true, 0}, Case{"7", true, 7},
+                       Case{"18446744073709551615", true, UINT64_MAX},
+                       Case{"18446744073709551616", false, 5}, Case{"-1", false, 5},
+                       Case{"+1", false, 5}, Case{"1e5", false, 5}, Case{"12abc", false, 5},
+                       Case{" 1", false, 5}, Case{"", false, 5}}) {
+    uint64_t seed = 5;
+    EXPECT_EQ(parseSeed(c.text, seed), c.taken) << c.text;
+    EXPECT_EQ(seed, c.seed) << c.text;
   }
 }
 

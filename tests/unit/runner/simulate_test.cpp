@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "core/game.hpp"
 #include "runner/simulate.hpp"
@@ -103,6 +106,77 @@ TEST(Simulate, RefusesWhatItCannotPlay) {
     o.hours = c.hours;
     o.every = c.every;
     EXPECT_NE(Simulation(o).problem(), "") << c.policy << " " << c.hours << " " << c.every;
+  }
+}
+
+// Each bound is named when a run is refused, and the bounds themselves are taken.
+TEST(Simulate, RefusalsNameTheirBounds) {
+  const std::string hours = "--hours must be more than 0 and at most 8760 (a year of game time)";
+  const std::string every = "--every must be from 1 to 31536000 seconds (a year)";
+  const std::string taps = "--taps must be from 0 to 100 a second";
+  const double nan = std::nan("");
+  const double inf = HUGE_VAL;
+  struct Case {
+    double hours, every, taps;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {1e30, 60, 5, hours},  {8760.5, 60, 5, hours}, {nan, 60, 5, hours},
+      {inf, 60, 5, hours},   {-1, 60, 5, hours},     {1, 0.5, 5, every},
+      {1, nan, 5, every},    {1, 31536001, 5, every}, {1, 1e30, 5, every},
+      {1, 60, 1e17, taps},   {1, 60, 100.5, taps},   {1, 60, inf, taps},
+      {1, 60, nan, taps},    {1, 60, -0.5, taps},    {8760, 1, 100, ""},
+      {1e-9, 31536000, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SimOptions o;
+    o.hours = c.hours;
+    o.every = c.every;
+    o.taps = c.taps;
+    EXPECT_EQ(Simulation(o).problem(), c.problem) << c.hours << " " << c.every << " " << c.taps;
+  }
+}
+
+// The simulator plays on from a stored game; a store file that is not there is no fresh start.
+TEST(Simulate, RefusesAStoreFileThatIsNotThere) {
+  SimOptions o = tenMinutes("idle");
+  o.storePath = (std::filesystem::temp_directory_path() /
+                 ("quir-sim-missing-" + std::to_string(::getpid()) + ".json"))
+                    .string();
+  EXPECT_EQ(Simulation(o).problem(), "cannot read the store file " + o.storePath);
+}
+
+// The command line: a seed or a number it cannot read is refused with exit 2 before any play.
+TEST(Simulate, CommandLineRefusalsExit2) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const std::string usage = "usage: quirendal simulate";
+  const Case cases[] = {
+      {{"--seed", "-1"}, "--seed must be a whole number from 0 to 18446744073709551615\n"},
+      {{"--seed", "18446744073709551616"},
+       "--seed must be a whole number from 0 to 18446744073709551615\n"},
+      {{"--hours", "1e400"}, "--hours must be more than 0 and at most 8760 (a year of game time)\n"},
+      {{"--taps", "1e17"}, "--taps must be from 0 to 100 a second\n"},
+      {{"--every", "0"}, "--every must be from 1 to 31536000 seconds (a year)\n"},
+      {{"--hours", "2h"}, usage},
+      {{"--taps"}, usage},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words{"quirendal", "simulate", "--quiet"};
+    words.insert(words.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    std::ostringstream err, out;
+    std::streambuf* const oldErr = std::cerr.rdbuf(err.rdbuf());
+    std::streambuf* const oldOut = std::cout.rdbuf(out.rdbuf());
+    const int rc = simulateMain(static_cast<int>(argv.size()), argv.data());
+    std::cerr.rdbuf(oldErr);
+    std::cout.rdbuf(oldOut);
+    EXPECT_EQ(rc, 2) << c.args[0];
+    EXPECT_EQ(err.str().substr(0, c.error.size()), c.error) << c.args[0];
+    EXPECT_EQ(out.str(), "") << c.args[0];
   }
 }
 

@@ -1,0 +1,3 @@
+// The engine journeys (engines/journeys.js) on Firefox ESR.
+"use strict";
+require("./engines/journeys").journeys("firefox");

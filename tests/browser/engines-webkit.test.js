@@ -1,0 +1,3 @@
+// The engine journeys (engines/journeys.js) on WebKitGTK.
+"use strict";
+require("./engines/journeys").journeys("webkit");
