@@ -187,6 +187,13 @@ EMSCRIPTEN_KEEPALIVE void qw_reopenLanguagePanel() {
     if (Obj* o = session->world->object(panel)) o->show();
 }
 
+// The name given at the first start can be changed later: the page shows the rules' own name
+// panel again from the settings or the profile, and its field's handler takes the new name.
+EMSCRIPTEN_KEEPALIVE void qw_reopenNamePanel() {
+  if (!session) return;
+  if (Obj* o = session->world->object("PlayerName.namePan")) o->show();
+}
+
 EMSCRIPTEN_KEEPALIVE int32_t qw_language() {
   return session && session->language ? *session->language : 0;
 }

@@ -23,6 +23,9 @@ import { sound } from "./sound.js";
 const CASINO = { casinowin: true, casinolose: true };  // the casino's outcome animations
 const TUTORIAL_DONE = ["molitwaone", "greatobuchenuie"];
 const counter = (name) => String(name).split(".");
+// An empty name is no name: the field says so and the rules never see it.
+const NAME_FIELD = "shell_name_input";
+const EMPTY_NAME = ["Введите имя: поле пустое", "Type a name first: the field is empty"];
 
 function plural(n, forms, ru) {
   const a = Math.abs(n);
@@ -93,6 +96,14 @@ export class Feedback {
   // The end of an edit: the promo field answers a code that did nothing.
   edit(o, text, run) {
     this.lastEdit = { id: o.id, at: performance.now() };
+    // An empty name is no name: the field says so and the rules never see it.
+    if (o.def.name === NAME_FIELD && !String(text).trim()) {
+      this.note(o, EMPTY_NAME, false);
+      this.refuse(o.el);
+      return 0;
+    }
+    const f = o.def.name === NAME_FIELD ? this.field(o) : null;
+    if (f && f.note) { f.note.textContent = ""; f.pair = null; }
     const rect = o.el.getBoundingClientRect();
     const before = this.snapshot();
     const c0 = this.g.changedCount();
@@ -188,18 +199,64 @@ export class Feedback {
     el.__fbFlash = setTimeout(() => el.classList.remove("fb-flash"), 900);
   }
 
-  // A gain floating up from where the control stood (it may have hidden itself meanwhile).
+  // A gain floating up from where the control stood (it may have hidden itself meanwhile), in
+  // free space: of a few places beside the control, the one its whole rise covers the least of
+  // other controls (then of texts and of the gains floating already), inside the screen.
   float(rect, gain, k) {
     const src = gain.art ? art.resolve(gain.art) : "";
     const f = el("div", "fb-gain", null, { "aria-hidden": "true" },
                    [src && el("img", null, null, { src: src, alt: "" }), gain.text]);
-    const x = Math.min(Math.max(rect.left + rect.width / 2, 70), window.innerWidth - 70);
-    const y = Math.max(rect.top + 8 - k * 30, 40);
-    f.style.left = x.toFixed(0) + "px";
-    f.style.top = y.toFixed(0) + "px";
+    f.style.visibility = "hidden";
     document.body.appendChild(f);
+    const at = this.freePlace(rect, f.offsetWidth, f.offsetHeight, k);
+    f.style.left = at.x.toFixed(0) + "px";
+    f.style.top = at.y.toFixed(0) + "px";
+    f.style.visibility = "";
     setTimeout(() => f.remove(), 1600);
     this.announce(gain.text);
+  }
+
+  // Where a gain w x h px starts (its bottom centre; it rises RISE px from there).
+  freePlace(rect, w, h, k) {
+    const RISE = 66, EDGE = 6;
+    const vw = document.documentElement.clientWidth || window.innerWidth, vh = window.innerHeight;
+    const cx = rect.left + rect.width / 2;
+    const boxes = (sel, skip) => {
+      const out = [];
+      for (const e of document.querySelectorAll(sel)) {
+        if (skip && skip(e)) continue;
+        const r = e.getBoundingClientRect();
+        if (r.width && r.height && r.bottom > 0 && r.top < vh && e.checkVisibility({ opacityProperty: true, visibilityProperty: true })) out.push(r);
+      }
+      return out;
+    };
+    const controls = boxes("button, input, [role=button], a[href]", (e) => !!e.closest(".q-tap"));
+    const texts = boxes(".q-label, .q-caption, .fb-gain");
+    const cost = (b, list) => {
+      let sum = 0;
+      for (const r of list) {
+        const x = Math.min(b.right, r.right) - Math.max(b.left, r.left);
+        const y = Math.min(b.bottom, r.bottom) - Math.max(b.top, r.top);
+        if (x > 0 && y > 0) sum += x * y;
+      }
+      return sum;
+    };
+    const xs = [cx, rect.left - w / 2 - 8, rect.right + w / 2 + 8, vw / 2];
+    const ys = [rect.top + 8 - k * 30, rect.bottom - 4 - k * 30, rect.top + h + RISE, rect.top - 12 - k * 30, rect.top - 48,
+                rect.top - 96, rect.bottom + h + RISE + 4, rect.bottom + h + RISE + 48];
+    let best = null;
+    for (const y0 of ys) {
+      for (const x0 of xs) {
+        const x = Math.min(Math.max(x0, EDGE + w / 2), vw - EDGE - w / 2);
+        const y = Math.min(Math.max(y0, EDGE + h + RISE), vh - EDGE);
+        const b = { left: x - w / 2, right: x + w / 2, top: y - h - RISE, bottom: y + 10 };
+        // Under the control it would read as another's: only where nothing else is free.
+        const below = b.top > rect.bottom - 4 ? 4000 : 0;
+        const score = cost(b, controls) * 100 + cost(b, texts) + Math.hypot(x - cx, y - rect.top) * 4 + below;
+        if (!best || score < best.score) best = { x, y, score };
+      }
+    }
+    return best;
   }
 
   // One polite line for screen readers: what the last press paid or how a game ended.
@@ -280,6 +337,7 @@ export class Feedback {
     const sent = this.lastEdit.id === o.id && performance.now() - this.lastEdit.at < 800;
     if (this.r.isEditing(o)) input.blur();
     else if (!sent) this.r.edit(o.id, input.value);
+    if (cap.closes && o.def.name === NAME_FIELD && !input.value.trim()) return;  // answered with the hint
     if (cap.closes) {
       const screen = this.r.parentOf(o);
       if (screen && screen.screen) this.r.closeScreen(screen.id);

@@ -35,6 +35,7 @@ export function wrap(M) {
     pause: () => M._qw_pause(),
     language: () => M._qw_language(),
     reopenLanguagePanel: () => M._qw_reopenLanguagePanel(),
+    reopenNamePanel: () => M._qw_reopenNamePanel(),
     fileCount: () => M._qw_fileCount(),
     fileText: (i) => str(M._qw_fileText(i)),
     objectCount: () => M._qw_objectCount(),

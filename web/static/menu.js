@@ -10,6 +10,7 @@ let T = null;
 let launcher = null;
 let navButton = null;
 let muteButton = null;
+let renameButtons = [];
 
 export const menu = {
   // The game, the page's renderer and the player's language, lang(); before the scene is built
@@ -38,11 +39,18 @@ function buildChrome() {
   navButton = el("button", "chrome-nav", null, { type: "button", id: "nav-button", "aria-haspopup": "dialog",
                                                  onclick: () => (launcher.hidden ? openLauncher() : closeLauncher()) });
   (menuBar ? menuBar.body : stage).appendChild(navButton);
+  // A tab pressed while the sheet stands open goes to its screen: the sheet steps aside (the
+  // screen it opens, or the one open already, would stay under it).
+  if (menuBar) menuBar.el.addEventListener("click", (e) => {
+    const tab = e.target.closest ? e.target.closest("button.q-button") : null;
+    if (tab && !launcher.hidden) closeLauncher();
+  }, true);
   launcher = stage.appendChild(el("div", "launcher", null, { id: "launcher", role: "dialog", hidden: true }));
   const hud = renderer.byName.get("hud");
   muteButton = el("button", "chrome-mute", null, { type: "button", id: "mute-button",
                                                    onclick: () => { sound.setMuted(!sound.muted); paintChrome(); } });
   (hud ? hud.body : stage).appendChild(muteButton);
+  buildRename();
   paintChrome();
 
   // Screens and the launcher sit between the heads-up display and the menu bar.
@@ -64,6 +72,30 @@ function paintChrome() {
   muteButton.setAttribute("aria-label", T("Без звука", "Mute"));
   muteButton.classList.toggle("is-muted", sound.muted);
   launcher.setAttribute("aria-label", T("Все окна", "All screens"));
+  for (const b of renameButtons) b.textContent = T("Сменить имя", "Change name");
+}
+
+// The name given at the first start can be changed later: the settings and the profile reopen
+// the rules' own name panel (in the settings before the way out of the game).
+function buildRename() {
+  if (!renderer.byName.get("shell_name")) return;
+  for (const name of ["shell_settings", "core_character"]) {
+    const screen = renderer.byName.get(name);
+    if (!screen) continue;
+    const b = el("button", "chrome-button chrome-rename", null, { type: "button", "data-rename": name, onclick: reopenName });
+    const exit = renderer.byName.get("shell_exit");
+    if (exit && exit.el.parentNode === screen.body) screen.body.insertBefore(b, exit.el);
+    else screen.body.appendChild(b);
+    renameButtons.push(b);
+  }
+}
+
+function reopenName() {
+  const panel = renderer.byName.get("shell_name");
+  if (renderer.openScreen >= 0) renderer.closeScreen(renderer.openScreen);
+  g.reopenNamePanel();
+  renderer.applyJournal();  // the panel the rules show opens by itself
+  if (panel.shown && renderer.openScreen !== panel.id) renderer.openScreenById(panel.id);
 }
 
 function openLauncher() {

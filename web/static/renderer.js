@@ -650,8 +650,16 @@ export class Renderer {
         this.popups.push({ el: f, anim: null });
       }
     }
-    const p = this.popups[this.popupNext++ % this.popups.length];
     const text = src.textEl ? src.textEl.textContent : "";
+    // At speed the numbers merge: a hit within a quarter of a float's rise of the last one adds
+    // to it, so a handful stand on screen at most.
+    const last = this.popupLast;
+    if (last && this.clock() - last.at < 200 && /^\d+$/.test(text) && /^\d+$/.test(last.el.textContent)) {
+      last.el.textContent = String(Number(last.el.textContent) + Number(text));
+      return;
+    }
+    const p = this.popups[this.popupNext++ % this.popups.length];
+    this.popupLast = { el: p.el, at: this.clock() };
     if (p.el.textContent !== text) p.el.textContent = text;
     p.el.style.left = (38 + Math.random() * 24).toFixed(1) + "%";
     p.el.style.top = (34 + Math.random() * 10).toFixed(1) + "%";

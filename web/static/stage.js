@@ -65,7 +65,11 @@ export class Stage {
           .map((k) => ({ o: k, timers: (k.def.runs || []).map(counter), running: false })),
         hard: !!hardWhen && kids.some((k) => (k.def.bind || []).some((b) => b.startsWith(hardWhen.counter[0] + "."))),
         staged: false, fightWas: false, wonWas: false, full: 0, lastHp: NaN, wantStage: false,
+        attackWas: false,
       };
+      // The outcomes of a fight: the loss inside it, the wins on the card. One the rules still
+      // show when the next fight starts belongs to the fight before.
+      c.results = inFight.filter((k) => this.has(k, "lost")).concat(c.won).map((o) => ({ o: o, past: false }));
       c.back = button("stage-back", () => this.setStaged(c, false));
       c.chip = el("span", "stage-chip");
       card.el.insertBefore(el("div", "stage-head", null, null, [c.back, c.chip]), card.el.firstChild);
@@ -147,6 +151,26 @@ export class Stage {
     this.chipsDirty = true;
   }
 
+  // The stage shows the fight on now: while its "Attack!" stands (or its countdown runs) the
+  // outcomes of the fight before fold away and so do the card's own Fight and Restore, one call
+  // to action at a time; when it ends, what the rules show is this fight's outcome. The list of
+  // bosses (the stage stepped out of) keeps every panel the rules show, one tap away.
+  sortResults(c) {
+    const on = c.attacks.some((a) => this.r.visibleWithParents(a.o) || a.timers.some((t) => this.g.get(t[0], t[1]) === 1));
+    const began = on && !c.attackWas;
+    const ended = !on && c.attackWas;
+    c.attackWas = on;
+    for (const res of c.results) {
+      const shown = this.r.visibleWithParents(res.o);
+      const past = !shown ? false : began ? true : ended ? false : res.past;
+      if (past !== res.past) {
+        res.past = past;
+        res.o.el.classList.toggle("is-past", past);
+      }
+    }
+    if (c.card.el.classList.contains("is-attacking") !== on) c.card.el.classList.toggle("is-attacking", on);
+  }
+
   // Every frame after the journal: only while a screen with a stage is open.
   frame() {
     const open = this.r.currentScreen();
@@ -165,6 +189,7 @@ export class Stage {
       c.fightWas = fightShown;
       c.wonWas = wonShown;
       c.card.el.classList.toggle("is-fighting", fightShown);
+      this.sortResults(c);
       if (!c.staged) continue;
       if (c.hard) {
         const hard = g.get(this.hardWhen.counter[0], this.hardWhen.counter[1]) === this.hardWhen.is;
