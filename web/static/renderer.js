@@ -74,6 +74,7 @@ export class Renderer {
       (parent ? parent.body : this.root).appendChild(o.el);
     }
     this.wireSteps();
+    this.wireStates();
     this.language = this.g.language();
     this.documentLanguage();
     for (const o of this.objs) {
@@ -170,6 +171,67 @@ export class Renderer {
         else if (this.hooks.openMenu) this.hooks.openMenu();
       }
     });
+  }
+
+  // Classes that say what shows inside a box, put on when that changes: a selector that looks
+  // into the box (:has) would be tested again by the browser at every change of the page.
+  //   has-shown: an overlay panel while something in it shows (it dims the game only then);
+  //   is-marked: a menu tab while its marker shows; has-tabs: the menu while a tab shows;
+  //   is-locked: a card or button while its lock shows; is-badged: the stats while a badge shows;
+  //   is-practising: a guide's step while its practice field shows; is-shop-hint: the scene
+  //   while the shop's tutorial hint shows; is-current: a button that opens the open screen.
+  // Fixed by the scene: q-captioned on a panel with a caption of its own, has-skins on a screen
+  // body holding skin cards.
+  wireStates() {
+    const hints = (o) => (typeof o.def.class === "string" ? o.def.class.split(/\s+/) : []);
+    const kids = new Map();
+    for (const o of this.objs) {
+      const p = this.byName.get(o.def.parent);
+      if (!p) continue;
+      if (!kids.has(p)) kids.set(p, []);
+      kids.get(p).push(o);
+    }
+    const watch = (el, cls, members) => {
+      const w = { el: el, cls: cls, members: members };
+      for (const m of members) (m.watches = m.watches || []).push(w);
+      this.updateWatch(w);
+    };
+    const groups = (hint, cls) => {
+      for (const [p, list] of kids) {
+        const members = list.filter((o) => hints(o).includes(hint));
+        if (members.length) watch(p.el, cls, members);
+      }
+    };
+    const overlays = this.byName.get("overlays");
+    for (const p of (overlays && kids.get(overlays)) || [])
+      if (p.kind === "panel" && !p.screen) watch(p.el, "has-shown", kids.get(p) || []);
+    groups("marker", "is-marked");
+    groups("tab", "has-tabs");
+    groups("lock", "is-locked");
+    groups("badge", "is-badged");
+    const practice = this.byName.get("obuch_fakepole");
+    const step = practice && this.byName.get(practice.def.parent);
+    if (step) watch(step.el, "is-practising", [practice]);
+    const hint = this.byName.get("shop_hint_on");
+    if (hint) watch(this.root, "is-shop-hint", [hint]);
+    for (const [p, list] of kids)
+      if (p.screen && list.some((o) => hints(o).includes("skin-panel"))) p.body.classList.add("has-skins");
+    for (const o of this.objs) if (o.kind === "panel" && !o.screen && o.textEl) o.el.classList.add("q-captioned");
+  }
+
+  updateWatch(w) {
+    const on = w.members.some((m) => !m.el.hidden);
+    if (w.el.classList.contains(w.cls) !== on) { w.el.classList.toggle(w.cls, on); this.writes++; }
+  }
+
+  // The buttons that open the open screen (the menu's tab of it) stand out.
+  markCurrent() {
+    const name = this.openScreen >= 0 ? this.objs[this.openScreen].def.name : null;
+    if (!this.openers) this.openers = this.objs.filter((o) => o.kind === "button" && typeof o.def.opens === "string");
+    for (const b of this.openers) {
+      const on = b.def.opens === name;
+      if (b.el.classList.contains("is-current") !== on) { b.el.classList.toggle("is-current", on); this.writes++; }
+    }
   }
 
   nextStep(o) {
@@ -313,6 +375,7 @@ export class Renderer {
     if (o.el.hidden !== hide) {
       o.el.hidden = hide;
       this.writes++;
+      if (o.watches) for (const w of o.watches) this.updateWatch(w);
       this.settleAnimations();
     }
   }
@@ -331,6 +394,7 @@ export class Renderer {
     if (before >= 0) this.applyShown(this.objs[before]);
     this.applyShown(o);
     o.body.scrollTop = 0;
+    this.markCurrent();
     this.hooks.screenChanged(id, before);
   }
 
@@ -338,6 +402,7 @@ export class Renderer {
     if (this.openScreen !== id) return;
     this.openScreen = -1;
     this.applyShown(this.objs[id]);
+    this.markCurrent();
     // A screen the rules opened meanwhile comes next.
     while (this.screenQueue.length) {
       const next = this.screenQueue.shift();
