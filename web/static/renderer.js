@@ -676,14 +676,16 @@ export class Renderer {
       this.popupNext = 0;
       for (let i = 0; i < 8; i++) {
         const f = src.el.parentNode.appendChild(el("span", "q-float", null, { "aria-hidden": "true" }));
+        f.style.left = (38 + Math.random() * 24).toFixed(1) + "%";
+        f.style.top = (34 + Math.random() * 10).toFixed(1) + "%";
         this.popups.push({ el: f, anim: null });
       }
     }
     const p = this.popups[this.popupNext++ % this.popups.length];
     const text = src.textEl ? src.textEl.textContent : "";
     if (p.el.textContent !== text) p.el.textContent = text;
-    p.el.style.left = (38 + Math.random() * 24).toFixed(1) + "%";
-    p.el.style.top = (34 + Math.random() * 10).toFixed(1) + "%";
+    // Each float keeps its place and is only moved a little (a move, not a new layout).
+    p.el.style.translate = (Math.random() * 40 - 20).toFixed(0) + "px " + (Math.random() * 24 - 12).toFixed(0) + "px";
     if (p.anim) {
       p.anim.currentTime = 0;
       p.anim.play();
