@@ -262,7 +262,9 @@ export class Renderer {
   artElement(name, def, small) {
     const src = art.resolve(name);
     if (!src) return small ? document.createComment("") : this.fallbackArt(def);
-    const img = el("img", "q-art", null, { alt: "", draggable: "false", decoding: "async", loading: "lazy", src: src });
+    // Every picture comes with the page (a data: address): no lazy loading, whose watch on every
+    // picture's place would cost the browser work at each frame.
+    const img = el("img", "q-art", null, { alt: "", draggable: "false", decoding: "async", src: src });
     return img;
   }
 
