@@ -73,6 +73,12 @@ export class Renderer {
       const parent = o.def.parent ? this.byName.get(o.def.parent) : null;
       (parent ? parent.body : this.root).appendChild(o.el);
     }
+    // A closed screen stands out of the document (its place kept by a comment): the browser
+    // styles and lays out only what is open, while the journal still goes to its elements.
+    for (const o of this.screens) {
+      o.slot = document.createComment(" " + o.def.name + " ");
+      o.el.before(o.slot);
+    }
     this.wireSteps();
     this.wireStates();
     this.language = this.g.language();
@@ -375,7 +381,9 @@ export class Renderer {
   applyShown(o) {
     const hide = !this.visible(o);
     if (o.el.hidden !== hide) {
+      if (o.slot && !hide) o.slot.after(o.el);
       o.el.hidden = hide;
+      if (o.slot && hide) o.el.remove();
       this.writes++;
       if (o.watches) for (const w of o.watches) this.updateWatch(w);
       this.settleAnimations();
