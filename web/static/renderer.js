@@ -268,9 +268,8 @@ export class Renderer {
   artElement(name, def, small) {
     const src = art.resolve(name);
     if (!src) return small ? document.createComment("") : this.fallbackArt(def);
-    // Every picture comes with the page (a data: address): no lazy loading, whose watch on every
-    // picture's place would cost the browser work at each frame.
-    const img = el("img", "q-art", null, { alt: "", draggable: "false", decoding: "async", src: src });
+    // Lazy: a picture of a screen not open yet is not decoded (its watch costs less than that).
+    const img = el("img", "q-art", null, { alt: "", draggable: "false", decoding: "async", loading: "lazy", src: src });
     return img;
   }
 
