@@ -112,8 +112,13 @@ async function openPoint(page, selector) {
 }
 
 // The text a player reads on an object of the scene (by its scene name).
+// A closed screen stands out of the document: its objects are read from the renderer then.
 async function textOf(page, name) {
-  return page.locator(`[data-name="${name}"]`).first().evaluate((el) => el.innerText.trim());
+  return page.evaluate((n) => {
+    const o = window.__quir.renderer().byName.get(n);
+    const el = document.querySelector(`[data-name="${n}"]`) || (o && o.el);
+    return el.innerText.trim();
+  }, name);
 }
 
 // Lets the game run some frames (physics steps come from real time).

@@ -148,10 +148,13 @@ for (const c of cases) {
     // Nor does a save code of its own game imported there (the controls sit behind the notice:
     // a script presses them).
     const status = await a.evaluate(() => {
-      document.querySelector("#savecode .savecode-button").click();
-      document.getElementById("savecode-in").value = document.getElementById("savecode-out").value;
-      document.getElementById("savecode-replace").click();
-      return document.getElementById("savecode-status").textContent;
+      // The settings screen is closed, so out of the document: its section is found through it.
+      const settings = window.__quir.renderer().byName.get("shell_settings").el;
+      const by = (id) => settings.querySelector("#" + id);
+      settings.querySelector("#savecode .savecode-button").click();
+      by("savecode-in").value = by("savecode-out").value;
+      by("savecode-replace").click();
+      return by("savecode-status").textContent;
     });
     assert.match(status, /Nothing has changed|Ничего не изменилось/);
     assert.equal(await money(a), 777);

@@ -1,10 +1,12 @@
 // The game's clock: fixed physics steps from real time, at most 1/3 s of play caught up after a
 // stall. An idle game (no input and nothing on the page changed for IDLE_AFTER_MS) steps from a
-// timer at the physics step's pace instead of every display frame: the steps cover the same real
-// time and the page still draws whatever changes, but no frame is drawn for nothing. Any input
-// brings the frames back at once. While the page is hidden neither runs.
+// timer every IDLE_STEP_MS instead of every display frame: the steps cover the same real time and
+// the page still draws whatever changes, but no frame is drawn for nothing and the page wakes
+// ten times a second, not fifty. Any input brings the frames back at once; the steps of the time
+// before it are run before it is taken. While the page is hidden neither runs.
 const MAX_CATCH_UP = 1 / 3;   // seconds of play a frame may catch up after a stall
 const IDLE_AFTER_MS = 2000;
+const IDLE_STEP_MS = 100;
 
 // The frame statistics, for the browser tests and measurements.
 export const stats = { frameMs: [], writes: [], journal: [], steps: 0, pauses: 0, readyAt: 0, firstTapAt: 0, taps: 0 };
@@ -16,6 +18,7 @@ let step = 0.02;
 let lastActive = 0;
 let idleTimer = 0;
 let parked = false;  // hidden while stepping from the timer: the next wake starts the frames
+let woke = false;    // the next frame follows the idle timer's: input came meanwhile
 // What a frame does, given by the page once the game stands: begin() before the steps, steps(n)
 // runs n physics steps, draw() puts the journal on the page and returns how many objects changed,
 // writes() the DOM writes of this frame so far, end() closes the frame.
@@ -26,7 +29,7 @@ function schedule(now) {
   idleTimer = setTimeout(() => {
     idleTimer = 0;
     if (document.hidden) parked = true; else frame(performance.now());
-  }, step * 1000);
+  }, Math.max(step * 1000, IDLE_STEP_MS));
 }
 
 function wake() {
@@ -35,6 +38,7 @@ function wake() {
     clearTimeout(idleTimer);
     idleTimer = 0;
     parked = false;
+    woke = true;
     requestAnimationFrame(frame);
   }
 }
@@ -43,15 +47,24 @@ for (const type of ["pointerdown", "keydown", "wheel", "input"])
 
 function frame(now) {
   if (!running) return;
+  const late = woke;
+  woke = false;
   schedule(now);
   const t0 = performance.now();
-  work.begin();
   let dt = (now - lastFrame) / 1000;
   lastFrame = now;
   if (!(dt > 0)) dt = 0;
   if (dt > MAX_CATCH_UP) dt = MAX_CATCH_UP;
   acc += dt;
-  const n = Math.floor(acc / step + 1e-6);
+  let n = Math.floor(acc / step + 1e-6);
+  if (late && n > 0) {
+    // The time that passed before the input came is played before the input is taken.
+    acc -= n * step;
+    work.steps(n);
+    stats.steps += n;
+    n = 0;
+  }
+  work.begin();
   if (n > 0) {
     acc -= n * step;
     work.steps(n);

@@ -109,12 +109,14 @@ function openLauncher() {
                   el("div", "launcher-grid", null, null,
                      items.length ? items : [el("p", "launcher-empty", T("Пока здесь пусто.", "Nothing here yet."))]));
   launcher.hidden = false;
+  stage.classList.add("has-launcher");
   navButton.setAttribute("aria-expanded", "true");
   close.focus();
 }
 
 function closeLauncher() {
   launcher.hidden = true;
+  stage.classList.remove("has-launcher");
   navButton.setAttribute("aria-expanded", "false");
 }
 

@@ -112,7 +112,14 @@ export class Renderer {
       const parent = o.def.parent ? this.byName.get(o.def.parent) : null;
       (parent ? parent.body : this.root).appendChild(o.el);
     }
+    // A closed screen stands out of the document (its place kept by a comment): the browser
+    // styles and lays out only what is open, while the journal still goes to its elements.
+    for (const o of this.screens) {
+      o.slot = document.createComment(" " + o.def.name + " ");
+      o.el.before(o.slot);
+    }
     this.wireSteps();
+    this.wireStates();
     this.language = this.g.language();
     this.documentLanguage();
     for (const o of this.objs) {
@@ -211,6 +218,67 @@ export class Renderer {
     });
   }
 
+  // Classes that say what shows inside a box, put on when that changes: a selector that looks
+  // into the box (:has) would be tested again by the browser at every change of the page.
+  //   has-shown: an overlay panel while something in it shows (it dims the game only then);
+  //   is-marked: a menu tab while its marker shows; has-tabs: the menu while a tab shows;
+  //   is-locked: a card or button while its lock shows; is-badged: the stats while a badge shows;
+  //   is-practising: a guide's step while its practice field shows; is-shop-hint: the scene
+  //   while the shop's tutorial hint shows; is-current: a button that opens the open screen.
+  // Fixed by the scene: q-captioned on a panel with a caption of its own, has-skins on a screen
+  // body holding skin cards.
+  wireStates() {
+    const hints = (o) => (typeof o.def.class === "string" ? o.def.class.split(/\s+/) : []);
+    const kids = new Map();
+    for (const o of this.objs) {
+      const p = this.byName.get(o.def.parent);
+      if (!p) continue;
+      if (!kids.has(p)) kids.set(p, []);
+      kids.get(p).push(o);
+    }
+    const watch = (el, cls, members) => {
+      const w = { el: el, cls: cls, members: members };
+      for (const m of members) (m.watches = m.watches || []).push(w);
+      this.updateWatch(w);
+    };
+    const groups = (hint, cls) => {
+      for (const [p, list] of kids) {
+        const members = list.filter((o) => hints(o).includes(hint));
+        if (members.length) watch(p.el, cls, members);
+      }
+    };
+    const overlays = this.byName.get("overlays");
+    for (const p of (overlays && kids.get(overlays)) || [])
+      if (p.kind === "panel" && !p.screen) watch(p.el, "has-shown", kids.get(p) || []);
+    groups("marker", "is-marked");
+    groups("tab", "has-tabs");
+    groups("lock", "is-locked");
+    groups("badge", "is-badged");
+    const practice = this.byName.get("obuch_fakepole");
+    const step = practice && this.byName.get(practice.def.parent);
+    if (step) watch(step.el, "is-practising", [practice]);
+    const hint = this.byName.get("shop_hint_on");
+    if (hint) watch(this.root, "is-shop-hint", [hint]);
+    for (const [p, list] of kids)
+      if (p.screen && list.some((o) => hints(o).includes("skin-panel"))) p.body.classList.add("has-skins");
+    for (const o of this.objs) if (o.kind === "panel" && !o.screen && o.textEl) o.el.classList.add("q-captioned");
+  }
+
+  updateWatch(w) {
+    const on = w.members.some((m) => !m.el.hidden);
+    if (w.el.classList.contains(w.cls) !== on) { w.el.classList.toggle(w.cls, on); this.writes++; }
+  }
+
+  // The buttons that open the open screen (the menu's tab of it) stand out.
+  markCurrent() {
+    const name = this.openScreen >= 0 ? this.objs[this.openScreen].def.name : null;
+    if (!this.openers) this.openers = this.objs.filter((o) => o.kind === "button" && typeof o.def.opens === "string");
+    for (const b of this.openers) {
+      const on = b.def.opens === name;
+      if (b.el.classList.contains("is-current") !== on) { b.el.classList.toggle("is-current", on); this.writes++; }
+    }
+  }
+
   nextStep(o) {
     const from = this.byName.get(o.def.parent);
     const to = this.byName.get(o.def.next);
@@ -237,6 +305,7 @@ export class Renderer {
   artElement(name, def, small) {
     const src = art.resolve(name);
     if (!src) return small ? document.createComment("") : this.fallbackArt(def);
+    // Lazy: a picture of a screen not open yet is not decoded (its watch costs less than that).
     const img = el("img", "q-art", null, { alt: "", draggable: "false", decoding: "async", loading: "lazy", src: src });
     return img;
   }
@@ -347,8 +416,11 @@ export class Renderer {
   applyShown(o) {
     const hide = !this.visible(o);
     if (o.el.hidden !== hide) {
+      if (o.slot && !hide) o.slot.after(o.el);
       o.el.hidden = hide;
+      if (o.slot && hide) o.el.remove();
       this.writes++;
+      if (o.watches) for (const w of o.watches) this.updateWatch(w);
       this.settleAnimations();
     }
   }
@@ -367,6 +439,7 @@ export class Renderer {
     if (before >= 0) this.applyShown(this.objs[before]);
     this.applyShown(o);
     o.body.scrollTop = 0;
+    this.markCurrent();
     this.hooks.screenChanged(id, before);
   }
 
@@ -374,6 +447,7 @@ export class Renderer {
     if (this.openScreen !== id) return;
     this.openScreen = -1;
     this.applyShown(this.objs[id]);
+    this.markCurrent();
     // A screen the rules opened meanwhile comes next.
     while (this.screenQueue.length) {
       const next = this.screenQueue.shift();
@@ -647,6 +721,8 @@ export class Renderer {
       this.popupNext = 0;
       for (let i = 0; i < 8; i++) {
         const f = src.el.parentNode.appendChild(el("span", "q-float", null, { "aria-hidden": "true" }));
+        f.style.left = (38 + Math.random() * 24).toFixed(1) + "%";
+        f.style.top = (34 + Math.random() * 10).toFixed(1) + "%";
         this.popups.push({ el: f, anim: null });
       }
     }
@@ -661,8 +737,8 @@ export class Renderer {
     const p = this.popups[this.popupNext++ % this.popups.length];
     this.popupLast = { el: p.el, at: this.clock() };
     if (p.el.textContent !== text) p.el.textContent = text;
-    p.el.style.left = (38 + Math.random() * 24).toFixed(1) + "%";
-    p.el.style.top = (34 + Math.random() * 10).toFixed(1) + "%";
+    // Each float keeps its place and is only moved a little (a move, not a new layout).
+    p.el.style.translate = (Math.random() * 40 - 20).toFixed(0) + "px " + (Math.random() * 24 - 12).toFixed(0) + "px";
     if (p.anim) {
       p.anim.currentTime = 0;
       p.anim.play();
