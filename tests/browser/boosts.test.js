@@ -6,7 +6,7 @@
 const assert = require("node:assert/strict");
 const h = require("./harness");
 
-const { obj, hooks, press, waitReads, readsAbout } = h;
+const { obj, hooks, press, waitReads, readsAbout, mark } = h;
 const journey = h.journeys({ videoSeconds: 1, moneyReads: "0" });
 
 // The test-mode video: it shows, counts down, ends, and the player closes it.
@@ -28,8 +28,9 @@ journey("a boss fight started with energy is won before its countdown runs out",
   await waitReads(page, "bosses_energyText", "0");
   await waitReads(page, "boss1_fight_hp", "10000");
   await press(page, "boss1_attack");
+  const fight = await mark(page);
   await hooks.advance(page, 3);
-  await readsAbout(page, "boss1_timer", 7, 1);
+  await readsAbout(page, "boss1_timer", 7, 1, fight);
   await press(page, "boss1_target");
   await waitReads(page, "boss1_fight_hp", "5000");
   await h.screenshot(page, "journey-boss-fight");
@@ -81,11 +82,12 @@ journey("double gold for a video, then the free one, each doubles a minute of ki
 
   await h.openScreen(page, "boosts_offers");
   await press(page, "boosts_gold_free");
-  await waitReads(page, "boosts_gold_seconds", "60");
+  const free = await mark(page);
+  await readsAbout(page, "boosts_gold_seconds", 60, 1, free);
   await h.closeScreen(page, "boosts_offers");
   assert.equal(await kill(), 2, "double vella again, without a video");
   await hooks.advance(page, 30);
-  await readsAbout(page, "boosts_gold_seconds", 30, 1);
+  await readsAbout(page, "boosts_gold_seconds", 30, 1, free);
   await h.screenshot(page, "journey-double-gold");
   await hooks.advance(page, 31);
   await h.frames(page, 3);

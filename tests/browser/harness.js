@@ -250,20 +250,27 @@ async function waitReads(page, name, want) {
   if (got !== want) throw new Error(`${name} reads ${JSON.stringify(got)}, not ${JSON.stringify(want)}`);
 }
 
-// A timer label: the first number it reads is within `slack` of `want` (the game's clock also
-// runs in real time while a test looks).
-async function readsAbout(page, name, want, slack) {
-  const near = (t) => {
+// A timer label: the first number it reads is within `slack` of `want`. The game's clock also
+// runs in real time while a test looks: given `since` (mark(page) when the countdown stood at
+// `want` plus what was run ahead since), the seconds played since then are taken off `want`.
+const mark = (page) => page.evaluate(() => window.__quir.stats.steps);
+async function readsAbout(page, name, want, slack, since) {
+  const sl = slack === undefined ? 3 : slack;
+  const expected = () => page.evaluate(([w, from]) => (from === null ? w : w - (window.__quir.stats.steps - from) * 0.02),
+                                      [want, since === undefined ? null : since]);
+  const near = (t, w) => {
     const m = t && t.match(/-?\d+/);
-    return m && Math.abs(Number(m[0]) - want) <= (slack === undefined ? 3 : slack);
+    return m && Math.abs(Number(m[0]) - w) <= sl;
   };
-  await page.waitForFunction(([sel, w, sl]) => {
+  await page.waitForFunction(([sel, w, s, from]) => {
     const el = document.querySelector(sel);
     const m = el && el.offsetParent !== null && el.innerText.match(/-?\d+/);
-    return m && Math.abs(Number(m[0]) - w) <= sl;
-  }, [obj(name), want, slack === undefined ? 3 : slack], { timeout: 5000 }).catch(() => {});
+    const now = from === null ? w : w - (window.__quir.stats.steps - from) * 0.02;
+    return m && Math.abs(Number(m[0]) - now) <= s;
+  }, [obj(name), want, sl, since === undefined ? null : since], { timeout: 5000 }).catch(() => {});
   const got = await reads(page, name);
-  if (!near(got)) throw new Error(`${name} reads ${JSON.stringify(got)}, not about ${want}`);
+  const w = await expected();
+  if (!near(got, w)) throw new Error(`${name} reads ${JSON.stringify(got)}, not about ${Math.round(w * 10) / 10}`);
   return got;
 }
 
@@ -333,6 +340,6 @@ async function press(page, name) {
 
 module.exports = {
   start, stop, journeys, press, openPoint, serve, launch, phone, open, screenshot, touch, textOf, frames, OUT, DIST, obj,
-  freshGame, closeNamePanel, finishTutorial, pastTutorial, enter, openScreen, closeScreen, reload, still, hooks, reads, waitReads, readsAbout, visible,
+  freshGame, closeNamePanel, finishTutorial, pastTutorial, enter, openScreen, closeScreen, reload, still, hooks, reads, waitReads, readsAbout, mark, visible,
   storeEntries, persistentPhone,
 };

@@ -195,11 +195,12 @@ journey("an ability strikes, cools down behind its copy and comes back", async (
   await hooks.set(page, "Game.score", 100);
   await hooks.set(page, "Game.superudardamage", 10);
   await press(page, "ability1_ready");
+  const struck = await h.mark(page);
   await waitReads(page, "scoreText", "80 HP");
   assert.equal(await h.visible(page, "ability1_ready"), false, "the real button hides");
   assert.equal(await h.visible(page, "ability1_cooling"), true, "its copy shows");
   await hooks.advance(page, 10);
-  await readsAbout(page, "ability1_time", 15);
+  await readsAbout(page, "ability1_time", 15, 3, struck);
   await h.screenshot(page, "journey-ability");
   await hooks.advance(page, 16);
   await h.frames(page, 3);
@@ -215,9 +216,10 @@ journey("an expedition runs ten minutes and its loot is collected", async (page)
 
   await hooks.set(page, "Game.damage", 2000);
   await press(page, "timed_exp1_start1");
+  const sent = await h.mark(page);
   assert.equal(await h.visible(page, "timed_exp1_start1"), false, "the start buttons hide");
   await hooks.advance(page, 100);
-  await readsAbout(page, "timed_exp1_time", 500);
+  await readsAbout(page, "timed_exp1_time", 500, 3, sent);
   await hooks.advance(page, 501);
   await waitReads(page, "timed_exp1_collect", "Collect the loot");
   await press(page, "timed_exp1_collect");
