@@ -73,7 +73,12 @@ journey("Done with an empty name answers with a hint and keeps the panel open", 
   await giveName(page, "Ilse");
   assert.equal(await h.visible(page, "shell_name"), false, "a name closes the panel");
   assert.equal(await storedName(page), "Ilse");
-  assert.equal(await page.locator(`.fb-note[data-for="shell_name_input"]`).innerText(), "", "the hint is gone");
+  // The closed panel is out of the document: its note is read where the renderer keeps it.
+  const note = await page.evaluate(() => {
+    const n = window.__quir.renderer().object("shell_name").el.querySelector('.fb-note[data-for="shell_name_input"]');
+    return n ? n.textContent : null;
+  });
+  assert.equal(note, "", "the hint is gone");
 });
 
 journey("the name is changed later from the settings and the profile", async (page) => {
