@@ -288,4 +288,7 @@ EMSCRIPTEN_KEEPALIVE void qw_testForce(double value) {
   if (session) session->random.force(static_cast<int64_t>(value));
 }
 
+// Stops the module as a fault of its own would (a WebAssembly trap), for the page's recovery.
+EMSCRIPTEN_KEEPALIVE void qw_testTrap() { __builtin_trap(); }
+
 }  // extern "C"
