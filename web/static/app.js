@@ -65,6 +65,22 @@ recovery.attach({
   lang: () => (renderer ? lang() : undefined),
 });
 
+// What the game could not read as it launched. A deployment's settings are its own to fix (each
+// said as the game words it); records of the player's progress that could not be read are one
+// message in the player's words, the detail in the console.
+function readingProblems(warnings) {
+  let records = 0;
+  for (const w of warnings) {
+    if (/^settings\b/.test(w)) { toast("w:" + w, w, 10); continue; }
+    console.warn("store:", w);
+    records++;
+  }
+  if (records) {
+    toast("unreadable", lang() === "en" ? "Some saved progress could not be read; those parts start over."
+                                        : "Часть сохранённого прогресса не прочиталась; эти части начнутся заново.", 10);
+  }
+}
+
 async function boot() {
   const bootText = document.getElementById("boot-text");
   tabs.decide();
@@ -111,7 +127,7 @@ async function boot() {
       writes: () => renderer.writes,
       end: () => session.autosave(),
     });
-    for (const w of g.warnings()) toast("w:" + w, w, 10);
+    readingProblems(g.warnings());
     for (const p of g.bindingProblems()) console.warn("scene:", p);
     document.getElementById("boot").remove();
     stage.setAttribute("aria-busy", "false");
