@@ -22,7 +22,7 @@ const TEXTS = {
   replace: ["Заменить", "Replace"],
   cancel: ["Отмена", "Cancel"],
   done: ["Прогресс восстановлен. Игра перезапускается…", "Progress restored. The game restarts…"],
-  // By the game's reason for refusing (1 to 4) and the store's refusal (5).
+  // By the game's reason for refusing (1 to 4, 6, 7) and the store's refusal (5).
   refused1: ["Это не код сохранения Квирендала. Ничего не изменилось.",
              "This is not a Quirendal save code. Nothing has changed."],
   refused2: ["Код повреждён или скопирован не полностью. Ничего не изменилось.",
@@ -33,9 +33,15 @@ const TEXTS = {
              "Part of the code cannot be read. Nothing has changed."],
   refused5: ["Прогресс не записан: хранилище браузера заполнено или недоступно. Ничего не изменилось.",
              "The progress could not be written: the browser's storage is full or unavailable. Nothing has changed."],
+  refused6: ["Код сделан более новой версией игры. Загрузите его, когда игра обновится. Ничего не изменилось.",
+             "This code was made by a newer version of the game. Load it once the game is updated. Nothing has changed."],
+  refused7: ["В коде прогресс, которого в игре не бывает. Ничего не изменилось.",
+             "The code holds progress the game cannot reach. Nothing has changed."],
 };
 
 const MAX_CODE = 256 * 1024;
+// The message of a refusal: a reason this page does not know reads as damage.
+const refusal = (r) => (TEXTS["refused" + r] ? "refused" + r : "refused2");
 
 export class SaveCode {
   // game: the wasm exports wrapper; renderer: the page's scene; opts: { lang(), relaunch() }.
@@ -151,7 +157,7 @@ export class SaveCode {
     // A real code is about 10 KB: a far longer text is no code and never reaches the game.
     if (code.length > MAX_CODE) { this.say("refused1", "error"); return; }
     const r = this.ask(() => this.g.checkSaveCode(code));
-    if (r !== 0) { this.say("refused" + Math.min(Math.max(r, 1), 5), "error"); return; }
+    if (r !== 0) { this.say(refusal(r), "error"); return; }
     this.say(null);
     this.confirmBox.hidden = false;
   }
@@ -161,7 +167,7 @@ export class SaveCode {
     const code = this.input.value.trim();
     if (code.length > MAX_CODE) { this.say("refused1", "error"); return; }
     const r = this.ask(() => this.g.importSaveCode(code));
-    if (r !== 0) { this.say("refused" + Math.min(Math.max(r, 1), 5), "error"); return; }
+    if (r !== 0) { this.say(refusal(r), "error"); return; }
     this.say("done", "ok");
     this.importButton.disabled = true;
     this.opts.relaunch();
