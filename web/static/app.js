@@ -122,7 +122,7 @@ async function boot() {
     fightStage = new Stage(g, renderer, { lang: lang });
     clock.setWork({
       begin: () => { renderer.writes = 0; input.flush(); },
-      steps: (n) => { g.steps(n); session.played(n * clock.step); recovery.played(n * clock.step); },
+      steps: (n) => { g.steps(n); session.played(n * clock.step); recovery.played(n * clock.step); saveCode.play(n * clock.step); },
       draw: () => { const changed = renderer.applyJournal(); fightStage.frame(); return changed; },
       writes: () => renderer.writes,
       end: () => session.autosave(),
