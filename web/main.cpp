@@ -154,7 +154,8 @@ EMSCRIPTEN_KEEPALIVE const char* qw_exportSaveCode() {
 
 // Checks a code without touching the save: 0 when it would be taken, else the reason it is
 // refused (1 not a save code, 2 damaged, 3 an entry this game does not know, 4 an unreadable
-// record).
+// record, 6 made by a newer version of the game, 7 progress the game cannot reach; 5 is the
+// import's own).
 EMSCRIPTEN_KEEPALIVE int32_t qw_checkSaveCode(const char* code) {
   if (!session) return 1;
   MemoryStore trial;
@@ -162,8 +163,8 @@ EMSCRIPTEN_KEEPALIVE int32_t qw_checkSaveCode(const char* code) {
 }
 
 // Replaces the save with the code's, all or nothing: 0 done (the page then launches the game
-// again from the store, storing nothing more of the running one), 1 to 4 refused as above, 5 the
-// browser's storage refused the batch (nothing of it stays written).
+// again from the store, storing nothing more of the running one), 1 to 4, 6 and 7 refused as
+// above, 5 the browser's storage refused the batch (nothing of it stays written).
 EMSCRIPTEN_KEEPALIVE int32_t qw_importSaveCode(const char* code) {
   if (!session) return 1;
   web::LocalStore& store = session->store;
@@ -294,5 +295,8 @@ EMSCRIPTEN_KEEPALIVE int32_t qw_testSet(const char* component, const char* membe
 EMSCRIPTEN_KEEPALIVE void qw_testForce(double value) {
   if (session) session->random.force(static_cast<int64_t>(value));
 }
+
+// Stops the module as a fault of its own would (a WebAssembly trap), for the page's recovery.
+EMSCRIPTEN_KEEPALIVE void qw_testTrap() { __builtin_trap(); }
 
 }  // extern "C"

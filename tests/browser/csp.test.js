@@ -30,10 +30,18 @@ test("the policy allows no inline style, pictures only from the page and its pac
   assert.equal(res.headers()["content-security-policy"], "frame-ancestors 'none'");
   await page.waitForSelector("html[data-ready='1']", { timeout: 20000 });
   const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute("content");
-  assert.match(policy, /style-src 'self';/);
-  // The art comes in one file and becomes data: pictures (an SVG drawn as a picture runs nothing).
-  assert.match(policy, /img-src 'self' data:;/);
-  assert.doesNotMatch(policy, /unsafe-inline/);
+  // Directive by directive, the whole policy: none weaker, none missing, none added.
+  const directives = Object.fromEntries(policy.split(";").map((d) => d.trim()).filter(Boolean)
+    .map((d) => { const [name, ...sources] = d.split(/\s+/); return [name, sources.sort().join(" ")]; }));
+  assert.deepEqual(directives, {
+    "default-src": "'self'",
+    "script-src": "'self' 'wasm-unsafe-eval'",   // the game's module compiled, no other eval
+    "style-src": "'self'",
+    "img-src": "'self' data:",                   // the packed art becomes data: pictures
+    "connect-src": "'self'",
+    "object-src": "'none'",
+    "base-uri": "'none'",
+  });
 
   for (const lang of ["en", "ru"]) {
     if (lang === "en") await page.locator(obj("core_lang_en")).tap();

@@ -231,3 +231,43 @@ test("the tutorial: the practice enemy shows its health, Next comes up clear of 
   }
   }
 });
+
+// Every screen with a control that the game refuses at the start of play (no vella, crystals,
+// energy or items): its press shakes that control.
+const REFUSED = [
+  // screen, a control it refuses
+  ["arena_screen", "arena_battle"],
+  ["casino_screen", "casino_table_500_bet"],
+  ["core_chapters_part", "chapter_switch1"],
+  ["equip_screen", "equip_hat1"],
+  ["heroes_screen", "heroes_nerith_levelup"],
+  ["prayer_screen", "prayer_button1"],
+  ["story_screen", "progress_step1_claim"],
+  ["loot_chests", "loot_common_open"],
+  ["loot_pets", "pet_egg_common_buy"],
+  ["loot_forge", "forge_potion"],
+  ["progress_achievements", "progress_ach_line1_tier1"],
+  ["progress_levels", "progress_track_standard_claim"],
+  ["shop_screen", "shop_buy_2"],
+  ["shop_spells_screen", "shop_ability_buy_1"],
+  ["shop_secret_screen", "shop_hat_buy_1"],
+  ["skins_screen", "skins_skin2_buy"],
+  ["timed_expeditions", "timed_exp1_start1"],
+];
+test("a refused press shakes its control on every screen that has one", async () => {
+  const { context, page } = await game("en");
+  try {
+    for (const [screen, control] of REFUSED) {
+      await h.openScreen(page, screen);
+      await page.locator(obj(control)).first().scrollIntoViewIfNeeded();
+      const before = (await shook(page)).length;
+      await h.touch(page, obj(control));
+      await shakes(page, before + 1);
+      assert.deepEqual((await shook(page)).slice(before), [control], screen);
+      await h.closeScreen(page, screen);
+    }
+    assert.deepEqual(page.__errors || [], []);
+  } finally {
+    await context.close();
+  }
+});

@@ -116,6 +116,22 @@ test("a good code with a NUL and junk after it is refused as damaged", async () 
   await context.close();
 });
 
+test("a key held on the tap area taps once", async () => {
+  const { context, page } = await h.freshGame(browser, server.url, "en", { testHooks: true });
+  await h.pastTutorial(page);
+  const taps = () => page.evaluate(() => window.__quir.stats.taps);
+  for (const key of ["Enter", " "]) {
+    await page.locator(obj("core_tap_area")).focus();
+    const before = await taps();
+    for (let i = 0; i < 6; i++) await page.keyboard.down(key);  // the first press, then repeats
+    await page.keyboard.up(key);
+    await h.frames(page, 3);
+    assert.equal(await taps(), before + 1, JSON.stringify(key));
+  }
+  assert.deepEqual(page.__errors || [], []);
+  await context.close();
+});
+
 test("the game's lists asked past their end read as nothing", async () => {
   const { context, page } = await settingsGame();
   const got = await page.evaluate(() => {

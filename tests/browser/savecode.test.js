@@ -30,6 +30,15 @@ async function pasteAndLoad(page, code) {
 
 const status = (page) => page.locator("#savecode-status").innerText();
 
+// A save code around any JSON text, made the way the game makes one (its checksum whole).
+function codeOf(json, prefix) {
+  const bytes = Buffer.from(json, "utf8");
+  let hash = 2166136261;
+  for (const b of bytes) hash = Math.imul(hash ^ b, 16777619) >>> 0;
+  return (prefix || "QRD1.") + bytes.toString("base64url") + "." + hash.toString(16).padStart(8, "0");
+}
+const LEVEL_0 = JSON.stringify({ v: 1, records: { SV: JSON.stringify({ level: 0 }) } });
+
 test("a save code exported, copied and imported on a fresh profile gives the same game", async () => {
   const a = await h.phone(browser, Object.assign({ testHooks: true }, CLIPBOARD));
   await h.open(a.page, server.url);
@@ -104,6 +113,12 @@ test("a broken or foreign code is refused in the player's language and changes n
   const cases = [
     { lang: "ru", code: damaged, says: "Код повреждён или скопирован не полностью. Ничего не изменилось." },
     { lang: "ru", code: code.slice(0, -3), says: "Код повреждён или скопирован не полностью. Ничего не изменилось." },
+    { lang: "ru", code: codeOf(LEVEL_0), says: "В коде прогресс, которого в игре не бывает. Ничего не изменилось." },
+    { lang: "ru", code: codeOf(JSON.stringify({ v: 2, records: {} })),
+      says: "Код сделан более новой версией игры. Загрузите его, когда игра обновится. Ничего не изменилось." },
+    { lang: "en", code: codeOf(LEVEL_0), says: "The code holds progress the game cannot reach. Nothing has changed." },
+    { lang: "en", code: codeOf(JSON.stringify({ v: 2 }), "QRD2."),
+      says: "This code was made by a newer version of the game. Load it once the game is updated. Nothing has changed." },
     { lang: "en", code: "my progress, please", says: "This is not a Quirendal save code. Nothing has changed." },
     { lang: "en", code: "   ", says: "Paste a code first." },
   ];

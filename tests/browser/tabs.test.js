@@ -117,6 +117,29 @@ test("taking over in the second tab: the first stores once, stops storing and sh
   await context.close();
 });
 
+test("the stamp is read before every write: a newer one stored without a storage event stops the tab", async () => {
+  const { context, page: a } = await firstTab("en");
+  await a.clock.runFor(31000);                // an autosave: the stamp stands where this tab wrote it
+  const saved = await h.storeEntries(a);
+  // A write this tab never hears of (the storage event goes to other documents only, and a tab
+  // frozen meanwhile hears of none).
+  const stamp = await a.evaluate(() => {
+    const s = JSON.parse(localStorage.getItem("quirendal-stamp"));
+    s.gen += 3;
+    localStorage.setItem("quirendal-stamp", JSON.stringify(s));
+    return JSON.stringify(s);
+  });
+  await hooks.set(a, "Game.money", 4242);
+  await a.evaluate(() => window.dispatchEvent(new Event("pagehide")));   // a store pass
+  assert.deepEqual(await h.storeEntries(a), saved, "nothing written");
+  assert.equal(await a.evaluate(() => localStorage.getItem("quirendal-stamp")), stamp);
+  await seesNotice(a, "elsewhere", "en");
+  await a.clock.runFor(31000);
+  assert.deepEqual(await h.storeEntries(a), saved, "nor at the next autosave");
+  assert.deepEqual(a.__errors || [], []);
+  await context.close();
+});
+
 // Without Web Locks both tabs play; the stamp beside the records decides who may store.
 const NO_LOCKS = () => { Object.defineProperty(Navigator.prototype, "locks", { configurable: true, get: () => undefined }); };
 const cases = [

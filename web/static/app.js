@@ -11,7 +11,8 @@ import { MAX_INPUT, wrap } from "./game.js";
 import { makeHost } from "./host.js";
 import { input } from "./input.js";
 import { keepLanguageChoice, menu } from "./menu.js";
-import { languageName, Renderer } from "./renderer.js";
+import { recovery, isTrap } from "./recovery.js";
+import { guessLanguage, languageName, Renderer } from "./renderer.js";
 import { SaveCode } from "./savecode.js";
 import { session } from "./session.js";
 import { Stage } from "./stage.js";
@@ -23,6 +24,7 @@ const stage = document.getElementById("stage");
 const sceneRoot = document.getElementById("scene");
 let renderer = null;
 let g = null;
+let M = null;          // the module itself, for the test hooks alone
 let feedback = null;   // the page's answer to every press (feedback.js)
 let saveCode = null;
 let fightStage = null;
@@ -57,18 +59,42 @@ function stopPlaying() {
   input.stop();
 }
 
+// The module trapped (recovery.js): the game stops here and stores nothing more.
+recovery.attach({
+  stop: () => { session.halt(); clock.stop(); input.stop(); },
+  lang: () => (renderer ? lang() : undefined),
+});
+
+// What the game could not read as it launched. A deployment's settings are its own to fix (each
+// said as the game words it); records of the player's progress that could not be read are one
+// message in the player's words, the detail in the console.
+function readingProblems(warnings) {
+  let records = 0;
+  for (const w of warnings) {
+    if (/^settings\b/.test(w)) { toast("w:" + w, w, 10); continue; }
+    console.warn("store:", w);
+    records++;
+  }
+  if (records) {
+    toast("unreadable", lang() === "en" ? "Some saved progress could not be read; those parts start over."
+                                        : "Часть сохранённого прогресса не прочиталась; эти части начнутся заново.", 10);
+  }
+}
+
 async function boot() {
   const bootText = document.getElementById("boot-text");
   tabs.decide();
   try {
-    const [settings, M] = await Promise.all([
+    let settings;
+    [settings, M] = await Promise.all([
       loadSettings(),
       window.createQuir({ host: host, locateFile: (p) => p }),
     ]);
-    g = wrap(M);
+    g = recovery.guard(wrap(M));
     session.attach(g, lang);
     const seed = crypto.getRandomValues(new Uint32Array(2));
     g.start(settings, seed[0] * 4294967296 + seed[1]);
+    if (recovery.broken) return;
     clock.setStep(g.physicsStep());
     renderer = new Renderer(g, sceneRoot, {
       edit: (id, text) => session.afterPress(feedback ? feedback.edit(renderer.objs[id], text, () => g.edit(id, text))
@@ -96,22 +122,27 @@ async function boot() {
     fightStage = new Stage(g, renderer, { lang: lang });
     clock.setWork({
       begin: () => { renderer.writes = 0; input.flush(); },
-      steps: (n) => { g.steps(n); session.played(n * clock.step); },
+      steps: (n) => { g.steps(n); session.played(n * clock.step); recovery.played(n * clock.step); saveCode.play(n * clock.step); },
       draw: () => { const changed = renderer.applyJournal(); fightStage.frame(); return changed; },
       writes: () => renderer.writes,
       end: () => session.autosave(),
     });
-    for (const w of g.warnings()) toast("w:" + w, w, 10);
+    readingProblems(g.warnings());
     for (const p of g.bindingProblems()) console.warn("scene:", p);
     document.getElementById("boot").remove();
     stage.setAttribute("aria-busy", "false");
     if (tabs.attach({ stop: stopPlaying, store: () => session.pause(), lang: lang, stage: stage }))
       startPlaying();
+    if (recovery.broken) return;
     stats.readyAt = performance.now();
     document.documentElement.dataset.ready = "1";
+    recovery.ready();
   } catch (e) {
+    if (isTrap(e)) recovery.trapped(e);   // the module trapped as it was made
+    if (recovery.broken) return;
     console.error(e);
-    bootText.textContent = "The game could not start: " + (e && e.message ? e.message : e);
+    const en = (renderer ? lang() : guessLanguage()) === "en";
+    bootText.textContent = (en ? "The game could not start: " : "Игра не запустилась: ") + (e && e.message ? e.message : e);
   }
 }
 
@@ -139,6 +170,14 @@ if (window.QUIR_TEST_HOOKS === true) {
       clock.wake();
     },
     force: (...values) => { for (const v of values) g.testForce(v); },
+    // The module's next call of this export (the wrapper's name: "steps", "press", "pause",
+    // "text"...) traps inside the module, as a fault of its own would.
+    trap: (call) => {
+      const name = "_qw_" + call;
+      if (!M || typeof M[name] !== "function") throw new Error("no export " + name);
+      const own = M[name];
+      M[name] = () => { M[name] = own; return M._qw_testTrap(); };
+    },
     videoSeconds: setVideoSeconds,
     advance: (seconds) => {
       let n = Math.round(seconds / clock.step);

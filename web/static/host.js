@@ -10,6 +10,11 @@ const STORE_PREFIX = "quirendal:";
 export function makeHost(lang) {
   const T = (ru, en) => (lang() === "en" ? en : ru);
 
+  // Refused writes were all written after all (the game tries them again at every store pass).
+  function savedAgain() {
+    toast("store-again", T("Прогресс снова сохраняется.", "Progress is saved again."), 6);
+  }
+
   function storeWarning() {
     toast("store", T("Прогресс не сохраняется: хранилище браузера заполнено или недоступно. Игра продолжается.",
                       "Progress is not being saved: the browser's storage is full or unavailable. The game goes on."), 8);
@@ -61,6 +66,7 @@ export function makeHost(lang) {
         return false;
       }
     },
+    storeSavedAfterAll: savedAgain,
     adShow() { showVideo(lang); },  // every placement is the same break to the player
     openLink(url) {
       let u;

@@ -64,6 +64,10 @@ document.addEventListener("pointerdown", (e) => {
 document.addEventListener("touchstart", (e) => {
   if (tapAreaOf(e.target) && e.cancelable) e.preventDefault();
 }, { capture: true, passive: false });
+// A key held on the tap area taps once: its repeats would tap as fast as the keyboard repeats.
+document.addEventListener("keydown", (e) => {
+  if (e.repeat && (e.key === "Enter" || e.key === " ") && tapAreaOf(e.target)) e.preventDefault();
+}, { capture: true });
 const release = (e) => activePointers.delete(e.pointerId);
 document.addEventListener("pointerup", release, { capture: true });
 document.addEventListener("pointercancel", release, { capture: true });

@@ -2,12 +2,18 @@
 // one line of text to copy out, and a field to paste one back. The game checks a code completely
 // before anything changes; a refused code leaves the game and the store as they were, an accepted
 // one replaces the save and the game launches again from the store.
+// A browser may clear a site's storage: Safari does after some days without a visit, for a site
+// not added to the home screen. The section says how to keep the progress, and after a few
+// minutes of play the page asks the browser to keep its storage (no browser asks the player
+// before that).
 import { el } from "./renderer.js";
 
 const TEXTS = {
   title: ["Код сохранения", "Save code"],
   hint: ["Весь прогресс и имя одной строкой: сохраните её или перенесите игру на другое устройство.",
          "All your progress and your name in one line of text: keep it safe or carry the game to another device."],
+  keep: ["Браузер может стереть прогресс сайта, который давно не открывали. Чтобы прогресс не пропал, добавьте игру на экран «Домой» или сохраните код.",
+         "A browser may clear the progress of a site you have not opened for a while. To keep yours, add the game to your home screen, or keep a save code."],
   export: ["Получить код", "Get the code"],
   code: ["Ваш код сохранения", "Your save code"],
   copy: ["Копировать", "Copy"],
@@ -22,7 +28,7 @@ const TEXTS = {
   replace: ["Заменить", "Replace"],
   cancel: ["Отмена", "Cancel"],
   done: ["Прогресс восстановлен. Игра перезапускается…", "Progress restored. The game restarts…"],
-  // By the game's reason for refusing (1 to 4) and the store's refusal (5).
+  // By the game's reason for refusing (1 to 4, 6, 7) and the store's refusal (5).
   refused1: ["Это не код сохранения Квирендала. Ничего не изменилось.",
              "This is not a Quirendal save code. Nothing has changed."],
   refused2: ["Код повреждён или скопирован не полностью. Ничего не изменилось.",
@@ -33,9 +39,20 @@ const TEXTS = {
              "Part of the code cannot be read. Nothing has changed."],
   refused5: ["Прогресс не записан: хранилище браузера заполнено или недоступно. Ничего не изменилось.",
              "The progress could not be written: the browser's storage is full or unavailable. Nothing has changed."],
+  refused6: ["Код сделан более новой версией игры. Загрузите его, когда игра обновится. Ничего не изменилось.",
+             "This code was made by a newer version of the game. Load it once the game is updated. Nothing has changed."],
+  refused7: ["В коде прогресс, которого в игре не бывает. Ничего не изменилось.",
+             "The code holds progress the game cannot reach. Nothing has changed."],
 };
 
 const MAX_CODE = 256 * 1024;
+const PERSIST_AFTER = 180;  // seconds of play before the browser is asked to keep the storage
+
+// The game runs from the home screen (as an app of its own): the browser keeps its storage.
+const standalone = () => navigator.standalone === true ||
+  (typeof matchMedia === "function" && matchMedia("(display-mode: standalone)").matches);
+// The message of a refusal: a reason this page does not know reads as damage.
+const refusal = (r) => (TEXTS["refused" + r] ? "refused" + r : "refused2");
 
 export class SaveCode {
   // game: the wasm exports wrapper; renderer: the page's scene; opts: { lang(), relaunch() }.
@@ -44,6 +61,8 @@ export class SaveCode {
     this.opts = opts;
     this.texts = [];     // [element, key, attribute or null]
     this.message = null; // [key, kind] of the message shown
+    this.played = 0;
+    this.kept = standalone();  // the browser keeps this site's storage
     const settings = renderer.byName.get("shell_settings");
     const exit = renderer.byName.get("shell_exit");
     const host = settings ? settings.body : null;
@@ -52,6 +71,16 @@ export class SaveCode {
     if (exit && exit.el.parentNode === host) host.insertBefore(this.el, exit.el);
     else host.appendChild(this.el);
     this.paint();
+    const st = navigator.storage;
+    if (!this.kept && st && typeof st.persisted === "function") {
+      Promise.resolve().then(() => st.persisted()).then((p) => { if (p === true) this.keep(); }).catch(() => {});
+    }
+  }
+
+  // The browser keeps this site's storage: the line of how to keep the progress goes.
+  keep() {
+    this.kept = true;
+    if (this.keepLine) this.keepLine.hidden = true;
   }
 
   t(key) { return TEXTS[key][this.opts.lang() === "en" ? 1 : 0]; }
@@ -72,6 +101,7 @@ export class SaveCode {
     const s = this.node("section", "savecode", null, null, { id: "savecode", "aria-labelledby": "savecode-title" });
     const h = this.node("h3", "savecode-title", "title", null, { id: "savecode-title" });
     const hint = this.node("p", "savecode-hint", "hint");
+    this.keepLine = this.node("p", "savecode-hint savecode-keep", "keep", null, { id: "savecode-keep", hidden: this.kept });
 
     this.exportButton = this.button("", "export", () => this.exportCode());
     this.out = this.node("textarea", "savecode-text", "code", "aria-label", {
@@ -93,7 +123,7 @@ export class SaveCode {
                             { id: "savecode-status", role: "status", "aria-live": "polite", hidden: true });
 
     const exportRow = el("div", "savecode-row", null, null, [this.exportButton, this.copyButton]);
-    s.append(h, hint, exportRow, this.out, this.input, this.importButton, this.confirmBox, this.status);
+    s.append(h, this.keepLine, hint, exportRow, this.out, this.input, this.importButton, this.confirmBox, this.status);
     return s;
   }
 
@@ -105,6 +135,18 @@ export class SaveCode {
       else if (el.textContent !== v) el.textContent = v;
     }
     if (this.message) this.say(this.message[0], this.message[1]);
+  }
+
+  // Seconds of play went by: past a few minutes the browser is asked, once, to keep the storage.
+  play(seconds) {
+    if (this.played >= PERSIST_AFTER) return;
+    this.played += seconds;
+    if (this.played < PERSIST_AFTER || this.kept) return;
+    const st = navigator.storage;
+    if (!st || typeof st.persist !== "function") return;
+    Promise.resolve().then(() => st.persist()).then((granted) => {
+      if (granted === true) this.keep();
+    }).catch(() => { /* asked; the line stays */ });
   }
 
   say(key, kind) {
@@ -151,7 +193,7 @@ export class SaveCode {
     // A real code is about 10 KB: a far longer text is no code and never reaches the game.
     if (code.length > MAX_CODE) { this.say("refused1", "error"); return; }
     const r = this.ask(() => this.g.checkSaveCode(code));
-    if (r !== 0) { this.say("refused" + Math.min(Math.max(r, 1), 5), "error"); return; }
+    if (r !== 0) { this.say(refusal(r), "error"); return; }
     this.say(null);
     this.confirmBox.hidden = false;
   }
@@ -161,7 +203,7 @@ export class SaveCode {
     const code = this.input.value.trim();
     if (code.length > MAX_CODE) { this.say("refused1", "error"); return; }
     const r = this.ask(() => this.g.importSaveCode(code));
-    if (r !== 0) { this.say("refused" + Math.min(Math.max(r, 1), 5), "error"); return; }
+    if (r !== 0) { this.say(refusal(r), "error"); return; }
     this.say("done", "ok");
     this.importButton.disabled = true;
     this.opts.relaunch();

@@ -38,6 +38,11 @@ export const session = {
     clock.stop();
     showGoodbye(lang);
   },
+  // The game's module trapped (recovery.js): what it holds now is never stored.
+  halt() {
+    quitted = true;
+    playing = false;
+  },
   // An imported save code is in the store: the game launches again from it, and the running
   // game stores nothing more (its pause notifications would write the old progress back).
   relaunch() {
