@@ -48,6 +48,7 @@ export class Renderer {
     this.writes = 0;         // DOM writes, for the frame statistics
     this.shots = new Set();  // objects with a one-shot on, or an animation asked while hidden
     this.later = [];         // animation work for the start of the next frame
+    this.serial = 0;         // counts the frames and steps that changed what is shown
   }
 
   // --- building -------------------------------------------------------------------------
@@ -313,6 +314,7 @@ export class Renderer {
     if (o.el.hidden !== hide) {
       o.el.hidden = hide;
       this.writes++;
+      this.serial++;
       this.settleAnimations();
     }
   }
@@ -372,6 +374,7 @@ export class Renderer {
     for (let i = 0; i < p; i++) this.play(g.playObject(i), g.playName(i));
     const s = g.soundCount();
     for (let i = 0; i < s; i++) this.hooks.sound(g.soundClip(i));
+    if (n) this.serial++;
     if (n || p || s) g.clearJournal();
     this.applySeeks();
     return n;  // objects whose shown or text changed
