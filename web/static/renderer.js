@@ -3,6 +3,7 @@
 // Labels are set as text, never as HTML. Buttons are real <button>s; a hidden object is
 // display:none and so can never be pressed.
 import { anims, art } from "./art.js";
+import { display, glossaryReady } from "./glossary.js";
 
 // The game's language codes (Game.language); any other value reads in the browser's language.
 export const LANG_RU = 100;
@@ -85,6 +86,7 @@ export class Renderer {
       this.applyShown(o);
     }
     this.g.clearJournal();
+    glossaryReady.then(() => { for (const o of this.objs) if (o.text) this.paint(o); });
     // Screens the rules opened while the game launched (the name panel of a first run).
     for (const o of this.screens) if (o.shown && o.def.shown === false) this.screenShownChanged(o);
   }
@@ -246,10 +248,10 @@ export class Renderer {
   }
 
   // What an object reads: the rules' text once they wrote one, else its caption, else the
-  // scene's text.
+  // scene's text; in the player's language through the display glossary.
   shownText(o) {
-    if (o.caption && o.text === o.defaultText) return this.caption(o.def);
-    return o.text;
+    const l = languageName(this.language);
+    return display(o.caption && o.text === o.defaultText ? this.caption(o.def) : o.text, l);
   }
 
   paint(o) {
@@ -297,7 +299,7 @@ export class Renderer {
     if (lang === this.language) return false;
     this.language = lang;
     this.documentLanguage();
-    for (const o of this.objs) if (o.caption || o.screen || o.kind === "button" || o.kind === "input") this.paint(o);
+    for (const o of this.objs) if (o.caption || o.text || o.screen || o.kind === "button" || o.kind === "input") this.paint(o);
     if (this.hooks.languageChanged) this.hooks.languageChanged();
     return true;
   }
