@@ -5,7 +5,7 @@
 // refused.
 //
 // The question is asked for the buttons of the open screen (the battle's own when none is open)
-// that are in sight, only after something on the page changed, at most twice a second and within
+// that are in sight, only after something on the page changed or the game took a press, at most twice a second and within
 // a budget of main-thread time: 0.3 ms a second, a question that took longer waits the longer
 // before the next. A screen just opened is asked at once, controls just scrolled into sight
 // sooner. A control out of sight keeps its last answer until it comes back.
@@ -20,6 +20,7 @@ export const availabilityStats = { calls: 0, controls: 0, ms: 0 };
 let g = null;
 let r = null;
 let lastSerial = -1;
+let lastInputs = -1;
 let lastScreen = -2;
 let lastAt = -Infinity;
 let sightChanged = false;
@@ -108,13 +109,15 @@ export function availabilityFrame(game, renderer) {
   if (g !== game || r !== renderer) { g = game; r = renderer; scopes.clear(); marked.clear(); lastSerial = -1; }
   const screen = r.openScreen;
   const serial = r.serial;
-  if (serial === lastSerial && screen === lastScreen && !sightChanged) return;
+  const inputs = g.inputs;
+  if (serial === lastSerial && inputs === lastInputs && screen === lastScreen && !sightChanged) return;
   const now = performance.now();
   budget = Math.min(BUDGET_CAP_MS, budget + ((now - budgetAt) / 1000) * BUDGET_MS_PER_S);
   budgetAt = now;
   if (screen === lastScreen && (budget <= 0 || now - lastAt < (sightChanged ? SCROLL_GAP_MS : MIN_GAP_MS))) return;
   sightChanged = false;
   lastSerial = serial;
+  lastInputs = inputs;
   lastScreen = screen;
   lastAt = now;
   const spent = availabilityStats.ms;
@@ -122,4 +125,10 @@ export function availabilityFrame(game, renderer) {
   // A slow question (the browser not yet running the game's code at full speed) waits a second
   // at most.
   budget = Math.max(-BUDGET_MS_PER_S, budget - (availabilityStats.ms - spent));
+}
+
+// The rules' answer for these object ids now, drawing nothing (for the layout audit's check of
+// what is drawn): 1 a press would change nothing, 0 it would; null before the game stands.
+export function answers(ids) {
+  return g ? Array.from(g.unavailable(ids) || []) : null;
 }

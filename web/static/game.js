@@ -39,13 +39,15 @@ export function wrap(M) {
     return M.HEAPU8.slice(outAt, outAt + ids.length);
   };
   const field = (text) => Array.from(wellFormed(text)).slice(0, MAX_INPUT).join("");
-  return {
+  const w = {
+    // Presses, edits and test writes so far: a change of the game the scene may not show.
+    inputs: 0,
     // Settings that long are no settings: the game refuses them as it does any broken file.
     start: (settings, seed) => withText(settings.length <= MAX_TEXT ? settings : "-", (p) => M._qw_start(p, seed)),
     physicsStep: () => M._qw_physicsStep(),
     steps: (n) => M._qw_steps(n),
-    press: (id, touches) => M._qw_press(id, touches),
-    edit: (id, text) => withText(field(text), (p) => M._qw_edit(id, p)),
+    press: (id, touches) => { w.inputs++; return M._qw_press(id, touches); },
+    edit: (id, text) => { w.inputs++; return withText(field(text), (p) => M._qw_edit(id, p)); },
     pause: () => M._qw_pause(),
     language: () => M._qw_language(),
     reopenLanguagePanel: () => M._qw_reopenLanguagePanel(),
@@ -70,7 +72,8 @@ export function wrap(M) {
     checkSaveCode: (code) => withText(code, (p) => M._qw_checkSaveCode(p)),
     importSaveCode: (code) => withText(code, (p) => M._qw_importSaveCode(p)),
     unavailable: unavailable,
-    testSet: (c, m, v) => withText(c, (pc) => withText(m, (pm) => M._qw_testSet(pc, pm, v))),
+    testSet: (c, m, v) => { w.inputs++; return withText(c, (pc) => withText(m, (pm) => M._qw_testSet(pc, pm, v))); },
     testForce: (v) => M._qw_testForce(v),
   };
+  return w;
 }
