@@ -1,5 +1,8 @@
 #include "core/press_probe.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -67,9 +70,17 @@ class ProbeApp : public Application {
   int32_t asks = 0;
 };
 
-// Bit for bit, so a timer that is not a number still equals itself (no std::bit_cast in the web
-// build's library).
-bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// Members compared a word at a time: the runs are short, and a library memcmp is slower for them
+// (bytewise in the web build).
+bool sameWords(const unsigned char* a, const unsigned char* b, size_t bytes) {
+  for (size_t k = 0; k < bytes; k += sizeof(uint32_t)) {
+    uint32_t x, y;
+    std::memcpy(&x, a + k, sizeof x);
+    std::memcpy(&y, b + k, sizeof y);
+    if (x != y) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -103,16 +114,46 @@ void PressProbe::build() {
   parent_.assign(objects.size(), -1);
   for (size_t i = 0; i < objects.size(); ++i)
     if (!objects[i].parent.empty()) parent_[i] = real_.scene().find(objects[i].parent);
-  // Both Worlds list the same components with the same fields, in the same order.
+  // Both Worlds list the same components with the same fields, in the same order. Counters and
+  // timers are compared bit for bit, so a timer that is not a number still equals itself.
+  struct Member {
+    const unsigned char* from;
+    unsigned char* to;
+  };
+  std::vector<Member> members;
   const auto& from = real_.components();
   const auto& to = scratch_->components();
   for (size_t c = 0; c < from.size(); ++c)
     for (size_t f = 0; f < from[c].fields.size(); ++f) {
-      if (from[c].fields[f].i) ints_.emplace_back(from[c].fields[f].i, to[c].fields[f].i);
-      if (from[c].fields[f].f) floats_.emplace_back(from[c].fields[f].f, to[c].fields[f].f);
+      const FieldAccess& a = from[c].fields[f];
+      const FieldAccess& b = to[c].fields[f];
+      if (a.i) members.push_back({reinterpret_cast<const unsigned char*>(a.i),
+                                  reinterpret_cast<unsigned char*>(b.i)});
+      if (a.f) members.push_back({reinterpret_cast<const unsigned char*>(a.f),
+                                  reinterpret_cast<unsigned char*>(b.f)});
     }
-  baseInts_.resize(ints_.size());
-  baseFloats_.resize(floats_.size());
+  std::sort(members.begin(), members.end(),
+            [](const Member& x, const Member& y) { return std::less<>{}(x.from, y.from); });
+  constexpr size_t kWidth = sizeof(int32_t);
+  static_assert(sizeof(float) == kWidth);
+  size_t at = 0;
+  for (const Member& m : members) {
+    if (!runs_.empty()) {
+      Run& last = runs_.back();
+      const auto end = reinterpret_cast<uintptr_t>(last.from) + last.bytes;
+      const auto here = reinterpret_cast<uintptr_t>(m.from);
+      if (here < end) continue;  // one member named twice
+      if (here == end && reinterpret_cast<uintptr_t>(m.to) ==
+                             reinterpret_cast<uintptr_t>(last.to) + last.bytes) {
+        last.bytes += kWidth;
+        at += kWidth;
+        continue;
+      }
+    }
+    runs_.push_back({m.from, m.to, kWidth, at});
+    at += kWidth;
+  }
+  base_.resize(at);
   baseMark_.assign(objects.size(), 0);
 }
 
@@ -123,9 +164,12 @@ bool PressProbe::reachable(int32_t id) const {
   return true;
 }
 
+void PressProbe::copyCounters() {
+  for (const Run& r : runs_) std::memcpy(r.to, r.from, r.bytes);
+}
+
 void PressProbe::sync() {
-  for (const auto& [from, to] : ints_) *to = *from;
-  for (const auto& [from, to] : floats_) *to = *from;
+  copyCounters();
   const Scene& from = real_.scene();
   Scene& to = scratch_->scene();
   // A label keeps what its text was built from only while the text is the same as the real
@@ -141,8 +185,7 @@ void PressProbe::sync() {
 }
 
 void PressProbe::restore() {
-  for (const auto& [from, to] : ints_) *to = *from;
-  for (const auto& [from, to] : floats_) *to = *from;
+  copyCounters();
   const Scene& from = real_.scene();
   Scene& to = scratch_->scene();
   for (const int32_t id : to.changed()) {
@@ -158,8 +201,7 @@ void PressProbe::restore() {
 void PressProbe::takeBaseline() {
   for (const int32_t id : baseChanged_) baseMark_[id] = 0;
   scratch_->step(real_.settings().physicsStep);
-  for (size_t i = 0; i < ints_.size(); ++i) baseInts_[i] = *ints_[i].second;
-  for (size_t i = 0; i < floats_.size(); ++i) baseFloats_[i] = *floats_[i].second;
+  for (const Run& r : runs_) std::memcpy(base_.data() + r.at, r.to, r.bytes);
   const Scene& scene = scratch_->scene();
   baseChanged_.assign(scene.changed().begin(), scene.changed().end());
   baseShown_.resize(baseChanged_.size());
@@ -177,10 +219,8 @@ void PressProbe::takeBaseline() {
 
 bool PressProbe::sameAsBaseline() const {
   if (!services_->quiet()) return false;
-  for (size_t i = 0; i < ints_.size(); ++i)
-    if (*ints_[i].second != baseInts_[i]) return false;
-  for (size_t i = 0; i < floats_.size(); ++i)
-    if (!sameBits(*floats_[i].second, baseFloats_[i])) return false;
+  for (const Run& r : runs_)
+    if (!sameWords(r.to, base_.data() + r.at, r.bytes)) return false;
   const Scene& now = scratch_->scene();
   for (size_t k = 0; k < baseChanged_.size(); ++k) {
     const int32_t id = baseChanged_[k];
@@ -198,10 +238,8 @@ bool PressProbe::sameAsReal() const {
   if (!services_->quiet() || !scratch_->scene().changed().empty() ||
       !(services_->random == real_.random()))
     return false;
-  for (const auto& [from, to] : ints_)
-    if (*to != *from) return false;
-  for (const auto& [from, to] : floats_)
-    if (!sameBits(*to, *from)) return false;
+  for (const Run& r : runs_)
+    if (!sameWords(r.to, r.from, r.bytes)) return false;
   return true;
 }
 
@@ -236,7 +274,11 @@ void PressProbe::unavailable(std::span<const int32_t> ids, std::span<uint8_t> ou
     // without it.
     if (sameAsReal()) {
       out[i] = 1;
-      restore();
+      // Counters, scene and draws are as the real World's already; only the sounds and
+      // animations it asked for go.
+      scratch_->scene().clearJournal();
+      services_->input.touches = 1;
+      services_->clear();
       continue;
     }
     scratch_->step(real_.settings().physicsStep);

@@ -50,11 +50,19 @@ class PressProbe {
   std::unique_ptr<Services> services_;
   std::unique_ptr<World> scratch_;
   std::vector<int32_t> parent_;
-  std::vector<std::pair<const int32_t*, int32_t*>> ints_;
-  std::vector<std::pair<const float*, float*>> floats_;
+  // Every counter and timer of both Worlds as runs of members side by side in memory (the two
+  // Worlds lay their components out alike), so a copy is one memcpy a run and a comparison one
+  // tight loop: both run some forty times a question.
+  struct Run {
+    const unsigned char* from;  // in the real World
+    unsigned char* to;          // in the scratch World
+    size_t bytes;
+    size_t at;                  // where the run starts in base_
+  };
+  std::vector<Run> runs_;
+  void copyCounters();  // the scratch counters := the real ones
   // The scratch World stepped without a press: its counters, and what its scene changed.
-  std::vector<int32_t> baseInts_;
-  std::vector<float> baseFloats_;
+  std::vector<unsigned char> base_;
   std::vector<int32_t> baseChanged_;
   std::vector<uint8_t> baseShown_;      // parallel to baseChanged_
   std::vector<std::string> baseTexts_;  // parallel to baseChanged_ (kept, so no allocation)

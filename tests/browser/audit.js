@@ -256,4 +256,69 @@ function auditInPage(opens) {
   return out;
 }
 
-module.exports = { auditInPage };
+// Texts on screen in the other language: Cyrillic in English; in Russian a Latin word of two
+// letters or more that is not in `allow`. The language buttons name each language in itself.
+// Returns a list of { kind: "language", name, detail }.
+function languageInPage({ lang, allow }) {
+  const out = [];
+  const own = new Set(["core_lang_ru", "core_lang_en", "shell_ruslang", "shell_englang"]);
+  const allowed = new Set(allow || []);
+  const seen = (el) => {
+    for (let a = el; a && a !== document.body; a = a.parentElement) {
+      if (a.hidden) return false;
+      const s = getComputedStyle(a);
+      if (s.display === "none" || s.visibility === "hidden" || Number(s.opacity) < 0.05) return false;
+    }
+    return el.getClientRects().length > 0;
+  };
+  const walker = document.createTreeWalker(document.getElementById("stage"), NodeFilter.SHOW_TEXT);
+  const found = new Set();
+  for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+    const text = n.nodeValue;
+    if (!text.trim() || !n.parentElement) continue;
+    const holder = n.parentElement.closest("[data-name]");
+    if (holder && own.has(holder.dataset.name)) continue;
+    let bad = null;
+    if (lang === "en") {
+      const m = text.match(/[\u0400-\u04FF]+/);
+      if (m) bad = m[0];
+    } else {
+      for (const m of text.matchAll(/[A-Za-z]{2,}/g)) if (!allowed.has(m[0])) { bad = m[0]; break; }
+    }
+    if (/[\u200B-\u200D\u2060\uFEFF]/.test(text)) bad = bad || "an invisible character";
+    if (!bad || found.has(text) || !seen(n.parentElement)) continue;
+    found.add(text);
+    out.push({ kind: "language", name: holder ? holder.dataset.name : n.parentElement.tagName.toLowerCase(),
+               detail: `"${bad}" in "${text.trim().slice(0, 60)}"` });
+  }
+  return out;
+}
+
+// The controls whose availability the page draws, in sight now: the buttons of the open screen
+// (the battle's own when none is open) laid out and inside the screen and their scrolling box,
+// each with how it is drawn.
+function controlsInSight() {
+  const open = document.querySelector(".q-screen:not([hidden])");
+  const root = open || document.querySelector("[data-name='battle']");
+  if (!root || document.querySelector("#launcher:not([hidden])")) return [];
+  const vw = window.innerWidth, vh = window.innerHeight;
+  const out = [];
+  for (const b of root.querySelectorAll("button.q-button[data-id]")) {
+    if (b.classList.contains("q-tap") || !b.getClientRects().length) continue;
+    let r = b.getBoundingClientRect();
+    let box = { left: 0, top: 0, right: vw, bottom: vh };
+    for (let a = b.parentElement; a && a !== document.body; a = a.parentElement) {
+      const s = getComputedStyle(a);
+      if (s.display === "none" || s.visibility === "hidden") { box = null; break; }
+      if (s.overflowY !== "visible" || s.overflowX !== "visible") {
+        const q = a.getBoundingClientRect();
+        box = { left: Math.max(box.left, q.left), top: Math.max(box.top, q.top), right: Math.min(box.right, q.right), bottom: Math.min(box.bottom, q.bottom) };
+      }
+    }
+    if (!box || r.bottom <= box.top + 1 || r.top >= box.bottom - 1 || r.right <= box.left + 1 || r.left >= box.right - 1) continue;
+    out.push({ id: Number(b.dataset.id), name: b.closest("[data-name]").dataset.name, drawn: b.getAttribute("aria-disabled") === "true" });
+  }
+  return out;
+}
+
+module.exports = { auditInPage, languageInPage, controlsInSight };

@@ -332,9 +332,13 @@ function journeys(defaults) {
   };
 }
 
-// A press of a control by its scene name, and the frames that answer it.
+// A press of a control by its scene name, and the frames that answer it. A control drawn
+// unavailable (aria-disabled) still takes the press, where Playwright's tap would wait for it to
+// be enabled: it is tapped once it is visible.
 async function press(page, name) {
-  await page.locator(obj(name)).tap();
+  const control = page.locator(obj(name));
+  await control.waitFor({ state: "visible", timeout: 5000 });
+  await control.tap({ force: true });
   await frames(page, 3);
 }
 

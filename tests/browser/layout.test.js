@@ -1,7 +1,8 @@
 // The layout audit (tests/browser/audit.js) over every screen the page's menu opens, scrolled page
 // by page, on three phone screens (portrait 360x640 and 390x844, landscape 844x390), in Russian
 // and English, in a fresh game and in a late one; and the accessibility rules of axe over the
-// same screens. Screenshots of every audited picture go to build/test-output/layout/; the figures
+// same screens. Each picture is also checked for text in the other language and for controls
+// drawn available or not otherwise than the rules answer (availability.js). Screenshots of every audited picture go to build/test-output/layout/; the figures
 // (violations by kind) to build/test-output/layout/audit.json.
 "use strict";
 const { test, before, after } = require("node:test");
@@ -10,7 +11,7 @@ const fs = require("fs");
 const path = require("path");
 const { AxeBuilder } = require("@axe-core/playwright");
 const h = require("./harness");
-const { auditInPage } = require("./audit");
+const { auditInPage, languageInPage, controlsInSight } = require("./audit");
 
 const { obj, hooks } = h;
 const OUT = path.join(h.OUT, "layout");
@@ -35,6 +36,12 @@ const LATE = [
   // double gold running: its timer badge stands over the battle
   ["Game.goldschet123", 1],
   ["molitwaone.vardunone", 1], ["molitwaone.pimsyone", 1], ["molitwaone.countnerith", 6],
+];
+
+// Latin words a Russian screen may show: the units and marks the game writes beside figures that
+// read the same in Russian. Each must say why.
+const LATIN_IN_RUSSIAN = [
+  "II", "III", "IV",  // Roman numerals: the prayers' and secret hats' numbers read so in Russian too
 ];
 
 // Objects whose screens are being rebuilt as fights of their own (the world boss drawn inside its
@@ -64,6 +71,8 @@ after(async () => {
 async function look(run, where) {
   await h.frames(run.page, 2);
   const v = await run.page.evaluate(auditInPage, OPENS);
+  v.push(...await run.page.evaluate(languageInPage, { lang: run.lang, allow: LATIN_IN_RUSSIAN }));
+  v.push(...await availabilityDrawn(run.page));
   await run.page.screenshot({ path: path.join(OUT, `${run.tag.replace(/ /g, "-")}-${where}.png`) });
   for (const x of v) {
     // Counters move while the audit runs: one violation whatever figure it shows.
@@ -74,6 +83,23 @@ async function look(run, where) {
     run.counts[x.kind] = (run.counts[x.kind] || 0) + 1;
     found.push(`${run.tag} ${where}: ${key}`);
   }
+}
+
+// Every control in sight is drawn unavailable exactly when the rules say its press would change
+// nothing now. The page asks again after a change within a second or so: a control drawn
+// otherwise than the rules' answer for three seconds is a fault.
+async function availabilityDrawn(page) {
+  let wrong = [];
+  for (const until = Date.now() + 3000; ;) {
+    const list = await page.evaluate(controlsInSight);
+    const said = await page.evaluate(async (ids) => (await import("./availability.js")).answers(ids), list.map((c) => c.id));
+    if (!said) return [];
+    wrong = list.filter((c, i) => c.drawn !== (said[i] === 1));
+    if (!wrong.length || Date.now() > until) break;
+    await page.waitForTimeout(250);
+  }
+  return wrong.map((c) => ({ kind: "availability", name: c.name,
+                             detail: c.drawn ? "drawn unavailable, but a press would change something" : "drawn available, but a press would change nothing" }));
 }
 
 // The open screen (or the menu's sheet) scrolled through, a picture a page.
@@ -134,7 +160,7 @@ async function axeCheck(run, where, only) {
 // A whole run: the first launch's questions, the battle and every screen in a fresh game, then
 // the same in a late game.
 async function audit([w, hh], lang, withAxe) {
-  const run = { tag: `${w}x${hh} ${lang}`, counts: {}, seen: new Set(), axe: withAxe, axeSeen: new Set(), axeFound: [] };
+  const run = { tag: `${w}x${hh} ${lang}`, lang: lang, counts: {}, seen: new Set(), axe: withAxe, axeSeen: new Set(), axeFound: [] };
   const { context, page } = await h.phone(browser, {
     testHooks: true, viewport: { width: w, height: hh }, deviceScaleFactor: 1, locale: lang === "ru" ? "ru-RU" : "en-US",
   });

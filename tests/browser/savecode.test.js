@@ -83,7 +83,7 @@ test("a save code exported, copied and imported on a fresh profile gives the sam
   await h.enter(b.page);
   // The imported game: its language, its name, its hero and damage.
   await waitReads(b.page, "osnowattack", "Tap the enemy!");
-  await waitReads(b.page, "shell_greeting", "Добро пожаловать: Ann");
+  await waitReads(b.page, "shell_greeting", "Welcome, Ann");  // the rules write it in Russian; the page in English
   await waitReads(b.page, "damageText", "42");
   await waitReads(b.page, "crystallText", "40");
   await h.openScreen(b.page, "heroes_screen");

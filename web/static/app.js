@@ -4,6 +4,7 @@
 // time), then offers the browser tests their handles.
 // The sound first: its listeners for the gestures that start the audio come before every other.
 import { sound } from "./sound.js";
+import { availabilityFrame } from "./availability.js";
 import { build } from "./build.js";
 import { clock, stats } from "./clock.js";
 import { Feedback } from "./feedback.js";
@@ -123,7 +124,7 @@ async function boot() {
     clock.setWork({
       begin: () => { renderer.writes = 0; input.flush(); },
       steps: (n) => { g.steps(n); session.played(n * clock.step); recovery.played(n * clock.step); saveCode.play(n * clock.step); },
-      draw: () => { const changed = renderer.applyJournal(); fightStage.frame(); return changed; },
+      draw: () => { const changed = renderer.applyJournal(); fightStage.frame(); availabilityFrame(g, renderer); return changed; },
       writes: () => renderer.writes,
       end: () => session.autosave(),
     });

@@ -24,14 +24,30 @@ export function wrap(M) {
     M.stringToUTF8(s, p, n);
     try { return f(p); } finally { M._free(p); }
   };
+  // Which of the objects `ids` a press would change nothing of now (1) or would (0); null before
+  // the game started. One buffer, grown as needed: asked a few times a second.
+  let probeBuf = 0, probeCap = 0;
+  const unavailable = (ids) => {
+    if (ids.length > probeCap) {
+      if (probeBuf) M._free(probeBuf);
+      probeCap = Math.max(32, ids.length);
+      probeBuf = M._malloc(probeCap * 5);
+    }
+    M.HEAP32.set(ids, probeBuf >> 2);
+    const outAt = probeBuf + ids.length * 4;
+    if (M._qw_unavailable(probeBuf, ids.length, outAt) < 0) return null;
+    return M.HEAPU8.slice(outAt, outAt + ids.length);
+  };
   const field = (text) => Array.from(wellFormed(text)).slice(0, MAX_INPUT).join("");
-  return {
+  const w = {
+    // Presses, edits and test writes so far: a change of the game the scene may not show.
+    inputs: 0,
     // Settings that long are no settings: the game refuses them as it does any broken file.
     start: (settings, seed) => withText(settings.length <= MAX_TEXT ? settings : "-", (p) => M._qw_start(p, seed)),
     physicsStep: () => M._qw_physicsStep(),
     steps: (n) => M._qw_steps(n),
-    press: (id, touches) => M._qw_press(id, touches),
-    edit: (id, text) => withText(field(text), (p) => M._qw_edit(id, p)),
+    press: (id, touches) => { w.inputs++; return M._qw_press(id, touches); },
+    edit: (id, text) => { w.inputs++; return withText(field(text), (p) => M._qw_edit(id, p)); },
     pause: () => M._qw_pause(),
     language: () => M._qw_language(),
     reopenLanguagePanel: () => M._qw_reopenLanguagePanel(),
@@ -56,7 +72,9 @@ export function wrap(M) {
     exportSaveCode: () => str(M._qw_exportSaveCode()),
     checkSaveCode: (code) => withText(code, (p) => M._qw_checkSaveCode(p)),
     importSaveCode: (code) => withText(code, (p) => M._qw_importSaveCode(p)),
-    testSet: (c, m, v) => withText(c, (pc) => withText(m, (pm) => M._qw_testSet(pc, pm, v))),
+    unavailable: unavailable,
+    testSet: (c, m, v) => { w.inputs++; return withText(c, (pc) => withText(m, (pm) => M._qw_testSet(pc, pm, v))); },
     testForce: (v) => M._qw_testForce(v),
   };
+  return w;
 }

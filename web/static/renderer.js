@@ -3,6 +3,7 @@
 // Labels are set as text, never as HTML. Buttons are real <button>s; a hidden object is
 // display:none and so can never be pressed.
 import { anims, art } from "./art.js";
+import { display, glossaryReady } from "./glossary.js";
 
 // The game's language codes (Game.language); any other value reads in the browser's language.
 export const LANG_RU = 100;
@@ -48,6 +49,7 @@ export class Renderer {
     this.writes = 0;         // DOM writes, for the frame statistics
     this.shots = new Set();  // objects with a one-shot on, or an animation asked while hidden
     this.later = [];         // animation work for the start of the next frame
+    this.serial = 0;         // counts the frames and steps that changed what is shown
   }
 
   // --- what the page's other scripts ask of it --------------------------------------------
@@ -130,6 +132,7 @@ export class Renderer {
       this.applyShown(o);
     }
     this.g.clearJournal();
+    glossaryReady.then(() => { for (const o of this.objs) if (o.text) this.paint(o); });
     // Screens the rules opened while the game launched (the name panel of a first run).
     for (const o of this.screens) if (o.shown && o.def.shown === false) this.screenShownChanged(o);
   }
@@ -351,10 +354,10 @@ export class Renderer {
   }
 
   // What an object reads: the rules' text once they wrote one, else its caption, else the
-  // scene's text.
+  // scene's text; in the player's language through the display glossary.
   shownText(o) {
-    if (o.caption && o.text === o.defaultText) return this.caption(o.def);
-    return o.text;
+    const l = languageName(this.language);
+    return display(o.caption && o.text === o.defaultText ? this.caption(o.def) : o.text, l);
   }
 
   paint(o) {
@@ -401,7 +404,7 @@ export class Renderer {
     if (lang === this.language) return false;
     this.language = lang;
     this.documentLanguage();
-    for (const o of this.objs) if (o.caption || o.screen || o.kind === "button" || o.kind === "input") this.paint(o);
+    for (const o of this.objs) if (o.caption || o.text || o.screen || o.kind === "button" || o.kind === "input") this.paint(o);
     if (this.hooks.languageChanged) this.hooks.languageChanged();
     return true;
   }
@@ -421,6 +424,7 @@ export class Renderer {
       if (o.slot && hide) o.el.remove();
       this.writes++;
       if (o.watches) for (const w of o.watches) this.updateWatch(w);
+      this.serial++;
       this.settleAnimations();
     }
   }
@@ -482,6 +486,7 @@ export class Renderer {
     for (let i = 0; i < p; i++) this.play(g.playObject(i), g.playName(i));
     const s = g.soundCount();
     for (let i = 0; i < s; i++) this.hooks.sound(g.soundClip(i));
+    if (n) this.serial++;
     if (n || p || s) g.clearJournal();
     this.applySeeks();
     return n;  // objects whose shown or text changed

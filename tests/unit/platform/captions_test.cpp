@@ -19,6 +19,7 @@
 #include "heroes/hero_id.hpp"
 #include "heroes/molitwaone.hpp"
 #include "heroes/prayer.hpp"
+#include "loot/eggs.hpp"
 #include "platform/json_parse.hpp"
 #include "platform/scene_source.hpp"
 #include "progress/story_claims.hpp"
@@ -128,6 +129,8 @@ std::vector<Caption> captions() {
                       std::lround(kExpeditionSeconds / 60.0f)}});
     }
   out.push_back({"timed_expeditions_about", {std::lround(kExpeditionSeconds / 60.0f)}});
+  out.push_back({"pet_egg_common_about", {kEggKinds[0].placedHp}});
+  out.push_back({"pet_egg_rare_about", {kEggKinds[1].placedHp}});
 
   for (size_t l = 0; l < kLetters.size(); ++l)
     out.push_back(
