@@ -23,7 +23,7 @@ const TEXTS = {
 // What a call of the module returns once the module is broken: nothing it could have said.
 const NEUTRAL = {
   fileText: "", objectName: "", text: "", playName: "", soundClip: "", exportSaveCode: "",
-  warnings: [], bindingProblems: [], checkSaveCode: 2, importSaveCode: 2, physicsStep: 0.02,
+  warnings: [], bindingProblems: [], checkSaveCode: 2, importSaveCode: 2, physicsStep: 0.02, unavailable: null,
 };
 
 let broken = false;
