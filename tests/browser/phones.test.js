@@ -107,12 +107,15 @@ test("controls are not selected as text, fields are; the page itself never scrol
       button: pick('[data-name="shell_settings"] .q-button').userSelect,
       tapArea: pick('[data-name="core_tap_area"]').userSelect,
       label: pick('[data-name="moneyText"]').userSelect,
-      field: pick('[data-name="shell_name_input"]').userSelect,
       code: pick("#savecode-in").userSelect,
       html: getComputedStyle(document.documentElement).overscrollBehaviorY,
       body: getComputedStyle(document.body).overscrollBehaviorY,
     };
   });
+  // The name field stands in the name panel, which the settings open again.
+  await page.locator('[data-rename="shell_settings"]').tap();
+  await page.locator(obj("shell_name")).waitFor({ state: "visible", timeout: 3000 });
+  styles.field = await page.evaluate(() => getComputedStyle(document.querySelector('[data-name="shell_name_input"]')).userSelect);
   assert.deepEqual(styles, { button: "none", tapArea: "none", label: "none", field: "text", code: "text", html: "none", body: "none" });
   await context.close();
 });
@@ -140,8 +143,7 @@ test("a browser without vibration answers a refused press with the shake alone",
   await h.closeNamePanel(page);
   await h.pastTutorial(page);
   await h.openScreen(page, "shop_screen");
-  const buy = page.locator(obj("shop_buy_2"));
-  await buy.tap();             // 50 vella, the game holds none
+  await h.press(page, "shop_buy_2");  // 50 vella, the game holds none
   await page.waitForFunction(() => document.querySelector('[data-name="shop_buy_2"]').classList.contains("fb-refused"), null, { timeout: 3000 });
   assert.equal(await page.evaluate(() => "vibrate" in navigator), false);
   assert.deepEqual(page.__errors || [], []);
