@@ -52,7 +52,19 @@ class Tab {
 
   // A finger on the element, at a point of it no other control covers.
   async tap(selector) {
-    const at = await waitUntil(() => this.evaluate((sel) => {
+    // The same point on two looks in a row: a list still scrolling moves it under the finger.
+    let before = null;
+    const at = await waitUntil(async () => {
+      const p = await this.point(selector);
+      const same = p && before && p.x === before.x && p.y === before.y;
+      before = p;
+      return same ? p : null;
+    }, `an open point on ${selector}`, 5000);
+    await this.raw.touchAt(at.x, at.y);
+  }
+
+  point(selector) {
+    return this.evaluate((sel) => {
       const el = document.querySelector(sel);
       if (!el || el.offsetParent === null && getComputedStyle(el).position !== "fixed") return null;
       let r = el.getBoundingClientRect();
@@ -67,9 +79,10 @@ class Tab {
           const hit = document.elementFromPoint(x, y);
           if (hit && el.contains(hit)) return { x, y };
         }
+      // Under a bar that stays put (the menu at the bottom): a finger scrolls it out first.
+      el.scrollIntoView({ block: "center" });
       return null;
-    }, selector), `an open point on ${selector}`, 5000);
-    await this.raw.touchAt(at.x, at.y);
+    }, selector);
   }
 
   // A scene object by its name.
