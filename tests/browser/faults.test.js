@@ -262,3 +262,18 @@ journey("at speed the damage numbers merge: a handful on screen at most", async 
   assert.ok(most <= 5, most + " numbers at once");
   assert.ok(biggest >= 3 && biggest % 3 === 0, "a number reads the sum of its hits: " + biggest);
 });
+
+journey("a weapon's level number stands on the line of its name's level word", async (page) => {
+  await h.openScreen(page, "shop_screen");
+  const rows = await page.evaluate(() => [...document.querySelectorAll('[data-name^="shop_row_"]')].slice(0, 6).map((row) => {
+    const n = row.dataset.name.slice("shop_row_".length);
+    const name = row.querySelector(".q-label:first-of-type").getBoundingClientRect();
+    const level = row.querySelector(`[data-name="shop_level_${n}"]`).getBoundingClientRect();
+    return { n, nameBottom: name.bottom, levelTop: level.top, levelBottom: level.bottom, nameRight: name.right, levelLeft: level.left };
+  }));
+  assert.ok(rows.length >= 6);
+  for (const r of rows) {
+    assert.ok(r.levelTop < r.nameBottom && r.levelBottom > r.nameBottom - 24, `row ${r.n}: the number on the name's last line`);
+    assert.ok(r.levelLeft >= r.nameRight - 1, `row ${r.n}: after the name`);
+  }
+});
