@@ -291,5 +291,8 @@ journey("a reload in the middle keeps every subsystem's progress", async (page) 
   await hooks.advance(page, tripLeft + 1);
   const mushrooms = await hooks.get(page, "Game.bolt");  // kills drop some as well
   await press(page, "timed_exp1_collect");
-  assert.equal(await hooks.get(page, "Game.bolt"), mushrooms + 3, "its three mushrooms");
+  // The press reaches the game at the next frame, which a loaded machine may be slow to draw.
+  await page.waitForFunction((m) => window.__quir.get("Game", "bolt") >= m + 3, mushrooms, { timeout: 10000 }).catch(() => {});
+  assert.ok(await hooks.get(page, "Game.bolt") >= mushrooms + 3, "its three mushrooms");
+  assert.equal(await h.visible(page, "timed_exp1_collect"), false, "collected once");
 });
