@@ -13,18 +13,6 @@ let browser;
 before(async () => ({ server, browser } = await h.start()));
 after(() => h.stop(server, browser));
 
-// The page's wasm module, kept where a test can see it (the page itself hands it to no one).
-function keepModule(context) {
-  return context.addInitScript(() => {
-    let made;
-    Object.defineProperty(window, "createQuir", {
-      configurable: true,
-      get() { return made; },
-      set(f) { made = (opts) => f(opts).then((M) => { window.__module = M; return M; }); },
-    });
-  });
-}
-
 // A save code around any JSON text, made the way the game makes one.
 function codeOf(json) {
   const bytes = Buffer.from(json, "utf8");
@@ -35,7 +23,7 @@ function codeOf(json) {
 
 async function settingsGame() {
   const { context, page } = await h.phone(browser, {});
-  await keepModule(context);
+  await h.keepModule(context);
   await h.open(page, server.url);
   await page.locator(obj("core_lang_en")).tap();
   await h.frames(page, 3);

@@ -342,7 +342,20 @@ async function press(page, name) {
   await frames(page, 3);
 }
 
+// The page's wasm module, kept where a test can see it (the page itself hands it to no one).
+function keepModule(context) {
+  return context.addInitScript(() => {
+    let made;
+    Object.defineProperty(window, "createQuir", {
+      configurable: true,
+      get() { return made; },
+      set(f) { made = (opts) => f(opts).then((M) => { window.__module = M; return M; }); },
+    });
+  });
+}
+
 module.exports = {
+  keepModule,
   start, stop, journeys, press, openPoint, serve, launch, phone, open, screenshot, touch, textOf, frames, OUT, DIST, obj,
   freshGame, closeNamePanel, finishTutorial, pastTutorial, enter, openScreen, closeScreen, reload, still, hooks, reads, waitReads, readsAbout, mark, visible,
   storeEntries, persistentPhone,

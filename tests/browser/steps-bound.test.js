@@ -11,21 +11,9 @@ let browser;
 before(async () => ({ server, browser } = await h.start()));
 after(() => h.stop(server, browser));
 
-// The page's wasm module, kept where a test can see it (the page itself hands it to no one).
-function keepModule(context) {
-  return context.addInitScript(() => {
-    let made;
-    Object.defineProperty(window, "createQuir", {
-      configurable: true,
-      get() { return made; },
-      set(f) { made = (opts) => f(opts).then((M) => { window.__module = M; return M; }); },
-    });
-  });
-}
-
 test("steps(n) runs at most 5000 steps a call and returns the count", async () => {
   const { context, page } = await h.phone(browser, {});
-  await keepModule(context);
+  await h.keepModule(context);
   await h.open(page, server.url);
   const ran = await page.evaluate(() =>
     [2147483647, 5001, 5000, 7, 0, -1, -2147483648].map((n) => window.__module._qw_steps(n)));
