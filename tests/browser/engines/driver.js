@@ -72,10 +72,12 @@ class Tab {
         el.scrollIntoView({ block: "center" });
         r = el.getBoundingClientRect();
       }
+      // Whole pixels, as the finger lands (WebDriver's actions take no fractions): the point
+      // looked at is the point tapped, not one a rounding moves past the edge of a scroll area.
       for (let fy = 0.5; fy < 0.95; fy += 0.05)
         for (const fx of [0.5, 0.4, 0.6, 0.3, 0.7]) {
-          const x = r.left + r.width * fx;
-          const y = r.top + r.height * fy;
+          const x = Math.round(r.left + r.width * fx);
+          const y = Math.round(r.top + r.height * fy);
           const hit = document.elementFromPoint(x, y);
           if (hit && el.contains(hit)) return { x, y };
         }
