@@ -72,6 +72,13 @@ test("a save code exported, copied and imported on a fresh profile gives the sam
   await pasteAndLoad(b.page, code);
   assert.equal(await b.page.locator(".savecode-question").innerText(),
                "Текущий прогресс заменится прогрессом из кода. Продолжить?");
+  // The question and its buttons come into sight whole, clear of the menu bar below the screen.
+  const inSight = await b.page.evaluate(() => {
+    const box = document.querySelector(".savecode-confirm").getBoundingClientRect();
+    const view = document.getElementById("savecode-replace").closest(".q-screen-body").getBoundingClientRect();
+    return box.top >= view.top - 1 && box.bottom <= view.bottom + 1;
+  });
+  assert.ok(inSight, "the question stands whole in the screen");
   await h.screenshot(b.page, "savecode-import-confirm");
   await Promise.all([
     b.page.waitForEvent("load"),

@@ -196,6 +196,8 @@ export class SaveCode {
     if (r !== 0) { this.say(refusal(r), "error"); return; }
     this.say(null);
     this.confirmBox.hidden = false;
+    // The question comes up below the button, maybe under the menu bar: it scrolls into sight.
+    this.confirmBox.scrollIntoView({ block: "nearest" });
   }
 
   importCode() {
