@@ -23,12 +23,10 @@ for (const [language, caption] of [["en", "+1 soul: Nerith"], ["ru", "+1 душ�
       await hooks.set(page, "Game.crystall", 25);
       await h.openScreen(page, "prayer_screen");
       await hooks.force(page, 75);  // prayer one: 61 to 90 is Nerith
-      await page.locator(obj("prayer_button1")).tap();
-      await h.frames(page, 3);
+      await h.press(page, "prayer_button1");
       assert.equal(await h.visible(page, "prayer_soul_nerith_one"), true, "Nerith's soul shows");
       assert.equal(await page.locator(obj("prayer_soul_nerith_one")).innerText(), caption);
-      await page.locator(obj("prayer_button1")).tap();  // no crystals left: refused
-      await h.frames(page, 3);
+      await h.press(page, "prayer_button1");  // no crystals left: refused (and drawn unavailable)
       assert.equal(await hooks.get(page, "Game.crystall"), 0);
       assert.equal(await h.visible(page, "prayer_soul_nerith_one"), true, "still there after the refusal");
       assert.equal(await h.visible(page, "prayer_soul_nerith"), false);
