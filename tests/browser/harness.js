@@ -338,6 +338,9 @@ function journeys(defaults) {
 async function press(page, name) {
   const control = page.locator(obj(name));
   await control.waitFor({ state: "visible", timeout: 5000 });
+  // A finger first scrolls the control clear of the bars that stay put (the menu at the bottom):
+  // a forced tap lands on whatever is on top of the control's centre.
+  await control.evaluate((el) => el.scrollIntoView({ block: "center" }));
   await control.tap({ force: true });
   await frames(page, 3);
 }
