@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,10 @@
 #include "bosses/boss_tables.hpp"
 #include "bosses/dragon.hpp"
 #include "bosses/skorrathregen.hpp"
+#include "boosts/ad_offers.hpp"
 #include "boosts/adthree.hpp"
+#include "boosts/damage_potion.hpp"
+#include "boosts/double_gold.hpp"
 #include "boosts/expeditions.hpp"
 #include "casino/casino.hpp"
 #include "core/shell/letters.hpp"
@@ -19,6 +24,7 @@
 #include "heroes/hero_id.hpp"
 #include "heroes/molitwaone.hpp"
 #include "heroes/prayer.hpp"
+#include "loot/chests.hpp"
 #include "loot/eggs.hpp"
 #include "platform/json_parse.hpp"
 #include "platform/scene_source.hpp"
@@ -91,6 +97,25 @@ std::vector<Caption> captions() {
   out.push_back({"skorrath_about", {kWorldBossDeadAt + 1}});
   out.push_back({"arena_upgrade", {kArenaLevelMana}, ":"});
   out.push_back({"boosts_crystals_video", {kGeneralOfferCrystals}});
+  out.push_back({"boosts_crystals_video_about",
+                 {kGeneralOfferCrystals, std::lround(kGeneralOfferCooldown / 60.0f)}});
+  const auto offer = [](std::string_view component) {
+    for (const OfferRow& r : kTimedGrants)
+      if (r.component == component) return r.amount;
+    for (const OfferRow& r : kInstantOffers)
+      if (r.component == component) return r.amount;
+    throw std::runtime_error("no offer " + std::string(component));
+  };
+  out.push_back({"boosts_pearl_video", {offer("yesshemchug")}});
+  out.push_back({"boosts_pearl_video_about", {offer("yesshemchug")}});
+  out.push_back({"bosses_yesenergy", {offer("yesenergy")}});
+  out.push_back({"bosses_yesenergy_about", {offer("yesenergy")}});
+  for (const char* gold : {"boosts_gold_video_about", "boosts_gold_free_about"})
+    out.push_back({gold, {std::lround(kGoldBoost), std::lround(kGoldOfferBack / 60.0f)}});
+  // The potion's "×2" is the doubled tap itself; what the table holds is how long it lasts.
+  out.push_back({"boosts_potion_offer", {std::lround(kPotionBoost)}, "×2"});
+  out.push_back({"forge_potion_about", {std::lround(kPotionBoost)}, "×2"});
+  out.push_back({"forge_clover_about", {}});
 
   for (size_t e = 0; e < kExpeditions.size(); ++e)
     for (size_t t = 0; t < kExpeditionTiers.size(); ++t) {
@@ -308,6 +333,233 @@ TEST(Captions, PricesInsideTheRulesAgreeWithWhatAPressTakes) {
       EXPECT_EQ(stated, moved) << *text;
     }
   }
+}
+
+
+// A scene object by name; a missing one fails the test that asked for it.
+const ObjectDef& sceneObject(const SceneSource& source, std::string_view name) {
+  for (const ObjectDef& d : source.objects)
+    if (d.name == name) return d;
+  throw std::runtime_error("no scene object " + std::string(name));
+}
+
+// What a chest holds, as its line says it: the vella, then each item with its chance in percent,
+// in the table's order, named "hat 2" / "pendant 2" ("шляпа 2" / "подвеска 2").
+TEST(Captions, ChestsStateWhatTheirTablesHold) {
+  using namespace chest;
+  const Item* const hats[] = {&kHat1, &kHat2, &kHat3, &kHat4};
+  const Item* const pods[] = {&kPod1, &kPod2, &kPod3, &kPod4};
+  struct Named {
+    std::string en, ru;
+    int64_t kind;
+  };
+  const auto named = [&](const Item* item) -> Named {
+    for (int64_t k = 0; k < 4; ++k) {
+      if (item == hats[k]) return {"hat " + str(k + 1), "шляпа " + str(k + 1), k + 1};
+      if (item == pods[k]) return {"pendant " + str(k + 1), "подвеска " + str(k + 1), k + 1};
+    }
+    return {"nothing", "пусто", -1};
+  };
+  struct Expected {
+    std::vector<int64_t> numbers;
+    std::vector<std::string> en, ru;  // what the line names, in this order
+  };
+  // One row a range of draws; misses (no item) are summed into one "nothing" at the end.
+  const auto chances = [&](std::span<const LootRow> table, Expected& e) {
+    const double total = table.back().upTo;
+    int32_t from = 0, missed = 0;
+    for (const LootRow& row : table) {
+      const int32_t chance = row.upTo - from;
+      from = row.upTo;
+      if (!row.item) {
+        missed += chance;
+        continue;
+      }
+      const Named n = named(row.item);
+      const int64_t percent = std::lround(100.0 * chance / total);
+      e.numbers.insert(e.numbers.end(), {n.kind, percent});
+      e.en.push_back(n.en + " " + str(percent) + "%");
+      e.ru.push_back(n.ru + " " + str(percent) + "%");
+    }
+    if (missed != 0) {
+      const int64_t percent = std::lround(100.0 * missed / total);
+      e.numbers.push_back(percent);
+      e.en.push_back("nothing " + str(percent) + "%");
+      e.ru.push_back("пусто " + str(percent) + "%");
+    }
+  };
+  std::vector<std::pair<std::string, Expected>> lines;
+  {
+    Expected e{{kCommonVellaLow, kCommonVellaHigh}, {}, {}};
+    chances(kCommonLoot, e);
+    lines.push_back({"loot_common_about", e});
+  }
+  {
+    Expected e{{kEliteVella}, {}, {}};
+    chances(kEliteLoot, e);
+    lines.push_back({"loot_elite_about", e});
+  }
+  {
+    // Nine drawn, and the tenth a hat 4 whatever the draws.
+    Expected e{{int64_t{kTenfoldChest.batch} * kEliteVella, kTenfoldChest.batch - 1}, {}, {}};
+    chances(kTenfoldLoot, e);
+    e.numbers.push_back(named(&kHat4).kind);
+    lines.push_back({"loot_elite_open10_about", e});
+  }
+  const SceneSource source = loadSceneSource();
+  for (const auto& [name, e] : lines) {
+    SCOPED_TRACE(name);
+    const ObjectDef& o = sceneObject(source, name);
+    for (const auto& [text, names] : {std::pair{&o.en, &e.en}, std::pair{&o.ru, &e.ru}}) {
+      EXPECT_EQ(numbersIn(*text), e.numbers) << *text;
+      size_t at = 0;
+      for (const std::string& n : *names) {
+        at = text->find(n, at);
+        ASSERT_NE(at, std::string::npos) << "\"" << n << "\" not in its place: " << *text;
+      }
+    }
+  }
+}
+
+// Where the figures sit inside the rules (the one-time bonus of owning an item, the forge's
+// merges, the level rewards, the quests), the rules are played and what moved is what the line
+// must state.
+struct Moved {
+  std::vector<const char*> names;
+  std::vector<int64_t> before;
+  Moved(WorldFixture& f, std::vector<const char*> n) : names(std::move(n)) {
+    for (const char* c : names) before.push_back(counter(f, c));
+  }
+  std::vector<int64_t> since(WorldFixture& f) const {
+    std::vector<int64_t> out;
+    for (size_t i = 0; i < names.size(); ++i) out.push_back(counter(f, names[i]) - before[i]);
+    return out;
+  }
+};
+
+void expectStates(const ObjectDef& o, const std::vector<int64_t>& numbers) {
+  EXPECT_EQ(numbersIn(o.en), numbers) << o.name << ": " << o.en;
+  EXPECT_EQ(numbersIn(o.ru), numbers) << o.name << ": " << o.ru;
+}
+
+std::string itemCounter(bool hat, int64_t k) {
+  return (hat ? "openloot1.counthat" : "openloot1.countpod") + str(k);
+}
+std::string itemOwned(bool hat, int64_t k) {
+  return (hat ? "Game.hat" : "Game.pod") + str(k) + "active";
+}
+
+// Damage and damage a second that owning item k gives, from the step that first sees it owned.
+std::vector<int64_t> ownershipBonus(bool hat, int64_t k) {
+  WorldFixture f;
+  f.step();
+  const Moved m(f, {"Game.damage", "passivedamage.damage_sec"});
+  counter(f, itemOwned(hat, k)) = 1;
+  f.step();
+  std::vector<int64_t> gain = m.since(f);
+  if (gain[1] == 0) gain.pop_back();
+  return gain;
+}
+
+struct Merge {
+  const char* button;
+  bool hat;
+  int64_t from;  // the kind merged; the next kind comes out
+};
+constexpr Merge kMerges[] = {
+    {"forge_craft3", true, 4}, {"forge_craft4", true, 5},
+    {"forge_craft7", false, 4}, {"forge_craft6", false, 5}};
+
+// A merge of the last three of a kind, pressed on its button: how many it took, and the damage
+// and damage a second it took off with them.
+struct MergeResult {
+  int64_t took;
+  std::vector<int64_t> takenOff;
+};
+MergeResult pressMerge(const SceneSource& source, const Merge& m) {
+  WorldFixture f;
+  counter(f, itemCounter(m.hat, m.from)) = 3;
+  counter(f, itemOwned(m.hat, m.from)) = 1;
+  f.step();  // the source's own bonus first
+  const Moved moved(f, {"Game.damage", "passivedamage.damage_sec"});
+  const int32_t targets = counter(f, itemCounter(m.hat, m.from + 1));
+  const ObjectDef& button = sceneObject(source, m.button);
+  EXPECT_EQ(button.presses.size(), 1u);
+  press(f, button.presses[0]);
+  EXPECT_EQ(counter(f, itemCounter(m.hat, m.from + 1)), targets + 1) << m.button << " made nothing";
+  EXPECT_EQ(counter(f, itemOwned(m.hat, m.from + 1)), 1) << m.button;
+  std::vector<int64_t> off = moved.since(f);
+  for (int64_t& v : off) v = -v;
+  return {3 - counter(f, itemCounter(m.hat, m.from)), off};
+}
+
+TEST(Captions, ForgeLinesAgreeWithWhatItMakes) {
+  const SceneSource source = loadSceneSource();
+  for (const Merge& m : kMerges) {
+    SCOPED_TRACE(m.button);
+    const MergeResult r = pressMerge(source, m);
+    // "3 hats 4 → hat 5", and beside it what the new one gives and what the last three take.
+    expectStates(sceneObject(source, m.button), {r.took, m.from, m.from + 1});
+    std::vector<int64_t> about{m.from + 1};
+    for (const int64_t v : ownershipBonus(m.hat, m.from + 1)) about.push_back(v);
+    about.insert(about.end(), {r.took, m.from});
+    about.insert(about.end(), r.takenOff.begin(), r.takenOff.end());
+    expectStates(sceneObject(source, std::string(m.button) + "_about"), about);
+  }
+  {
+    // The crown: what it adds, and the hat 6 it needs is still there afterwards.
+    WorldFixture f;
+    counter(f, "openloot1.counthat6") = 1;
+    counter(f, "Game.shemchug") = kPlenty;
+    f.step();
+    const Moved moved(f, {"Game.damage"});
+    press(f, sceneObject(source, "forge_crown").presses[0]);
+    EXPECT_EQ(counter(f, "openloot1.counthat6"), 1);
+    expectStates(sceneObject(source, "forge_crown_about"), {moved.since(f)[0], 6});
+  }
+}
+
+// How each hat and pendant is had (a chest that drops it, the secret hat that sells it, the
+// merge that makes it) and what owning it gives, line by line.
+TEST(Captions, HatsAndPendantsSayHowTheyAreHadAndWhatTheyGive) {
+  using namespace chest;
+  const SceneSource source = loadSceneSource();
+  const Item* const hats[] = {&kHat1, &kHat2, &kHat3, &kHat4};
+  const Item* const pods[] = {&kPod1, &kPod2, &kPod3, &kPod4};
+  const auto dropsIt = [](std::span<const LootRow> table, const Item* item) {
+    return std::any_of(table.begin(), table.end(), [&](const LootRow& r) { return r.item == item; });
+  };
+  int32_t openloot1::* const hatCounters[] = {&openloot1::counthat1, &openloot1::counthat2,
+                                              &openloot1::counthat3, &openloot1::counthat4,
+                                              &openloot1::counthat5, &openloot1::counthat6};
+  for (const bool hat : {true, false})
+    for (int64_t k = 1; k <= 6; ++k) {
+      const std::string name = (hat ? "equip_hat" : "equip_pod") + str(k) + "_about";
+      SCOPED_TRACE(name);
+      const ObjectDef& o = sceneObject(source, name);
+      std::vector<int64_t> stated;
+      // Chests: the common one alone, or the elite ones as well.
+      const Item* item = k <= 4 ? (hat ? hats : pods)[k - 1] : nullptr;
+      const bool common = item && dropsIt(kCommonLoot, item);
+      const bool elite = item && (dropsIt(kEliteLoot, item) || dropsIt(kTenfoldLoot, item));
+      EXPECT_EQ(o.en.find("from the common chest") != std::string::npos ||
+                    o.en.find("From the common chest") != std::string::npos,
+                common && !elite)
+          << o.en;
+      EXPECT_EQ(o.en.find("rom chests") != std::string::npos, elite) << o.en;
+      EXPECT_EQ(o.ru.find("з обычного сундука") != std::string::npos, common && !elite) << o.ru;
+      EXPECT_EQ(o.ru.find("з сундуков") != std::string::npos, elite) << o.ru;
+      if (hat)
+        for (const SecretHatRow& s : kSecretHats)
+          if (s.counter == hatCounters[k - 1]) stated.push_back(s.gems);
+      for (const Merge& m : kMerges)
+        if (m.hat == hat && m.from + 1 == k) {
+          stated.insert(stated.end(), {pressMerge(source, m).took, m.from});
+          EXPECT_NE(o.en.find("orged"), std::string::npos) << o.en;
+        }
+      for (const int64_t v : ownershipBonus(hat, k)) stated.push_back(v);
+      expectStates(o, stated);
+    }
 }
 
 }  // namespace
