@@ -30,6 +30,7 @@
 #include "platform/scene_source.hpp"
 #include "progress/story_claims.hpp"
 #include "shop/abilities.hpp"
+#include "shop/exchanges.hpp"
 #include "shop/secrethats.hpp"
 #include "shop/spells.hpp"
 #include "shop/weapons.hpp"
@@ -116,6 +117,16 @@ std::vector<Caption> captions() {
   out.push_back({"boosts_potion_offer", {std::lround(kPotionBoost)}, "×2"});
   out.push_back({"forge_potion_about", {std::lround(kPotionBoost)}, "×2"});
   out.push_back({"forge_clover_about", {}});
+  const auto exchangeOf = [](std::string_view component) -> const ExchangeRow& {
+    for (const ExchangeRow& r : kExchanges)
+      if (r.component == component) return r;
+    throw std::runtime_error("no exchange " + std::string(component));
+  };
+  const ExchangeRow& hurryForCrystals = exchangeOf("but5kk");
+  const ExchangeRow& hurryForVideo = exchangeOf("but1kk");
+  out.push_back({"pet_speedup_crystals", {hurryForCrystals.cost}});
+  out.push_back({"pet_speedups_about",
+                 {hurryForVideo.amount, hurryForCrystals.cost, hurryForCrystals.amount}});
 
   for (size_t e = 0; e < kExpeditions.size(); ++e)
     for (size_t t = 0; t < kExpeditionTiers.size(); ++t) {
@@ -307,6 +318,7 @@ TEST(Captions, PricesInsideTheRulesAgreeWithWhatAPressTakes) {
       {"forge_crown", {"Game.shemchug"}, false,
        [](WorldFixture& f) { counter(f, "openloot1.counthat6") = 1; }, 1},
       {"forge_free_gems", {"Game.crystall"}, true},
+      {"arena_video", {"gogoaren.battle_token"}, true},
   };
   const SceneSource source = loadSceneSource();
   for (const Paid& c : paid) {
@@ -410,12 +422,15 @@ TEST(Captions, ChestsStateWhatTheirTablesHold) {
   for (const auto& [name, e] : lines) {
     SCOPED_TRACE(name);
     const ObjectDef& o = sceneObject(source, name);
-    for (const auto& [text, names] : {std::pair{&o.en, &e.en}, std::pair{&o.ru, &e.ru}}) {
-      EXPECT_EQ(numbersIn(*text), e.numbers) << *text;
+    for (const auto& [shown, names] : {std::pair{&o.en, &e.en}, std::pair{&o.ru, &e.ru}}) {
+      EXPECT_EQ(numbersIn(*shown), e.numbers) << *shown;
+      // An item and its chance are held together by no-break spaces.
+      std::string text = *shown;
+      for (size_t at; (at = text.find("\u00A0")) != std::string::npos;) text.replace(at, 2, " ");
       size_t at = 0;
       for (const std::string& n : *names) {
-        at = text->find(n, at);
-        ASSERT_NE(at, std::string::npos) << "\"" << n << "\" not in its place: " << *text;
+        at = text.find(n, at);
+        ASSERT_NE(at, std::string::npos) << "\"" << n << "\" not in its place: " << text;
       }
     }
   }
