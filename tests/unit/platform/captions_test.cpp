@@ -125,6 +125,9 @@ std::vector<Caption> captions() {
   const ExchangeRow& hurryForCrystals = exchangeOf("but5kk");
   const ExchangeRow& hurryForVideo = exchangeOf("but1kk");
   out.push_back({"pet_speedup_crystals", {hurryForCrystals.cost}});
+  out.push_back({"shop_exchange_chest_text", {exchangeOf("buychob").cost}});
+  out.push_back({"progress_quest_blue_about", {exchangeOf("buychob").cost}});
+  out.push_back({"shop_exchange_energy_text", {exchangeOf("smolabuy").cost}});
   out.push_back({"pet_speedups_about",
                  {hurryForVideo.amount, hurryForCrystals.cost, hurryForCrystals.amount}});
 
