@@ -545,7 +545,8 @@ TEST(Captions, HatsAndPendantsSayHowTheyAreHadAndWhatTheyGive) {
   const Item* const hats[] = {&kHat1, &kHat2, &kHat3, &kHat4};
   const Item* const pods[] = {&kPod1, &kPod2, &kPod3, &kPod4};
   const auto dropsIt = [](std::span<const LootRow> table, const Item* item) {
-    return std::any_of(table.begin(), table.end(), [&](const LootRow& r) { return r.item == item; });
+    return std::any_of(table.begin(), table.end(),
+                       [&](const LootRow& r) { return r.item == item; });
   };
   int32_t openloot1::* const hatCounters[] = {&openloot1::counthat1, &openloot1::counthat2,
                                               &openloot1::counthat3, &openloot1::counthat4,
@@ -651,7 +652,8 @@ TEST(Captions, QuestsAgreeWithTheChain) {
     std::vector<int64_t> lead = {};  // figures named before the need (a stake, a weapon)
   } rows[] = {
       {1, "Game.bones", true, true, {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
-      {2, "quest1.killtoxic", false, false, {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
+      {2, "quest1.killtoxic", false, false,
+       {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
       {3, "sprite2buy.skin2active", false, false,
        {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
       {4, "Game.shemchug", true, true, {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
