@@ -8,7 +8,7 @@ const h = require("./harness");
 const { obj, hooks } = h;
 const journey = h.journeys({ moneyReads: "0" });
 
-const WHEN = { ru: "Откроется на 100-м уровне, в главе 2", en: "Opens at level 100, in chapter 2" };
+const WHEN = { ru: "Откроется на 100-м этапе, в главе 2", en: "Opens at stage 100, in chapter 2" };
 const LATER = { ru: "ОТКРОЕТСЯ ПОЗЖЕ", en: "OPENS LATER" };
 const CLOSED_FIRST = ["core_chapters_part", "shell_questpanel"];  // closed in a fresh game, in the scene's order
 
