@@ -13,7 +13,8 @@ const LATER = { ru: "ОТКРОЕТСЯ ПОЗЖЕ", en: "OPENS LATER" };
 const CLOSED_FIRST = ["core_chapters_part", "shell_questpanel"];  // closed in a fresh game, in the scene's order
 
 // The menu's tiles in their order: the screen, whether it stands closed, its line of when it
-// opens, whether it is a control, and whether its picture is grey; the heading before the closed.
+// opens, whether it is a control, whether its picture is grey and whether all it shows lies
+// inside its box; the heading before the closed.
 async function menuTiles(page) {
   await page.locator("#nav-button").tap();
   await page.locator("#launcher").waitFor({ state: "visible" });
@@ -26,6 +27,10 @@ async function menuTiles(page) {
       when: e.querySelector(".launcher-when") ? e.querySelector(".launcher-when").innerText.trim() : null,
       control: e.tagName === "BUTTON",
       grey: !!art && /grayscale\(1\)/.test(getComputedStyle(art).filter),
+      fits: [...e.children].every((c) => {
+        const [o, i] = [e.getBoundingClientRect(), c.getBoundingClientRect()];
+        return i.top >= o.top && i.bottom <= o.bottom && i.left >= o.left && i.right <= o.right;
+      }),
     };
   }));
 }
@@ -61,9 +66,10 @@ for (const language of ["en", "ru"]) {
       assert.equal(t.closed, true, t.screen);
       assert.equal(t.when, WHEN[language], t.screen + " says when it opens");
       assert.equal(t.grey, true, t.screen + " stands grey");
+      assert.equal(t.fits, true, t.screen + ": its picture and lines inside the tile");
     }
     for (const t of open) {
-      assert.deepEqual([t.closed, t.when, t.grey, t.control], [false, null, false, true], t.screen + " stands open");
+      assert.deepEqual([t.closed, t.when, t.grey, t.control, t.fits], [false, null, false, true, true], t.screen + " stands open");
     }
     assert.ok(open.some((t) => t.screen === "shop_screen") && open.some((t) => t.screen === "timed_expeditions"));
     // The quests cannot be opened before they open: that tile is no control. The chapters can,
@@ -82,7 +88,7 @@ for (const language of ["en", "ru"]) {
     await reachChapterTwo(page);
     const tiles = await menuTiles(page);
     assert.ok(tiles.every((t) => t.heading === undefined), "no heading of what opens later");
-    for (const t of tiles) assert.deepEqual([t.closed, t.when, t.grey, t.control], [false, null, false, true], t.screen);
+    for (const t of tiles) assert.deepEqual([t.closed, t.when, t.grey, t.control, t.fits], [false, null, false, true, true], t.screen);
     const order = tiles.map((t) => t.screen);
     assert.ok(order.indexOf("core_chapters_part") < order.indexOf("shop_screen"), "the chapters back in their place");
     assert.ok(order.includes("shell_questpanel"));
