@@ -1,8 +1,12 @@
-// The menu as a player reads it: what can be used now first, what is not open yet at the end,
-// grey, each saying when it opens; a screen reached before its feature opens says so at its top.
-// In a fresh game and in one past the first chapter, in both languages.
+// The menu as a player reads it: what can be used now first, grouped, what makes the hero
+// stronger (the shop) at the top; what is not open yet at the end, grey, each saying when it
+// opens; a screen reached before its feature opens says so at its top. In a fresh game and in
+// one past the first chapter, in both languages.
 "use strict";
 const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const { test } = require("node:test");
 const h = require("./harness");
 
 const { obj, hooks } = h;
@@ -11,6 +15,29 @@ const journey = h.journeys({ moneyReads: "0" });
 const WHEN = { ru: "Откроется на 100-м этапе, в главе 2", en: "Opens at stage 100, in chapter 2" };
 const LATER = { ru: "ОТКРОЕТСЯ ПОЗЖЕ", en: "OPENS LATER" };
 const CLOSED_FIRST = ["core_chapters_part", "shell_questpanel"];  // closed in a fresh game, in the scene's order
+const GROUPS = {
+  ru: ["СТАТЬ СИЛЬНЕЕ", "СРАЖЕНИЯ", "НАГРАДЫ", "ИГРА"],
+  en: ["GROW STRONGER", "FIGHTS", "REWARDS", "GAME"],
+};
+
+// Each screen names its group: one without would sink to the last group unseen.
+test("every screen of the scene names one of the menu's groups", () => {
+  const dir = path.join(__dirname, "../../scene");
+  const screens = fs.readdirSync(dir).filter((f) => f.endsWith(".json"))
+    .flatMap((f) => JSON.parse(fs.readFileSync(path.join(dir, f), "utf8")).objects || []).filter((o) => o.screen);
+  assert.ok(screens.length > 20);
+  for (const o of screens) assert.ok(["grow", "fight", "rewards", "game"].includes(o.menuGroup), o.name);
+});
+
+// The headings and the screens under each, in order.
+function grouped(tiles) {
+  const out = [];
+  for (const t of tiles) {
+    if (t.heading !== undefined) out.push({ heading: t.heading, screens: [] });
+    else out[out.length - 1].screens.push(t);
+  }
+  return out;
+}
 
 // The menu's tiles in their order: the screen, whether it stands closed, its line of when it
 // opens, whether it is a control, whether its picture is grey and whether all it shows lies
@@ -56,11 +83,12 @@ for (const language of ["en", "ru"]) {
   journey(`a fresh game (${language}): the open screens first, the chapters and the quests last, grey, saying when they open`,
           { language }, async (page) => {
     const tiles = await menuTiles(page);
-    const at = tiles.findIndex((t) => t.heading !== undefined);
-    assert.ok(at > 10, "the heading of what opens later comes after the open screens");
-    assert.equal(tiles[at].heading, LATER[language]);
-    const open = tiles.slice(0, at);
-    const closed = tiles.slice(at + 1);
+    const groups = grouped(tiles);
+    assert.deepEqual(groups.map((g) => g.heading), [...GROUPS[language], LATER[language]],
+                     "the groups, then what opens later");
+    assert.equal(groups[0].screens[0].screen, "shop_screen", "the shop first");
+    const open = groups.slice(0, -1).flatMap((g) => g.screens);
+    const closed = groups[groups.length - 1].screens;
     assert.deepEqual(closed.map((t) => t.screen), CLOSED_FIRST, "closed: the chapters and the quests, at the end");
     for (const t of closed) {
       assert.equal(t.closed, true, t.screen);
@@ -86,12 +114,13 @@ for (const language of ["en", "ru"]) {
   journey(`past the first chapter (${language}): every screen open, the quests among them and opened from the menu`,
           { language }, async (page) => {
     await reachChapterTwo(page);
-    const tiles = await menuTiles(page);
-    assert.ok(tiles.every((t) => t.heading === undefined), "no heading of what opens later");
+    const groups = grouped(await menuTiles(page));
+    assert.deepEqual(groups.map((g) => g.heading), GROUPS[language], "no heading of what opens later");
+    const tiles = groups.flatMap((g) => g.screens);
     for (const t of tiles) assert.deepEqual([t.closed, t.when, t.grey, t.control, t.fits], [false, null, false, true, true], t.screen);
-    const order = tiles.map((t) => t.screen);
-    assert.ok(order.indexOf("core_chapters_part") < order.indexOf("shop_screen"), "the chapters back in their place");
-    assert.ok(order.includes("shell_questpanel"));
+    const under = (heading) => groups.find((g) => g.heading === heading).screens.map((t) => t.screen);
+    assert.ok(under(GROUPS[language][3]).includes("core_chapters_part"), "the chapters back in their group");
+    assert.ok(under(GROUPS[language][2]).includes("shell_questpanel"), "the quests among the rewards");
     // The quests' tile presses the quest tab as a finger would: the rules show the quests.
     await page.locator(`.launcher-item[data-screen="shell_questpanel"]`).tap();
     await page.locator(obj("shell_questpanel")).waitFor({ state: "visible", timeout: 5000 });

@@ -1,5 +1,6 @@
 // The page's navigation: the menu button and the launcher of every screen the rules allow (one
-// open at a time; what is not open yet at the end, with when it opens), the mute switch, Escape
+// open at a time; grouped, what makes the hero stronger first; what is not open yet at the end,
+// with when it opens), the mute switch, Escape
 // to close, and the settings' language choice.
 import { el } from "./renderer.js";
 import { sound } from "./sound.js";
@@ -125,11 +126,27 @@ function openerOf(s) {
   return b && renderer.visibleWithParents(b) ? b : null;
 }
 
+// The menu's groups, what makes the hero stronger first (a screen's "menuGroup" in the scene).
+const GROUPS = [
+  ["grow", "Стать сильнее", "Grow stronger"],
+  ["fight", "Сражения", "Fights"],
+  ["rewards", "Награды", "Rewards"],
+  ["game", "Игра", "Game"],
+];
+
+// Within a group by the scene's "menuRank" (the scene's order where two have none).
+const byRank = (a, b) => (a.def.menuRank ?? Infinity) - (b.def.menuRank ?? Infinity) || a.id - b.id;
+
 // What the menu lists: every screen the rules show, and the ones with an "opensAt" even before;
-// the open ones first, in the scene's order, then those not open yet.
+// the open ones first, by group and in the scene's order within one, then those not open yet.
 function menuScreens() {
   const listed = renderer.screens.filter((s) => s.shown || opensAt(s));
-  return { open: listed.filter(isOpen), closed: listed.filter((s) => !isOpen(s)) };
+  const open = listed.filter(isOpen);
+  return {
+    groups: GROUPS.map(([id, ru, en]) => ({ id, title: T(ru, en), screens: open.filter((s) => (s.def.menuGroup || "game") === id).sort(byRank) }))
+                  .filter((grp) => grp.screens.length),
+    closed: listed.filter((s) => !isOpen(s)),
+  };
 }
 
 // A tile of the menu. One whose screen cannot open yet (the rules show it only once its feature
@@ -154,10 +171,12 @@ function tile(s, closed) {
 function openLauncher() {
   launcher.textContent = "";
   const close = el("button", "q-close", null, { type: "button", "aria-label": T("Закрыть", "Close"), onclick: closeLauncher });
-  const { open, closed } = menuScreens();
-  const items = open.map((s) => tile(s, false));
+  const { groups, closed } = menuScreens();
+  const items = [];
+  for (const grp of groups)
+    items.push(el("h3", "launcher-head", grp.title, { "data-group": grp.id }), ...grp.screens.map((s) => tile(s, false)));
   if (closed.length)
-    items.push(el("h3", "launcher-later", T("Откроется позже", "Opens later")), ...closed.map((s) => tile(s, true)));
+    items.push(el("h3", "launcher-head launcher-later", T("Откроется позже", "Opens later")), ...closed.map((s) => tile(s, true)));
   launcher.append(el("header", "q-screen-head", null, null, [el("h2", "q-screen-title", T("Квирендал", "Quirendal")), close]),
                   el("div", "launcher-grid", null, null,
                      items.length ? items : [el("p", "launcher-empty", T("Пока здесь пусто.", "Nothing here yet."))]));
