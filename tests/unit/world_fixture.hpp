@@ -82,14 +82,19 @@ inline int32_t objectId(WorldFixture& f, std::string_view object) {
   if (id < 0) throw std::runtime_error("no scene object " + std::string(object));
   return id;
 }
-// What the player sees: the object and every panel it sits in are shown.
+// What the player sees: the object and every panel it sits in are shown (the World's own rule).
 inline bool visible(WorldFixture& f, std::string_view object) {
-  const Scene& s = f.world().scene();
+  return f.world().reachable(objectId(f, object));
+}
+// Shows the object and every panel around it, as the screen that holds it does when it opens
+// (the boss's loot after a win, the settings' language panel).
+inline void reveal(WorldFixture& f, std::string_view object) {
+  Scene& s = f.world().scene();
   for (int32_t id = objectId(f, object); id >= 0;) {
-    if (!s.shown(id)) return false;
-    id = s.find(s.source().objects[static_cast<size_t>(id)].parent);
+    s.setShown(id, true);
+    const std::string& parent = s.source().objects[static_cast<size_t>(id)].parent;
+    id = parent.empty() ? -1 : objectId(f, parent);
   }
-  return true;
 }
 
 }  // namespace quir
