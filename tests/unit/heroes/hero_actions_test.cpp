@@ -54,13 +54,13 @@ TEST(HeroLevelUp, EachHeroLevelsOnlyPastItsGate) {
     giveMasksAndMushrooms(f, 10, 10);
     if (g.component) {
       counter(f, at(g.component, g.name)) = g.opens - 1;
-      press(f, n.levelUp());
+      call(f, n.levelUp());
       EXPECT_EQ(counter(f, n.level()), 1) << "gate closed";
       EXPECT_EQ(f.get<Game>().bones, 10);
       counter(f, at(g.component, g.name)) = g.opens;
     }
     const int32_t damage = f.get<Game>().damage;
-    press(f, n.levelUp());
+    call(f, n.levelUp());
     EXPECT_EQ(counter(f, n.level()), 2);
     EXPECT_EQ(f.get<Game>().bones, 5);
     EXPECT_EQ(f.get<Game>().bolt, 5);
@@ -83,7 +83,7 @@ TEST(HeroLevelUp, NeedsFiveMasksAndFiveMushrooms) {
                  " mushrooms");
     WorldFixture f;
     giveMasksAndMushrooms(f, c.masks, c.mushrooms);
-    press(f, "lvlupnerith.OnClick");
+    call(f, "lvlupnerith.OnClick");
     EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), c.level);
     const bool paid = c.level == 2;
     EXPECT_EQ(f.get<Game>().bones, paid ? 0 : c.masks);
@@ -96,11 +96,11 @@ TEST(HeroLevelUp, TheHandlerRaisesAnyLevelAndStopsAtTheLimit) {
   WorldFixture f;
   giveMasksAndMushrooms(f, 10, 10);
   counter(f, "molitwaone.lvlnerith") = 60;
-  press(f, "lvlupnerith.OnClick");
+  call(f, "lvlupnerith.OnClick");
   EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), 61);
   counter(f, "molitwaone.lvlnerith") = std::numeric_limits<int32_t>::max();
   f.get<Game>().damage = std::numeric_limits<int32_t>::max() - 1;
-  press(f, "lvlupnerith.OnClick");
+  call(f, "lvlupnerith.OnClick");
   EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(f.get<Game>().damage, std::numeric_limits<int32_t>::max());
 }
@@ -128,7 +128,7 @@ TEST(HeroAscension, TakesLevelsTwentyAndFortyOnlyWithSoulsAndVella) {
     f.get<Game>().money = c.vella;
     object(f, "Barcorvel.upp").show();
     object(f, "Barcorvel.upp2").show();
-    press(f, "Barcorvel.OnClick");
+    call(f, "Barcorvel.OnClick");
     const bool ascended = c.newLevel != c.level;
     const int32_t souls = c.level == 20 ? 1 : 5;
     const int32_t vella = c.level == 20 ? 5000 : 200000;
@@ -147,13 +147,13 @@ TEST(HeroSoulSale, OneSoulForThreeCrystals) {
   for (const HeroNames& n : kHeroes) {
     SCOPED_TRACE(n.key);
     WorldFixture f;
-    press(f, n.sale());
+    call(f, n.sale());
     EXPECT_EQ(f.get<Game>().crystall, 0) << "no soul, no sale";
     counter(f, n.souls()) = 1;
-    press(f, n.sale());
+    call(f, n.sale());
     EXPECT_EQ(counter(f, n.souls()), 0);
     EXPECT_EQ(f.get<Game>().crystall, 3);
-    press(f, n.sale());
+    call(f, n.sale());
     EXPECT_EQ(f.get<Game>().crystall, 3);
   }
 }

@@ -92,7 +92,7 @@ TEST(Prayers, EveryBoundaryOfEveryTableWinsItsHero) {
         auto expected = roster(f);
         f.force({rolled});
         f.world().scene().clearJournal();
-        press(f, at(r.prayer, "OnClick"));
+        call(f, at(r.prayer, "OnClick"));
         expectPaid(f, r, 0);
         const int32_t roll = counter(f, at(r.prayer, "randommol"));
         if (!r.souls) {
@@ -129,12 +129,12 @@ TEST(Prayers, WithoutCrystalsAPressOnlyClearsTheLastResult) {
     WorldFixture f;
     f.get<Game>().crystall = 49;
     f.force({40, 40});  // the second press finds 24 crystals
-    press(f, at(prayer, "OnClick"));
+    call(f, at(prayer, "OnClick"));
     ASSERT_TRUE(shown(f, at(prayer, "wendral2")) || shown(f, at(prayer, "wendral3")));
     const auto before = roster(f);
     counter(f, "molitwaone.questseychas") = 18;
     f.world().scene().clearJournal();
-    press(f, at(prayer, "OnClick"));
+    call(f, at(prayer, "OnClick"));
     EXPECT_EQ(f.get<Game>().crystall, 24);
     EXPECT_EQ(counter(f, "ac1.ach1prisiw"), 1);
     EXPECT_EQ(f.random.forcedLeft(), 1u) << "no draw";
@@ -159,7 +159,7 @@ TEST(Prayers, APrayerDuringStoryStepEighteenCountsWhateverTheRoll) {
     f.get<Game>().crystall = 25;
     counter(f, "molitwaone.questseychas") = c.step;
     f.force({c.roll});
-    press(f, at(c.prayer, "OnClick"));
+    call(f, at(c.prayer, "OnClick"));
     EXPECT_EQ(counter(f, "molitwaone.sdelanamolitwa"), c.mark);
   }
 }
@@ -170,24 +170,24 @@ TEST(Prayers, PrayerOneLeavesVardunsResultUpUntilHisNextWin) {
   WorldFixture f;
   f.get<Game>().crystall = 100;
   f.force({95, 45, 10, 99});
-  press(f, "molitwaone.OnClick");
+  call(f, "molitwaone.OnClick");
   EXPECT_TRUE(shown(f, "molitwaone.wendralvardun"));
   EXPECT_TRUE(shown(f, "molitwaone.wipmaterialvardun"));
   EXPECT_EQ(counter(f, "molitwaone.countvardun"), 0);
 
-  press(f, "molitwaone.OnClick");  // Seffa
+  call(f, "molitwaone.OnClick");  // Seffa
   EXPECT_TRUE(shown(f, "molitwaone.wendral2"));
   EXPECT_TRUE(shown(f, "molitwaone.wipalseffa"));
   EXPECT_TRUE(shown(f, "molitwaone.wendralvardun"));
   EXPECT_TRUE(shown(f, "molitwaone.wipmaterialvardun"));
 
-  press(f, "molitwaone.OnClick");  // Wendral
+  call(f, "molitwaone.OnClick");  // Wendral
   EXPECT_TRUE(shown(f, "molitwaone.wendralwendral"));
   EXPECT_TRUE(shown(f, "molitwaone.wipalwendral"));
   EXPECT_FALSE(shown(f, "molitwaone.wendral2"));
   EXPECT_FALSE(shown(f, "molitwaone.wipalseffa"));
 
-  press(f, "molitwaone.OnClick");  // Vardun again: a soul
+  call(f, "molitwaone.OnClick");  // Vardun again: a soul
   EXPECT_EQ(counter(f, "molitwaone.countvardun"), 1);
   EXPECT_TRUE(shown(f, "molitwaone.wipaltochnovardun"));
   EXPECT_FALSE(shown(f, "molitwaone.wipmaterialvardun"));
@@ -202,7 +202,7 @@ TEST(Prayers, AnOwnedFlagOutsideZeroAndOneWinsNothing) {
   f.get<Game>().crystall = 25;
   counter(f, "molitwaone.pimsyone") = 7;
   f.force({98});
-  press(f, "molitwatwo.OnClick");
+  call(f, "molitwatwo.OnClick");
   EXPECT_EQ(f.get<Game>().crystall, 0);
   EXPECT_EQ(counter(f, "molitwaone.pimsyone"), 7);
   EXPECT_EQ(counter(f, "molitwaone.countpimsy"), 0);
@@ -216,7 +216,7 @@ TEST(Prayers, SoulsAndThePrayerCountStopAtTheLimit) {
   counter(f, "molitwaone.countseffa") = std::numeric_limits<int32_t>::max();
   counter(f, "ac1.ach1prisiw") = std::numeric_limits<int32_t>::max();
   f.force({40});
-  press(f, "molitwaone.OnClick");
+  call(f, "molitwaone.OnClick");
   EXPECT_EQ(counter(f, "molitwaone.countseffa"), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(counter(f, "ac1.ach1prisiw"), std::numeric_limits<int32_t>::max());
 }

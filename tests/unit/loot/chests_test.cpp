@@ -120,7 +120,7 @@ TEST(Chests, EveryButtonOpensFromStockThenForCrystalsInTheSameTap) {
     const bool common = std::string_view(c.opener) == "openloot1";
     (common ? g.chest_ob : g.chest_elite) = c.stock;
     g.crystall = c.crystals;
-    press(f, at(c.opener, "OnClick"));
+    call(f, at(c.opener, "OnClick"));
     EXPECT_EQ(f.get<openloot1>().open_count, c.opened);
     EXPECT_EQ(common ? g.chest_ob : g.chest_elite, c.stockAfter);
     EXPECT_EQ(g.crystall, c.crystalsAfter);

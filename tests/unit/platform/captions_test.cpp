@@ -188,7 +188,7 @@ TEST(Captions, PrayerChancesAgreeWithTheRolls) {
       int32_t before[kHeroCount];
       for (int h = 0; h < kHeroCount; ++h) before[h] = roster.*kHeroes[h].souls;
       f.force({roll});
-      press(f, handlers[p - 1]);
+      call(f, handlers[p - 1]);
       for (int h = 0; h < kHeroCount; ++h) {
         const bool won = roster.*kHeroes[h].souls != before[h] ||
                          (kHeroes[h].owned && roster.*kHeroes[h].owned == 1);
@@ -295,7 +295,7 @@ TEST(Captions, PricesInsideTheRulesAgreeWithWhatAPressTakes) {
     std::vector<int64_t> before;
     for (const char* cur : c.currencies) before.push_back(counter(f, cur) = kPlenty);
     if (c.prepare) c.prepare(f);
-    press(f, o->presses[0]);
+    call(f, o->presses[0]);
     std::vector<int64_t> moved;
     for (size_t i = 0; i < c.currencies.size(); ++i) {
       const int64_t now = counter(f, c.currencies[i]);

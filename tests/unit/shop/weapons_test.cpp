@@ -55,13 +55,13 @@ TEST(WeaponShop, EachItemSellsForItsPriceAndGrows) {
     int32_t& stock = counter(f, at("Game", it.currency));
     int32_t& level = counter(f, at(it.component, it.level));
     stock = it.first + it.second;
-    press(f, at(it.component, "OnClick"));
+    call(f, at(it.component, "OnClick"));
     EXPECT_EQ(stock, it.second);
     EXPECT_EQ(counter(f, at("Game", it.price)), it.second);
     EXPECT_EQ(level, 1);
     EXPECT_EQ(g.damage, 1 + it.damage);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, it.damageSec);
-    press(f, at(it.component, "OnClick"));
+    call(f, at(it.component, "OnClick"));
     EXPECT_EQ(stock, 0);
     EXPECT_EQ(level, 2);
     EXPECT_EQ(g.damage, 1 + 2 * it.damage);
@@ -76,7 +76,7 @@ TEST(WeaponShop, StockShortOfThePriceChangesNothing) {
     // The other currency is plentiful: it must not pay.
     f.get<Game>().money = it.currency[0] == 'm' ? it.first - 1 : kMax;
     f.get<Game>().crystall = it.currency[0] == 'c' ? it.first - 1 : kMax;
-    press(f, at(it.component, "OnClick"));
+    call(f, at(it.component, "OnClick"));
     EXPECT_EQ(counter(f, at("Game", it.currency)), it.first - 1);
     EXPECT_EQ(counter(f, at("Game", it.price)), it.first);
     EXPECT_EQ(counter(f, at(it.component, it.level)), 0);
@@ -244,7 +244,7 @@ TEST(WeaponShop, DamageLevelAndDamagePerSecondSaturate) {
 
 TEST(WeaponShop, ItemsOneToTenAndFifteenToNineteenPlayTheirSound) {
   WorldFixture f;
-  press(f, "buy8crys.PlayAudio");
+  call(f, "buy8crys.PlayAudio");
   ASSERT_EQ(f.world().scene().sounds().size(), 1u);
   EXPECT_EQ(f.world().scene().sounds()[0].component, "buy8crys");
   for (const char* silent : {"buy11", "buy12", "buy13", "buy14"})
