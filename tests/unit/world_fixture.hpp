@@ -89,6 +89,15 @@ class WorldFixture : public HeadlessPlatform {
   std::unique_ptr<World> world_;
 };
 
+// A table row's name as a named case's name (letters, digits and '_' only), for the name
+// generator of INSTANTIATE_TEST_SUITE_P: a failing row then names itself.
+inline std::string caseName(std::string_view row) {
+  std::string name(row);
+  for (char& c : name)
+    if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9')) c = '_';
+  return name;
+}
+
 // Names as the scene, the records and the runner write them: "buy15.levelitem15", "Game.units[3]".
 // A name that does not resolve fails on the caller's line and ends the test.
 inline std::string at(std::string_view component, std::string_view member) {

@@ -45,33 +45,51 @@ void giveMasksAndMushrooms(WorldFixture& f, int32_t masks, int32_t mushrooms) {
   f.get<Game>().bolt = mushrooms;
 }
 
-TEST(HeroLevelUp, EachHeroLevelsOnlyPastItsGate) {
-  for (size_t h = 0; h < std::size(kHeroes); ++h) {
-    const HeroNames& n = kHeroes[h];
-    const Gate& g = kGates[h];
-    SCOPED_TRACE(n.key);
-    WorldFixture f;
-    giveMasksAndMushrooms(f, 10, 10);
-    if (g.component) {
-      counter(f, at(g.component, g.name)) = g.opens - 1;
-      call(f, n.levelUp());
-      EXPECT_EQ(counter(f, n.level()), 1) << "gate closed";
-      EXPECT_EQ(f.get<Game>().bones, 10);
-      counter(f, at(g.component, g.name)) = g.opens;
-    }
-    const int32_t damage = f.get<Game>().damage;
+// Each hero of the table, a case of its own, by its place in the roster.
+class EachHero : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(EachHero, LevelsOnlyPastItsGate) {
+  const size_t h = GetParam();
+  const HeroNames& n = kHeroes[h];
+  const Gate& g = kGates[h];
+  WorldFixture f;
+  giveMasksAndMushrooms(f, 10, 10);
+  if (g.component) {
+    counter(f, at(g.component, g.name)) = g.opens - 1;
     call(f, n.levelUp());
-    EXPECT_EQ(counter(f, n.level()), 2);
-    EXPECT_EQ(f.get<Game>().bones, 5);
-    EXPECT_EQ(f.get<Game>().bolt, 5);
-    EXPECT_EQ(f.get<Game>().damage, damage + 40);
-    EXPECT_EQ(f.get<passivedamage>().damage_sec, 30);
-    for (const HeroNames& other : kHeroes) {
-      if (&other == &n) continue;
-      EXPECT_EQ(counter(f, other.level()), 1) << other.key;
-    }
+    EXPECT_EQ(counter(f, n.level()), 1) << "gate closed";
+    EXPECT_EQ(f.get<Game>().bones, 10);
+    counter(f, at(g.component, g.name)) = g.opens;
+  }
+  const int32_t damage = f.get<Game>().damage;
+  call(f, n.levelUp());
+  EXPECT_EQ(counter(f, n.level()), 2);
+  EXPECT_EQ(f.get<Game>().bones, 5);
+  EXPECT_EQ(f.get<Game>().bolt, 5);
+  EXPECT_EQ(f.get<Game>().damage, damage + 40);
+  EXPECT_EQ(f.get<passivedamage>().damage_sec, 30);
+  for (const HeroNames& other : kHeroes) {
+    if (&other == &n) continue;
+    EXPECT_EQ(counter(f, other.level()), 1) << other.key;
   }
 }
+
+// Ascensions and sales look only at the level, souls and vella: Corvel need not be unlocked.
+TEST_P(EachHero, SellsOneSoulForThreeCrystals) {
+  const HeroNames& n = kHeroes[GetParam()];
+  WorldFixture f;
+  call(f, n.sale());
+  EXPECT_EQ(f.get<Game>().crystall, 0) << "no soul, no sale";
+  counter(f, n.souls()) = 1;
+  call(f, n.sale());
+  EXPECT_EQ(counter(f, n.souls()), 0);
+  EXPECT_EQ(f.get<Game>().crystall, 3);
+  call(f, n.sale());
+  EXPECT_EQ(f.get<Game>().crystall, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, EachHero, ::testing::Range(size_t{0}, std::size(kHeroes)),
+                         [](const auto& row) { return caseName(kHeroes[row.param].key); });
 
 TEST(HeroLevelUp, NeedsFiveMasksAndFiveMushrooms) {
   struct Case {
@@ -139,22 +157,6 @@ TEST(HeroAscension, TakesLevelsTwentyAndFortyOnlyWithSoulsAndVella) {
     EXPECT_EQ(f.get<passivedamage>().damage_sec, c.perSecondAdded);
     EXPECT_EQ(shown(f, "Barcorvel.upp"), !(c.control && std::string(c.control) == "upp"));
     EXPECT_EQ(shown(f, "Barcorvel.upp2"), !(c.control && std::string(c.control) == "upp2"));
-  }
-}
-
-// Ascensions and sales look only at the level, souls and vella: Corvel need not be unlocked.
-TEST(HeroSoulSale, OneSoulForThreeCrystals) {
-  for (const HeroNames& n : kHeroes) {
-    SCOPED_TRACE(n.key);
-    WorldFixture f;
-    call(f, n.sale());
-    EXPECT_EQ(f.get<Game>().crystall, 0) << "no soul, no sale";
-    counter(f, n.souls()) = 1;
-    call(f, n.sale());
-    EXPECT_EQ(counter(f, n.souls()), 0);
-    EXPECT_EQ(f.get<Game>().crystall, 3);
-    call(f, n.sale());
-    EXPECT_EQ(f.get<Game>().crystall, 3);
   }
 }
 
