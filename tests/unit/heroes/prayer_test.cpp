@@ -79,49 +79,67 @@ void expectPaid(WorldFixture& f, const Outcome& r, int32_t crystalsLeft) {
   EXPECT_EQ(plays[0].animation, "tavikwendral");
 }
 
-TEST(Prayers, EveryBoundaryOfEveryTableWinsItsHero) {
-  for (const Outcome& r : kOutcomes) {
-    for (const int32_t rolled : r.rolls) {
-      SCOPED_TRACE(std::string(r.prayer) + " roll " + std::to_string(rolled));
-      for (const bool secondCopy : {false, true}) {
-        if (secondCopy && !r.owned) continue;
-        SCOPED_TRACE(secondCopy ? "later copy" : "first copy");
-        WorldFixture f;
-        if (secondCopy) counter(f, at("molitwaone", r.owned)) = 1;
-        f.get<Game>().crystall = 25;
-        auto expected = roster(f);
-        f.force({rolled});
-        f.world().scene().clearJournal();
-        call(f, at(r.prayer, "OnClick"));
-        expectPaid(f, r, 0);
-        const int32_t roll = counter(f, at(r.prayer, "randommol"));
-        if (!r.souls) {
-          EXPECT_EQ(roll, rolled) << "nothing won keeps the roll";
-          EXPECT_EQ(roster(f), expected);
-          for (const char* s : {"wendral1", "wendral2", "wendral3", "wendral4"})
-            EXPECT_FALSE(shown(f, at(r.prayer, s))) << s;
-          continue;
-        }
-        EXPECT_EQ(roll, 0);
-        EXPECT_TRUE(shown(f, at(r.prayer, r.splash)));
-        const bool unlocks = r.owned && !secondCopy;
-        if (unlocks) {
-          expected[r.owned] = 1;
-          EXPECT_EQ(counter(f, at("Game", r.premium)), 1);
-          EXPECT_TRUE(shown(f, at(r.prayer, r.unlocked)));
-          EXPECT_FALSE(shown(f, at(r.prayer, r.soulWon)));
-        } else {
-          expected[r.souls] += 1;
-          EXPECT_TRUE(shown(f, at(r.prayer, r.soulWon)));
-          if (r.unlocked) {
-            EXPECT_FALSE(shown(f, at(r.prayer, r.unlocked)));
-          }
-        }
-        EXPECT_EQ(roster(f), expected);
-      }
+// One boundary roll of one table, for the first copy of its hero or (rare heroes) a later one.
+struct PrayerRoll {
+  const Outcome* outcome;
+  int32_t rolled;
+  bool secondCopy;
+};
+std::vector<PrayerRoll> prayerRolls() {
+  std::vector<PrayerRoll> out;
+  for (const Outcome& r : kOutcomes)
+    for (const int32_t rolled : r.rolls)
+      for (const bool secondCopy : {false, true})
+        if (!secondCopy || r.owned) out.push_back({&r, rolled, secondCopy});
+  return out;
+}
+class PrayerBoundary : public ::testing::TestWithParam<PrayerRoll> {};
+
+TEST_P(PrayerBoundary, WinsItsHero) {
+  const Outcome& r = *GetParam().outcome;
+  const int32_t rolled = GetParam().rolled;
+  const bool secondCopy = GetParam().secondCopy;
+  WorldFixture f;
+  if (secondCopy) counter(f, at("molitwaone", r.owned)) = 1;
+  f.get<Game>().crystall = 25;
+  auto expected = roster(f);
+  f.force({rolled});
+  f.world().scene().clearJournal();
+  call(f, at(r.prayer, "OnClick"));
+  expectPaid(f, r, 0);
+  const int32_t roll = counter(f, at(r.prayer, "randommol"));
+  if (!r.souls) {
+    EXPECT_EQ(roll, rolled) << "nothing won keeps the roll";
+    EXPECT_EQ(roster(f), expected);
+    for (const char* s : {"wendral1", "wendral2", "wendral3", "wendral4"})
+      EXPECT_FALSE(shown(f, at(r.prayer, s))) << s;
+    return;
+  }
+  EXPECT_EQ(roll, 0);
+  EXPECT_TRUE(shown(f, at(r.prayer, r.splash)));
+  const bool unlocks = r.owned && !secondCopy;
+  if (unlocks) {
+    expected[r.owned] = 1;
+    EXPECT_EQ(counter(f, at("Game", r.premium)), 1);
+    EXPECT_TRUE(shown(f, at(r.prayer, r.unlocked)));
+    EXPECT_FALSE(shown(f, at(r.prayer, r.soulWon)));
+  } else {
+    expected[r.souls] += 1;
+    EXPECT_TRUE(shown(f, at(r.prayer, r.soulWon)));
+    if (r.unlocked) {
+      EXPECT_FALSE(shown(f, at(r.prayer, r.unlocked)));
     }
   }
+  EXPECT_EQ(roster(f), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Prayers, PrayerBoundary, ::testing::ValuesIn(prayerRolls()),
+                         [](const auto& row) {
+                           const PrayerRoll& c = row.param;
+                           return caseName(std::string(c.outcome->prayer) + "_roll" +
+                                           std::to_string(c.rolled) +
+                                           (c.secondCopy ? "_later_copy" : "_first_copy"));
+                         });
 
 TEST(Prayers, WithoutCrystalsAPressOnlyClearsTheLastResult) {
   for (const char* prayer : {"molitwaone", "molitwatwo", "molitwathree", "molitwafo"}) {
