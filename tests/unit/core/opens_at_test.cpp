@@ -87,7 +87,7 @@ TEST(OpensAt, EachScreenNotOpenYetSaysWhenTheRulesOpenIt) {
       // The quest tab shows the quests only from the second chapter on (before, a notice).
       {"shell_questpanel",
        [](Battle& f) {
-         press(f, "questopen.OnClick");
+         call(f, "questopen.OnClick");
          return shown(f, "questopen.questpanel");
        }},
       // The chapter switches: the second chapter's is the first that can be chosen.
