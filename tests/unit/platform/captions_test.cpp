@@ -510,7 +510,7 @@ MergeResult pressMerge(const SceneSource& source, const Merge& m) {
   const int32_t targets = counter(f, itemCounter(m.hat, m.from + 1));
   const ObjectDef& button = sceneObject(source, m.button);
   EXPECT_EQ(button.presses.size(), 1u);
-  press(f, button.presses[0]);
+  call(f, button.presses[0]);
   EXPECT_EQ(counter(f, itemCounter(m.hat, m.from + 1)), targets + 1) << m.button << " made nothing";
   EXPECT_EQ(counter(f, itemOwned(m.hat, m.from + 1)), 1) << m.button;
   std::vector<int64_t> off = moved.since(f);
@@ -538,7 +538,7 @@ TEST(Captions, ForgeLinesAgreeWithWhatItMakes) {
     counter(f, "Game.shemchug") = kPlenty;
     f.step();
     const Moved moved(f, {"Game.damage"});
-    press(f, sceneObject(source, "forge_crown").presses[0]);
+    call(f, sceneObject(source, "forge_crown").presses[0]);
     EXPECT_EQ(counter(f, "openloot1.counthat6"), 1);
     expectStates(sceneObject(source, "forge_crown_about"), {moved.since(f)[0], 6});
   }
@@ -619,14 +619,14 @@ TEST(Captions, LevelRewardsAgreeWithWhatTheTracksPay) {
     // Every lower level paid first, so that what moves is this level's alone.
     counter(f, "Game.tek_lvl") = r.level - 1;
     f.step();
-    press(f, claim);
+    call(f, claim);
     f.step();
     const Moved moved(f, watched);
     counter(f, "Game.tek_lvl") = r.level;
     f.step();
     const std::vector<int64_t> byItself = moved.since(f);
     const bool atOnce = byItself != std::vector<int64_t>(watched.size(), 0);
-    press(f, claim);
+    call(f, claim);
     const std::vector<int64_t> paid = moved.since(f);
     std::vector<int64_t> stated{r.level};
     for (size_t i = 0; i < watched.size(); ++i) {
@@ -696,12 +696,12 @@ TEST(Captions, QuestsAgreeWithTheChain) {
       need = n[r.lead.size()];
       stated.push_back(need);
       counter(f, r.need) = static_cast<int32_t>(need - 1);
-      press(f, "quest1.OnClick");
+      call(f, "quest1.OnClick");
       EXPECT_EQ(counter(f, "quest1.tek_quest"), r.quest) << "done one short of " << need;
     }
     counter(f, r.need) = static_cast<int32_t>(need);
     const Moved moved(f, rewards);
-    press(f, "quest1.OnClick");
+    call(f, "quest1.OnClick");
     EXPECT_GT(counter(f, "quest1.tek_quest"), r.quest) << "not done at " << need;
     const std::vector<int64_t> paid = moved.since(f);
     if (r.handedIn) {
