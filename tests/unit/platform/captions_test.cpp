@@ -589,137 +589,150 @@ TEST(Captions, HatsAndPendantsSayHowTheyAreHadAndWhatTheyGive) {
 }
 
 // Each level reward's line: its level and what the level pays, on the claim or by itself.
-TEST(Captions, LevelRewardsAgreeWithWhatTheTracksPay) {
-  const struct {
-    int32_t level;
-    bool premium;
-    std::vector<const char*> pays;  // in the line's order
-  } rows[] = {
-      {2, false, {"Game.chest_ob"}},         {3, false, {"kolotitbossa.energy"}},
-      {4, false, {"Game.chest_elite"}},      {5, false, {"Game.damage"}},
-      {6, false, {"Game.craftitemone"}},     {8, false, {"Game.chest_elite"}},
-      {10, false, {"Game.chest_ob"}},        {12, false, {"kolotitbossa.energy"}},
-      {14, false, {"Game.chest_elite"}},     {16, false, {"Game.chest_elite"}},
-      {18, false, {"Game.chest_elite"}},     {20, false, {"Game.chest_elite"}},
-      {2, true, {"Game.chest_elite"}},       {3, true, {"kolotitbossa.energy"}},
-      {4, true, {"Game.chest_elite"}},       {5, true, {"Game.chest_elite", "Game.crystall"}},
-      {6, true, {"Game.craftitemone"}},      {8, true, {"Game.chest_elite"}},
-  };
-  const std::vector<const char*> watched = {"Game.chest_ob",  "Game.chest_elite",
+struct LevelRewardRow {
+  int32_t level;
+  bool premium;
+  std::vector<const char*> pays;  // in the line's order
+};
+const LevelRewardRow kLevelRewardRows[] = {
+    {2, false, {"Game.chest_ob"}},         {3, false, {"kolotitbossa.energy"}},
+    {4, false, {"Game.chest_elite"}},      {5, false, {"Game.damage"}},
+    {6, false, {"Game.craftitemone"}},     {8, false, {"Game.chest_elite"}},
+    {10, false, {"Game.chest_ob"}},        {12, false, {"kolotitbossa.energy"}},
+    {14, false, {"Game.chest_elite"}},     {16, false, {"Game.chest_elite"}},
+    {18, false, {"Game.chest_elite"}},     {20, false, {"Game.chest_elite"}},
+    {2, true, {"Game.chest_elite"}},       {3, true, {"kolotitbossa.energy"}},
+    {4, true, {"Game.chest_elite"}},       {5, true, {"Game.chest_elite", "Game.crystall"}},
+    {6, true, {"Game.craftitemone"}},      {8, true, {"Game.chest_elite"}},
+};
+
+class LevelRewardLine : public ::testing::TestWithParam<LevelRewardRow> {};
+
+TEST_P(LevelRewardLine, AgreesWithWhatTheTrackPays) {
+  const std::vector<const char*> watched = {"Game.chest_ob", "Game.chest_elite",
                                             "kolotitbossa.energy", "Game.crystall",
-                                            "Game.damage",    "Game.craftitemone"};
-  const SceneSource source = loadSceneSource();
-  for (const auto& r : rows) {
-    const std::string track = r.premium ? "premium" : "standard";
-    const std::string name = "progress_track_" + track + "_lvl" + str(r.level);
-    SCOPED_TRACE(name);
-    WorldFixture f;
-    if (r.premium) counter(f, "Game.premium") = 1;
-    const std::string claim = r.premium ? "lvl2prem.OnClick" : "lvl2rew.OnClick";
-    // Every lower level paid first, so that what moves is this level's alone.
-    counter(f, "Game.tek_lvl") = r.level - 1;
-    f.step();
-    call(f, claim);
-    f.step();
-    const Moved moved(f, watched);
-    counter(f, "Game.tek_lvl") = r.level;
-    f.step();
-    const std::vector<int64_t> byItself = moved.since(f);
-    const bool atOnce = byItself != std::vector<int64_t>(watched.size(), 0);
-    call(f, claim);
-    const std::vector<int64_t> paid = moved.since(f);
-    std::vector<int64_t> stated{r.level};
-    for (size_t i = 0; i < watched.size(); ++i) {
-      const bool named = std::find_if(r.pays.begin(), r.pays.end(), [&](const char* p) {
-                           return std::string_view(p) == watched[i];
-                         }) != r.pays.end();
-      if (!named) {
-        EXPECT_EQ(paid[i], 0) << watched[i] << " moved, the line does not say so";
-      }
+                                            "Game.damage", "Game.craftitemone"};
+  static const SceneSource source = loadSceneSource();
+  const LevelRewardRow& r = GetParam();
+  const std::string track = r.premium ? "premium" : "standard";
+  const std::string name = "progress_track_" + track + "_lvl" + str(r.level);
+  WorldFixture f;
+  if (r.premium) counter(f, "Game.premium") = 1;
+  const std::string claim = r.premium ? "lvl2prem.OnClick" : "lvl2rew.OnClick";
+  // Every lower level paid first, so that what moves is this level's alone.
+  counter(f, "Game.tek_lvl") = r.level - 1;
+  f.step();
+  call(f, claim);
+  f.step();
+  const Moved moved(f, watched);
+  counter(f, "Game.tek_lvl") = r.level;
+  f.step();
+  const std::vector<int64_t> byItself = moved.since(f);
+  const bool atOnce = byItself != std::vector<int64_t>(watched.size(), 0);
+  call(f, claim);
+  const std::vector<int64_t> paid = moved.since(f);
+  std::vector<int64_t> stated{r.level};
+  for (size_t i = 0; i < watched.size(); ++i) {
+    const bool named = std::find_if(r.pays.begin(), r.pays.end(), [&](const char* p) {
+                         return std::string_view(p) == watched[i];
+                       }) != r.pays.end();
+    if (!named) {
+      EXPECT_EQ(paid[i], 0) << watched[i] << " moved, the line does not say so";
     }
-    for (const char* p : r.pays)
-      for (size_t i = 0; i < watched.size(); ++i)
-        if (std::string_view(p) == watched[i]) stated.push_back(paid[i]);
-    const ObjectDef& o = sceneObject(source, name);
-    expectStates(o, stated);
-    EXPECT_EQ(o.en.find("at once") != std::string::npos, atOnce) << o.en;
-    EXPECT_EQ(o.ru.find("сразу") != std::string::npos, atOnce) << o.ru;
   }
+  for (const char* p : r.pays)
+    for (size_t i = 0; i < watched.size(); ++i)
+      if (std::string_view(p) == watched[i]) stated.push_back(paid[i]);
+  const ObjectDef& o = sceneObject(source, name);
+  expectStates(o, stated);
+  EXPECT_EQ(o.en.find("at once") != std::string::npos, atOnce) << o.en;
+  EXPECT_EQ(o.ru.find("сразу") != std::string::npos, atOnce) << o.ru;
 }
+
+INSTANTIATE_TEST_SUITE_P(Captions, LevelRewardLine, ::testing::ValuesIn(kLevelRewardRows),
+                         [](const auto& row) {
+                           return std::string(row.param.premium ? "premium" : "standard") +
+                                  "_lvl" + str(row.param.level);
+                         });
 
 // Each quest's line: what it needs (a threshold pressed one short and then met) and what it
 // pays, in the line's order.
-TEST(Captions, QuestsAgreeWithTheChain) {
-  const struct {
-    int32_t quest;
-    const char* need;  // the counter the quest waits for
-    bool threshold;    // the line states the figure the counter must reach; else a flag
-    bool handedIn;     // the quest takes that figure away
-    std::vector<const char*> pays;
-    std::vector<int64_t> lead = {};  // figures named before the need (a stake, a weapon)
-  } rows[] = {
-      {1, "Game.bones", true, true, {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
-      {2, "quest1.killtoxic", false, false,
-       {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
-      {3, "sprite2buy.skin2active", false, false,
-       {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
-      {4, "Game.shemchug", true, true, {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
-      {5, "Game.crystall", true, true, {"passivedamage.damage_sec"}},
-      {6, "Game.damage", true, false, {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
-      {7, "Game.glawa", true, false, {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
-      {8, "quest1.casinoate", false, false,
-       {"Game.money", "Game.crystall", "quest1.blue_crystall"}, {kTables[3].stake}},
-      {9, "spellbuy2.levelmoneylopata", true, false,
-       {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
-      {10, "Game.crystall", true, true, {"passivedamage.damage_sec"}},
-      {12, "buy15.levelitem15", false, false,
-       {"Game.money", "Game.crystall", "quest1.blue_crystall"}, {15}},
-      {13, "timer4.usewolk", false, false, {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
-      {14, "buy16.levelitem16", false, false,
-       {"Game.money", "Game.crystall", "quest1.blue_crystall"}, {16}},
-  };
+struct QuestRow {
+  int32_t quest;
+  const char* need;  // the counter the quest waits for
+  bool threshold;    // the line states the figure the counter must reach; else a flag
+  bool handedIn;     // the quest takes that figure away
+  std::vector<const char*> pays;
+  std::vector<int64_t> lead = {};  // figures named before the need (a stake, a weapon)
+};
+const QuestRow kQuestRows[] = {
+    {1, "Game.bones", true, true, {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
+    {2, "quest1.killtoxic", false, false,
+     {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
+    {3, "sprite2buy.skin2active", false, false,
+     {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
+    {4, "Game.shemchug", true, true, {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
+    {5, "Game.crystall", true, true, {"passivedamage.damage_sec"}},
+    {6, "Game.damage", true, false, {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
+    {7, "Game.glawa", true, false, {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
+    {8, "quest1.casinoate", false, false,
+     {"Game.money", "Game.crystall", "quest1.blue_crystall"}, {kTables[3].stake}},
+    {9, "spellbuy2.levelmoneylopata", true, false,
+     {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
+    {10, "Game.crystall", true, true, {"passivedamage.damage_sec"}},
+    {12, "buy15.levelitem15", false, false,
+     {"Game.money", "Game.crystall", "quest1.blue_crystall"}, {15}},
+    {13, "timer4.usewolk", false, false, {"Game.money", "Game.crystall", "quest1.blue_crystall"}},
+    {14, "buy16.levelitem16", false, false,
+     {"Game.money", "Game.crystall", "quest1.blue_crystall"}, {16}},
+};
+
+class QuestLine : public ::testing::TestWithParam<QuestRow> {};
+
+TEST_P(QuestLine, AgreesWithTheChain) {
   const std::vector<const char*> rewards = {"Game.money", "Game.crystall", "quest1.blue_crystall",
                                             "passivedamage.damage_sec"};
-  const SceneSource source = loadSceneSource();
-  for (const auto& r : rows) {
-    const std::string name = "progress_quest" + str(r.quest);
-    SCOPED_TRACE(name);
-    const ObjectDef& o = sceneObject(source, name);
-    std::vector<int64_t> stated = r.lead;
-    WorldFixture f;
-    counter(f, "Game.crystall") = 0;  // nothing of the next quest met by chance
-    counter(f, "quest1.tek_quest") = r.quest;
-    int64_t need = 1;
-    if (r.threshold) {
-      const std::vector<int64_t> n = numbersIn(o.en);
-      ASSERT_GT(n.size(), r.lead.size()) << o.en;
-      need = n[r.lead.size()];
-      stated.push_back(need);
-      counter(f, r.need) = static_cast<int32_t>(need - 1);
-      call(f, "quest1.OnClick");
-      EXPECT_EQ(counter(f, "quest1.tek_quest"), r.quest) << "done one short of " << need;
-    }
-    counter(f, r.need) = static_cast<int32_t>(need);
-    const Moved moved(f, rewards);
+  static const SceneSource source = loadSceneSource();
+  const QuestRow& r = GetParam();
+  const std::string name = "progress_quest" + str(r.quest);
+  const ObjectDef& o = sceneObject(source, name);
+  std::vector<int64_t> stated = r.lead;
+  WorldFixture f;
+  counter(f, "Game.crystall") = 0;  // nothing of the next quest met by chance
+  counter(f, "quest1.tek_quest") = r.quest;
+  int64_t need = 1;
+  if (r.threshold) {
+    const std::vector<int64_t> n = numbersIn(o.en);
+    ASSERT_GT(n.size(), r.lead.size()) << o.en;
+    need = n[r.lead.size()];
+    stated.push_back(need);
+    counter(f, r.need) = static_cast<int32_t>(need - 1);
     call(f, "quest1.OnClick");
-    EXPECT_GT(counter(f, "quest1.tek_quest"), r.quest) << "not done at " << need;
-    const std::vector<int64_t> paid = moved.since(f);
-    if (r.handedIn) {
-      EXPECT_EQ(counter(f, r.need), 0) << "the figure is not what it takes";
-    }
-    for (size_t i = 0; i < rewards.size(); ++i) {
-      const bool named = std::find_if(r.pays.begin(), r.pays.end(), [&](const char* p) {
-                           return std::string_view(p) == rewards[i];
-                         }) != r.pays.end();
-      if (named) {
-        stated.push_back(paid[i]);
-      } else if (!(r.handedIn && std::string_view(r.need) == rewards[i])) {
-        EXPECT_EQ(paid[i], 0) << rewards[i] << " moved, the line does not say so";
-      }
-    }
-    expectStates(o, stated);
+    EXPECT_EQ(counter(f, "quest1.tek_quest"), r.quest) << "done one short of " << need;
   }
+  counter(f, r.need) = static_cast<int32_t>(need);
+  const Moved moved(f, rewards);
+  call(f, "quest1.OnClick");
+  EXPECT_GT(counter(f, "quest1.tek_quest"), r.quest) << "not done at " << need;
+  const std::vector<int64_t> paid = moved.since(f);
+  if (r.handedIn) {
+    EXPECT_EQ(counter(f, r.need), 0) << "the figure is not what it takes";
+  }
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    const bool named = std::find_if(r.pays.begin(), r.pays.end(), [&](const char* p) {
+                         return std::string_view(p) == rewards[i];
+                       }) != r.pays.end();
+    if (named) {
+      stated.push_back(paid[i]);
+    } else if (!(r.handedIn && std::string_view(r.need) == rewards[i])) {
+      EXPECT_EQ(paid[i], 0) << rewards[i] << " moved, the line does not say so";
+    }
+  }
+  expectStates(o, stated);
 }
+
+INSTANTIATE_TEST_SUITE_P(Captions, QuestLine, ::testing::ValuesIn(kQuestRows),
+                         [](const auto& row) { return "quest" + str(row.param.quest); });
 
 }  // namespace
 }  // namespace quir
