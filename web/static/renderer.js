@@ -227,7 +227,8 @@ export class Renderer {
   //   is-marked: a menu tab while its marker shows; has-tabs: the menu while a tab shows;
   //   is-locked: a card or button while its lock shows; is-badged: the stats while a badge shows;
   //   is-practising: a guide's step while its practice field shows; is-shop-hint: the scene
-  //   while the shop's tutorial hint shows; is-current: a button that opens the open screen.
+  //   while the shop's tutorial hint shows; is-current: a button that opens the open screen;
+  //   is-off-tabs: the scene while the open screen is one no tab of the menu opens.
   // Fixed by the scene: q-captioned on a panel with a caption of its own, has-skins on a screen
   // body holding skin cards.
   wireStates() {
@@ -280,6 +281,8 @@ export class Renderer {
       const on = b.def.opens === name;
       if (b.el.classList.contains("is-current") !== on) { b.el.classList.toggle("is-current", on); this.writes++; }
     }
+    const offTabs = name !== null && !this.openers.some((b) => b.def.opens === name && this.hasHint(b, "tab"));
+    if (this.root.classList.contains("is-off-tabs") !== offTabs) { this.root.classList.toggle("is-off-tabs", offTabs); this.writes++; }
   }
 
   nextStep(o) {
