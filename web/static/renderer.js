@@ -28,6 +28,14 @@ export function el(tag, cls, text, attrs, children) {
   return node;
 }
 
+// A text that changes in place: a lone text node takes the new characters, so the browser only
+// lays the line out again (a new node, as textContent makes, styles its label anew each time).
+export function setText(node, t) {
+  const c = node.firstChild;
+  if (t && c && c === node.lastChild && c.nodeType === Node.TEXT_NODE) c.data = t;
+  else node.textContent = t;
+}
+
 // Class hints of the scene become h-<hint> classes the stylesheet may know.
 const HINT = /^[a-z][a-z0-9-]{0,40}$/i;
 
@@ -374,10 +382,10 @@ export class Renderer {
       if (document.activeElement !== o.body && o.body.value !== o.text) { o.body.value = o.text; this.writes++; }
       return;
     }
-    if (o.textEl && o.textEl.textContent !== t) { o.textEl.textContent = t; this.writes++; }
+    if (o.textEl && o.textEl.textContent !== t) { setText(o.textEl, t); this.writes++; }
     if (o.mirrors)
       for (const m of o.mirrors)
-        if (m.textEl && m.textEl.textContent !== t) { m.textEl.textContent = t; this.writes++; }
+        if (m.textEl && m.textEl.textContent !== t) { setText(m.textEl, t); this.writes++; }
     if (o.kind === "button") {
       // Every button has a name a screen reader can say, pictures included.
       // A label inside the button (the rules' own text) names it as the player reads it.
@@ -739,12 +747,12 @@ export class Renderer {
     // to it, so a handful stand on screen at most.
     const last = this.popupLast;
     if (last && this.clock() - last.at < 200 && /^\d+$/.test(text) && /^\d+$/.test(last.el.textContent)) {
-      last.el.textContent = String(Number(last.el.textContent) + Number(text));
+      setText(last.el, String(Number(last.el.textContent) + Number(text)));
       return;
     }
     const p = this.popups[this.popupNext++ % this.popups.length];
     this.popupLast = { el: p.el, at: this.clock() };
-    if (p.el.textContent !== text) p.el.textContent = text;
+    if (p.el.textContent !== text) setText(p.el, text);
     // Each float keeps its place and is only moved a little (a move, not a new layout).
     p.el.style.translate = (Math.random() * 40 - 20).toFixed(0) + "px " + (Math.random() * 24 - 12).toFixed(0) + "px";
     if (p.anim) {
