@@ -569,6 +569,7 @@ export class Renderer {
     if (s.cls) o.el.classList.remove(s.cls);
     s.cls = s.spec.cls;
     o.el.classList.add(s.cls);
+    if (!o.played) { o.played = true; o.el.classList.add("q-played"); }  // its layer stays (style.css)
     this.writes++;
     s.anim = null;
     s.none = false;
