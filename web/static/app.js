@@ -147,9 +147,6 @@ async function boot() {
   }
 }
 
-if ("serviceWorker" in navigator && location.protocol !== "file:") {
-  navigator.serviceWorker.register("sw.js").catch(() => { /* plays online only */ });
-}
 
 // For the browser tests and debugging only (the page's own scripts import what they use): the
 // sound and the build's stamp.
@@ -189,4 +186,9 @@ if (window.QUIR_TEST_HOOKS === true) {
   };
 }
 
-boot();
+// The worker comes once the game has started (or failed to): on a first visit its install then
+// finds every file of the page in the browser's cache, and its start takes nothing from the page's.
+boot().finally(() => {
+  if ("serviceWorker" in navigator && location.protocol !== "file:")
+    navigator.serviceWorker.register("sw.js").catch(() => { /* plays online only */ });
+});
