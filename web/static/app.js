@@ -8,7 +8,7 @@ import { availabilityFrame } from "./availability.js";
 import { build } from "./build.js";
 import { clock, stats } from "./clock.js";
 import { Feedback } from "./feedback.js";
-import { MAX_INPUT, wrap } from "./game.js";
+import { wrap } from "./game.js";
 import { makeHost } from "./host.js";
 import { input } from "./input.js";
 import { keepLanguageChoice, menu } from "./menu.js";
@@ -115,7 +115,6 @@ async function boot() {
     });
     menu.attach(g, renderer, lang);
     renderer.build();
-    for (const o of renderer.objs) if (o.kind === "input") o.body.maxLength = MAX_INPUT;
     feedback = new Feedback(g, renderer, { steps: () => stats.steps });
     input.attach(g, renderer, feedback);
     menu.build();

@@ -6,6 +6,7 @@
 // Labels are set as text, never as HTML. Buttons are real <button>s; a hidden object is
 // display:none and so can never be pressed.
 import { anims, art } from "./art.js";
+import { MAX_INPUT } from "./game.js";
 import { display, glossaryReady } from "./glossary.js";
 
 // The game's language codes (Game.language); any other value reads in the browser's language.
@@ -268,7 +269,7 @@ export class Renderer {
       node = t.body = el("span", null, null, null, def.art && [this.artElement(def.art, def, true), text("q-text")]);
       if (!def.art) t.textEl = node;
     } else if (kind === "input") {
-      node = t.body = el("input", null, null, { type: "text", autocomplete: "off", spellcheck: "false" });
+      node = t.body = el("input", null, null, { type: "text", autocomplete: "off", spellcheck: "false", maxlength: String(MAX_INPUT) });
       this.wireInput(o, node);
     } else {
       node = t.body = el("div", null, null, { role: kind === "image" && "img" },
