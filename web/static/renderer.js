@@ -174,7 +174,7 @@ export class Renderer {
     while (part.made < list.length) {
       const o = list[part.made++];
       o.parts = this.make(o);
-      if (deadline !== undefined && performance.now() > deadline && part.made < list.length) return false;
+      if (deadline !== undefined && performance.now() > deadline) return false;  // put in place next slice
     }
     this.finishGroup(part);
     return true;
