@@ -65,8 +65,8 @@ int32_t money(World& w, const M&) { return w.get<Game>().money; }
 int32_t level(World& w, const M&) { return w.get<Game>().level; }
 int32_t damage(World& w, const M&) { return w.get<Game>().damage; }
 int32_t superStrike(World& w, const M&) { return w.get<spellbuy1>().levelsuperudar; }
-int32_t itemNine(World& w, const M&) { return w.get<buy9>().levelitem9; }
-int32_t itemTen(World& w, const M&) { return w.get<buy10>().levelitem10; }
+int32_t itemNine(World& w, const M&) { return w.get<buy9>().level; }
+int32_t itemTen(World& w, const M&) { return w.get<buy10>().level; }
 int32_t skinTwo(World& w, const M&) { return w.get<sprite2buy>().skin2active; }
 
 constexpr std::array<Progress, 23> kProgress{{

@@ -268,10 +268,11 @@ Simulation::Simulation(const SimOptions& options) : options_(options), host_(opt
       actions_.back().notDuring = object(a.notDuring);
     }
   for (const std::string_view f : kFightPanels) fightPanels_.push_back(object(f));
-  Game& g = world_->get<Game>();
-  for (const WeaponRow& w : kWeapons)
+  for (int n = 1; n <= kWeaponCount; ++n) {
+    const WeaponRow& w = weapon(n);
     purchases_.push_back(Purchase{control(std::string(w.component) + ".OnClick", 0), w.currency,
-                                  &(g.*w.price), w.damage, w.damageSec});
+                                  &weaponPrice(*world_, n), w.damage, w.damageSec});
+  }
   for (const AbilityRow& a : kAbilities) {
     const FieldAccess* growing = world_->field(std::string(a.component) + ".pricesecone");
     purchases_.push_back(Purchase{control(std::string(a.component) + ".OnClick", 0), a.currency,

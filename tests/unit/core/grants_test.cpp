@@ -6,6 +6,7 @@
 #include "core/game.hpp"
 #include "core/passivedamage.hpp"
 #include "shop/abilities.hpp"
+#include "shop/weapons.hpp"
 
 namespace quir {
 
@@ -150,17 +151,17 @@ TEST(Grants, PricesOfItemsSeventeenToNineteenAreRepaired) {
   Battle f;
   f.store.set("SV", R"({"score":5,"damage":1,"level":1,"price16":925000})");
   f.restart();
-  EXPECT_EQ(f.g().price17, 0);
+  EXPECT_EQ(f.get<buy17>().price, 0);
   f.step();
-  EXPECT_EQ(f.g().price16, 925000);
-  EXPECT_EQ(f.g().price17, 2700000);
-  EXPECT_EQ(f.g().price18, 8100000);
-  EXPECT_EQ(f.g().price19, 24300000);
-  f.g().price18 = -4;
-  f.g().price19 = 77;
+  EXPECT_EQ(f.get<buy16>().price, 925000);
+  EXPECT_EQ(f.get<buy17>().price, 2700000);
+  EXPECT_EQ(f.get<buy18>().price, 8100000);
+  EXPECT_EQ(f.get<buy19>().price, 24300000);
+  f.get<buy18>().price = -4;
+  f.get<buy19>().price = 77;
   f.step();
-  EXPECT_EQ(f.g().price18, 8100000);
-  EXPECT_EQ(f.g().price19, 77);
+  EXPECT_EQ(f.get<buy18>().price, 8100000);
+  EXPECT_EQ(f.get<buy19>().price, 77);
 }
 
 TEST(Grants, AbilityAtItsCapCompletesTheAchievementOnce) {
