@@ -80,6 +80,20 @@ struct Kept {
   static Obj* object(C& c) { return &Get(c.hub, N); }
 };
 
+// A slot of one of the component's own arrays, for a `kept` field or reference.
+template <auto Array, int I, class C>
+constexpr auto* slotOf(C& c) {
+  return &(c.*Array)[I];
+}
+
+// An array of N copies of one value, for arrays of counters that do not start at 0.
+template <size_t N, class T>
+constexpr std::array<T, N> filled(T v) {
+  std::array<T, N> a{};
+  a.fill(v);
+  return a;
+}
+
 template <class C>
 struct Handler {
   std::string_view name;
@@ -151,6 +165,11 @@ concept HasRecord = requires { Describe<C>::record.key; };
 #define QUIR_KEPT_ELSEWHERE(m, get, n)
 #define QUIR_KEPT_FIELD(m, get, n) ::quir::field<Self>(#m, &::quir::Kept::counter<&get, n, Self>),
 #define QUIR_KEPT_REF(m, get, n) ::quir::ref<Self>(#m, &::quir::Kept::object<&get, n, Self>),
+// And slots of the component's own arrays, as A(name, array, i).
+#define QUIR_SLOT_ELSEWHERE(m, array, i)
+#define QUIR_SLOT_FIELD(m, array, i) \
+  ::quir::field<Self>(#m, &::quir::slotOf<&Self::array, i, Self>),
+#define QUIR_SLOT_REF(m, array, i) ::quir::ref<Self>(#m, &::quir::slotOf<&Self::array, i, Self>),
 
 // Opens Describe<C> for a component whose game name is its class name; the body and the closing
 // "};" follow as in any specialisation:

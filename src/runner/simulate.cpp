@@ -356,7 +356,7 @@ void Simulation::observe() {
   const int32_t quest = w.get<quest1>().tek_quest;
   std::array<bool, kHeroCount> heroes{};
   for (size_t i = 0; i < kHeroes.size(); ++i)
-    heroes[i] = kHeroes[i].owned ? m.*kHeroes[i].owned == 1 : m.*kHeroes[i].souls > 0;
+    heroes[i] = kHeroes[i].rare ? m.owned[i] == 1 : m.souls[i] > 0;
   std::array<int32_t, kFightPanels.size()> banners{};
   for (size_t i = 0; i < kFightPanels.size(); ++i)
     banners[i] = pressable(fightPanels_[i]);
