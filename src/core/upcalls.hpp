@@ -27,6 +27,15 @@ int32_t& tutorialFinished(World& w);
 // bosses
 void payLevelBossEnergy(World& w);
 
+// equipment: the hats and pods owned, whether each one's bonus was paid and its lock are kept by
+// the wardrobes; Game's record and labels name them (kind 1 to 6).
+int32_t& hatOwned(World& w, int kind);
+int32_t& hatBonusPaid(World& w, int kind);
+Obj& hatLock(World& w, int kind);
+int32_t& podOwned(World& w, int kind);
+int32_t& podBonusPaid(World& w, int kind);
+Obj& podLock(World& w, int kind);
+
 // skins
 bool thirdSkinWorn(World& w);
 
