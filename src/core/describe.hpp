@@ -142,8 +142,8 @@ concept HasRecord = requires { Describe<C>::record.key; };
 #define QH(m) ::quir::handler<Self>(#m, &Self::m)
 
 // A family member's counter under its game name: other components read
-// `hub.get<spellbuy1>().superudarprice`, while the family's code, written once, reaches the counter of
-// every member through the same member pointer `Tag<N>::ptr()`.
+// `hub.get<spellbuy1>().superudarprice`, while the family's code, written once, reaches the
+// counter of every member through the same member pointer `Tag<N>::ptr()`.
 #define QUIR_NAMED_COUNTER(Tag, N, member, initial)      \
   template <>                                            \
   struct Tag<N> {                                        \

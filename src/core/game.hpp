@@ -87,10 +87,9 @@ class Game : public Component {
   X(hi1_txt) X(hi2_txt) X(hi3_txt) X(hi4_txt) X(hi5_txt) X(hi6_txt) X(hi7_txt)                 \
   X(shop_name) K(shop_item_1, weaponNameLabel, 1) K(shop_item_2, weaponNameLabel, 2)           \
   K(shop_item_3, weaponNameLabel, 3) K(shop_item_4, weaponNameLabel, 4)                        \
-  K(shop_item_5, weaponNameLabel, 5)                                                           \
-  K(shop_item_6, weaponNameLabel, 6) K(shop_item_7, weaponNameLabel, 7)                        \
-  K(shop_item_8, weaponNameLabel, 8) K(shop_item_9, weaponNameLabel, 9)                        \
-  K(shop_item_10, weaponNameLabel, 10)                                                         \
+  K(shop_item_5, weaponNameLabel, 5) K(shop_item_6, weaponNameLabel, 6)                        \
+  K(shop_item_7, weaponNameLabel, 7) K(shop_item_8, weaponNameLabel, 8)                        \
+  K(shop_item_9, weaponNameLabel, 9) K(shop_item_10, weaponNameLabel, 10)                      \
   K(shop_item_11, weaponNameLabel, 11) K(shop_item_12, weaponNameLabel, 12)                    \
   /* the per-step grants */                                                                    \
   X(preduprvardun) X(preduprpimsy) X(preduprhalvra) X(preduprcorvel) X(preduprtindra)          \
@@ -110,15 +109,14 @@ class Game : public Component {
   /* the price labels of the weapon shop, kept by its items */                                 \
   K(price1Text, weaponPriceLabel, 1) K(price2Text22, weaponPriceLabel, 2)                      \
   K(price3Text33, weaponPriceLabel, 3) K(price4Text44, weaponPriceLabel, 4)                    \
-  K(price5Text55, weaponPriceLabel, 5)                                                         \
-  K(price6Text66, weaponPriceLabel, 6) K(price7Text77, weaponPriceLabel, 7)                    \
-  K(price8Text88, weaponPriceLabel, 8) K(price9Text99, weaponPriceLabel, 9)                    \
-  K(price10Text10, weaponPriceLabel, 10)                                                       \
+  K(price5Text55, weaponPriceLabel, 5) K(price6Text66, weaponPriceLabel, 6)                    \
+  K(price7Text77, weaponPriceLabel, 7) K(price8Text88, weaponPriceLabel, 8)                    \
+  K(price9Text99, weaponPriceLabel, 9) K(price10Text10, weaponPriceLabel, 10)                  \
   K(price11Text11, weaponPriceLabel, 11) K(price12Text12, weaponPriceLabel, 12)                \
   K(price13Text13, weaponPriceLabel, 13) K(price14Text14, weaponPriceLabel, 14)                \
-  K(price15Text15, weaponPriceLabel, 15)                                                       \
-  K(price16Text16, weaponPriceLabel, 16) K(price17Text17, weaponPriceLabel, 17)                \
-  K(price18Text18, weaponPriceLabel, 18) K(price19Text19, weaponPriceLabel, 19)
+  K(price15Text15, weaponPriceLabel, 15) K(price16Text16, weaponPriceLabel, 16)                \
+  K(price17Text17, weaponPriceLabel, 17) K(price18Text18, weaponPriceLabel, 18)                \
+  K(price19Text19, weaponPriceLabel, 19)
 #define QUIR_GAME_ARRAYS(X) X(units) X(miniboss) X(minibossanimation) X(levelkrugi)
   QUIR_GAME_OBJECTS(QUIR_OBJ, QUIR_KEPT_ELSEWHERE)
   QUIR_GAME_ARRAYS(QUIR_OBJ_ARRAY)

@@ -20,28 +20,24 @@ class molitwaone : public Component {
   // one of the hero arrays below.
 #define QUIR_MOLITWAONE_SAVED(X, A)                                                            \
   X(eggpas, 0) A(countbressa, souls, Bressa) A(bressaone, owned, Bressa)                       \
-  A(lvlbressa, heroLevel, Bressa) A(countorlith, souls, Orlith)                                \
-  A(orlithone, owned, Orlith) A(lvlorlith, heroLevel, Orlith) A(countwendral, souls, Wendral)  \
-  A(countnerith, souls, Nerith) A(countseffa, souls, Seffa)                                    \
-  A(countvardun, souls, Vardun) A(vardunone, owned, Vardun) A(lvlnerith, heroLevel, Nerith)    \
-  A(lvlseffa, heroLevel, Seffa) A(lvlilvane, heroLevel, Ilvane)                                \
-  A(lvlwendral, heroLevel, Wendral) A(lvlvardun, heroLevel, Vardun)                            \
-  A(countilvane, souls, Ilvane) X(greatobuchenuie, 0) X(usemessage, 0)                         \
-  X(questonepoyaw, 0) X(questonepoyawkills, 0) X(cubdead, 0) X(questseychas, 1)                \
-  X(usemessagetwo, 0) X(usemessagethree, 1) X(glawapofonu1, 0) X(glawapofonu2, 0)              \
-  X(glawapofonu3, 0) X(glawapofonu4, 0) X(glawapofonu5, 0)                                     \
+  A(lvlbressa, heroLevel, Bressa) A(countorlith, souls, Orlith) A(orlithone, owned, Orlith)    \
+  A(lvlorlith, heroLevel, Orlith) A(countwendral, souls, Wendral)                              \
+  A(countnerith, souls, Nerith) A(countseffa, souls, Seffa) A(countvardun, souls, Vardun)      \
+  A(vardunone, owned, Vardun) A(lvlnerith, heroLevel, Nerith) A(lvlseffa, heroLevel, Seffa)    \
+  A(lvlilvane, heroLevel, Ilvane) A(lvlwendral, heroLevel, Wendral)                            \
+  A(lvlvardun, heroLevel, Vardun) A(countilvane, souls, Ilvane) X(greatobuchenuie, 0)          \
+  X(usemessage, 0) X(questonepoyaw, 0) X(questonepoyawkills, 0) X(cubdead, 0)                  \
+  X(questseychas, 1) X(usemessagetwo, 0) X(usemessagethree, 1) X(glawapofonu1, 0)              \
+  X(glawapofonu2, 0) X(glawapofonu3, 0) X(glawapofonu4, 0) X(glawapofonu5, 0)                  \
   /* the glawause flags are kept in the save but nothing reads them */                         \
   X(glawause1, 1) X(glawause2, 0) X(glawause3, 0) X(glawause4, 0) X(spasprawa, 0)              \
   X(cubdead2, 0) X(usemessagefo, 0) A(lvlpimsy, heroLevel, Pimsy) A(countpimsy, souls, Pimsy)  \
-  A(pimsyone, owned, Pimsy)                                                                    \
-  A(lvlhalvra, heroLevel, Halvra) A(counthalvra, souls, Halvra) A(halvraone, owned, Halvra)    \
-  X(spasenerg, 0) X(cubdead3, 0)                                                               \
-  X(cubdead4, 0) X(mobkilss17, 0) X(sdelanamolitwa, 0) X(powup, 0)                             \
-  A(lvlcorvel, heroLevel, Corvel)                                                              \
+  A(pimsyone, owned, Pimsy) A(lvlhalvra, heroLevel, Halvra) A(counthalvra, souls, Halvra)      \
+  A(halvraone, owned, Halvra) X(spasenerg, 0) X(cubdead3, 0) X(cubdead4, 0) X(mobkilss17, 0)   \
+  X(sdelanamolitwa, 0) X(powup, 0) A(lvlcorvel, heroLevel, Corvel)                             \
   A(countcorvel, souls, Corvel) A(corvelone, owned, Corvel) A(lvltindra, heroLevel, Tindra)    \
-  A(counttindra, souls, Tindra) A(tindraone, owned, Tindra)                                    \
-  X(gotowoenerg, 0) X(mobkilss23, 0) X(skorrathdead, 0) X(skorrathhp, 100000000)               \
-  X(skorrathpawlin, 0) X(almas, 0)
+  A(counttindra, souls, Tindra) A(tindraone, owned, Tindra) X(gotowoenerg, 0) X(mobkilss23, 0) \
+  X(skorrathdead, 0) X(skorrathhp, 100000000) X(skorrathpawlin, 0) X(almas, 0)
 #define QUIR_MOLITWAONE_UNSAVED(X)                                                             \
   X(randommol, 0)   /* the last roll of prayer one */                                          \
   X(spastavik, 0)   /* the step-5 find */                                                      \
@@ -50,10 +46,9 @@ class molitwaone : public Component {
   /* Roster labels */                                                                          \
   X(eggpastext) A(countneri, soulLabel, Nerith) A(countseffarr, soulLabel, Seffa)              \
   A(countilvanea, soulLabel, Ilvane) A(counwendral, soulLabel, Wendral)                        \
-  A(countvardunn, soulLabel, Vardun)                                                           \
-  A(countpimsye, soulLabel, Pimsy) A(counthalvrai, soulLabel, Halvra)                          \
-  A(countcorvelo, soulLabel, Corvel) A(counttindrar, soulLabel, Tindra)                        \
-  A(countorlithu, soulLabel, Orlith)                                                           \
+  A(countvardunn, soulLabel, Vardun) A(countpimsye, soulLabel, Pimsy)                          \
+  A(counthalvrai, soulLabel, Halvra) A(countcorvelo, soulLabel, Corvel)                        \
+  A(counttindrar, soulLabel, Tindra) A(countorlithu, soulLabel, Orlith)                        \
   A(countbressau, soulLabel, Bressa) X(cryscountt)                                             \
   /* Chapter display */                                                                        \
   X(glawaregion) X(bgone) X(bgtwo) X(bgthre) X(bgfo) X(bgfive) X(questbuttt) X(questbuttt2)    \

@@ -15,7 +15,7 @@ namespace quir {
 enum class LevelGate { Always, SkinTwo, SkinThree, CharacterLevelFour, Unlocked };
 
 struct Hero {
-  bool rare;               // the first copy sets the owned flag (molitwaone.owned) instead of a soul
+  bool rare;               // its first copy sets its owned flag (molitwaone.owned), not a soul
   int32_t Game::*premium;  // rare heroes: the player-state flag set with it; otherwise null
   LevelGate gate;
   // The hero's three action components and the level-up's own label.
@@ -24,10 +24,12 @@ struct Hero {
 
 // In roster order, which is also the order of the soul labels.
 inline constexpr std::array<Hero, kHeroCount> kHeroes{{
-    {false, nullptr, LevelGate::Always, "lvlupnerith", "nerithlvltext", "barnerithup", "sellsoulnerith"},
-    {false, nullptr, LevelGate::SkinTwo, "lvlupseffa", "seffalvltext", "barseffaup", "sellsoulseffa"},
-    {false, nullptr, LevelGate::SkinThree, "lvlupilvane", "ilvanelvltext",
-     "barilvaneup", "sellsoulilvane"},
+    {false, nullptr, LevelGate::Always, "lvlupnerith", "nerithlvltext", "barnerithup",
+     "sellsoulnerith"},
+    {false, nullptr, LevelGate::SkinTwo, "lvlupseffa", "seffalvltext", "barseffaup",
+     "sellsoulseffa"},
+    {false, nullptr, LevelGate::SkinThree, "lvlupilvane", "ilvanelvltext", "barilvaneup",
+     "sellsoulilvane"},
     {false, nullptr, LevelGate::CharacterLevelFour, "lvlupwendral", "wendrallvltext",
      "barwendralup", "sellsoulwendral"},
     {true, &Game::premium, LevelGate::Unlocked, "lvlupvardun", "vardunlvltext",
