@@ -2,6 +2,7 @@
 
 #include "core/game.hpp"
 #include "core/world.hpp"
+#include "equipment/wardrobe.hpp"
 
 namespace quir {
 
@@ -36,17 +37,17 @@ void openFromStockThenCrystals(Game& g, const ChestKind& kind, Open&& open) {
 // its counter in the loot inventory.
 struct Item {
   Obj ChestDisplay::*picture;
-  int32_t Game::*owned;
+  Piece piece;
   int32_t openloot1::*count;
 };
-constexpr Item kHat1{&ChestDisplay::loothat1, &Game::hat1active, &openloot1::counthat1};
-constexpr Item kHat2{&ChestDisplay::loothat2, &Game::hat2active, &openloot1::counthat2};
-constexpr Item kHat3{&ChestDisplay::loothat3, &Game::hat3active, &openloot1::counthat3};
-constexpr Item kHat4{&ChestDisplay::loothat4, &Game::hat4active, &openloot1::counthat4};
-constexpr Item kPod1{&ChestDisplay::lootpod1, &Game::pod1active, &openloot1::countpod1};
-constexpr Item kPod2{&ChestDisplay::lootpod2, &Game::pod2active, &openloot1::countpod2};
-constexpr Item kPod3{&ChestDisplay::lootpod3, &Game::pod3active, &openloot1::countpod3};
-constexpr Item kPod4{&ChestDisplay::lootpod4, &Game::pod4active, &openloot1::countpod4};
+constexpr Item kHat1{&ChestDisplay::loothat1, {Wear::Hat, 1}, &openloot1::counthat1};
+constexpr Item kHat2{&ChestDisplay::loothat2, {Wear::Hat, 2}, &openloot1::counthat2};
+constexpr Item kHat3{&ChestDisplay::loothat3, {Wear::Hat, 3}, &openloot1::counthat3};
+constexpr Item kHat4{&ChestDisplay::loothat4, {Wear::Hat, 4}, &openloot1::counthat4};
+constexpr Item kPod1{&ChestDisplay::lootpod1, {Wear::Pod, 1}, &openloot1::countpod1};
+constexpr Item kPod2{&ChestDisplay::lootpod2, {Wear::Pod, 2}, &openloot1::countpod2};
+constexpr Item kPod3{&ChestDisplay::lootpod3, {Wear::Pod, 3}, &openloot1::countpod3};
+constexpr Item kPod4{&ChestDisplay::lootpod4, {Wear::Pod, 4}, &openloot1::countpod4};
 
 // A loot table: each row wins for draws up to and including `upTo`; no item is a miss.
 struct LootRow {
@@ -69,7 +70,7 @@ const Item* lootFor(const LootRow (&table)[N], int32_t draw) {
 
 void grant(World& w, ChestDisplay& display, const Item& item) {
   (display.*item.picture).show();
-  w.get<Game>().*item.owned = 1;
+  ownedFlag(w, item.piece) = 1;
   sat::addTo(w.get<openloot1>().*item.count, 1);
 }
 
