@@ -2,6 +2,7 @@
 
 #include "core/game.hpp"
 #include "core/world.hpp"
+#include "equipment/wardrobe.hpp"
 
 namespace quir {
 
@@ -33,7 +34,7 @@ const Item* lootFor(const LootRow (&table)[N], int32_t draw) {
 
 void grant(World& w, ChestDisplay& display, const Item& item) {
   (display.*item.picture).show();
-  w.get<Game>().*item.owned = 1;
+  ownedFlag(w, item.piece) = 1;
   sat::addTo(w.get<openloot1>().*item.count, 1);
 }
 

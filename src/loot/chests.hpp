@@ -4,6 +4,7 @@
 #pragma once
 #include "core/component.hpp"
 #include "core/game.hpp"
+#include "equipment/wardrobe.hpp"
 
 namespace quir {
 
@@ -96,17 +97,17 @@ inline constexpr ChestKind kTenfoldChest{&Game::chest_elite, 10, 260};
 // its counter in the loot inventory.
 struct Item {
   Obj ChestDisplay::*picture;
-  int32_t Game::*owned;
+  Piece piece;
   int32_t openloot1::*count;
 };
-inline constexpr Item kHat1{&ChestDisplay::loothat1, &Game::hat1active, &openloot1::counthat1};
-inline constexpr Item kHat2{&ChestDisplay::loothat2, &Game::hat2active, &openloot1::counthat2};
-inline constexpr Item kHat3{&ChestDisplay::loothat3, &Game::hat3active, &openloot1::counthat3};
-inline constexpr Item kHat4{&ChestDisplay::loothat4, &Game::hat4active, &openloot1::counthat4};
-inline constexpr Item kPod1{&ChestDisplay::lootpod1, &Game::pod1active, &openloot1::countpod1};
-inline constexpr Item kPod2{&ChestDisplay::lootpod2, &Game::pod2active, &openloot1::countpod2};
-inline constexpr Item kPod3{&ChestDisplay::lootpod3, &Game::pod3active, &openloot1::countpod3};
-inline constexpr Item kPod4{&ChestDisplay::lootpod4, &Game::pod4active, &openloot1::countpod4};
+inline constexpr Item kHat1{&ChestDisplay::loothat1, {Wear::Hat, 1}, &openloot1::counthat1};
+inline constexpr Item kHat2{&ChestDisplay::loothat2, {Wear::Hat, 2}, &openloot1::counthat2};
+inline constexpr Item kHat3{&ChestDisplay::loothat3, {Wear::Hat, 3}, &openloot1::counthat3};
+inline constexpr Item kHat4{&ChestDisplay::loothat4, {Wear::Hat, 4}, &openloot1::counthat4};
+inline constexpr Item kPod1{&ChestDisplay::lootpod1, {Wear::Pod, 1}, &openloot1::countpod1};
+inline constexpr Item kPod2{&ChestDisplay::lootpod2, {Wear::Pod, 2}, &openloot1::countpod2};
+inline constexpr Item kPod3{&ChestDisplay::lootpod3, {Wear::Pod, 3}, &openloot1::countpod3};
+inline constexpr Item kPod4{&ChestDisplay::lootpod4, {Wear::Pod, 4}, &openloot1::countpod4};
 
 // A loot table: each row wins for draws up to and including `upTo`; no item is a miss.
 struct LootRow {

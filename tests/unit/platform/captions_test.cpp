@@ -232,14 +232,14 @@ TEST(Captions, PrayerChancesAgreeWithTheRolls) {
     for (int roll = 1; roll <= 100; ++roll) {
       counter(f, "Game.crystall") = kPrayerPrice;
       int32_t before[kHeroCount];
-      for (int h = 0; h < kHeroCount; ++h) before[h] = roster.*kHeroes[h].souls;
+      for (int h = 0; h < kHeroCount; ++h) before[h] = roster.souls[h];
       f.force({roll});
       call(f, handlers[p - 1]);
       for (int h = 0; h < kHeroCount; ++h) {
-        const bool won = roster.*kHeroes[h].souls != before[h] ||
-                         (kHeroes[h].owned && roster.*kHeroes[h].owned == 1);
+        const bool won = roster.souls[h] != before[h] ||
+                         (kHeroes[h].rare && roster.owned[h] == 1);
         if (won) ++chances[h];
-        if (kHeroes[h].owned) roster.*kHeroes[h].owned = 0;  // the next roll wins a first copy too
+        if (kHeroes[h].rare) roster.owned[h] = 0;  // the next roll wins a first copy too
       }
     }
     const ObjectDef* o = nullptr;
