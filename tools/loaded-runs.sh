@@ -46,8 +46,12 @@ if [ "$load" -gt 0 ]; then command -v stress-ng >/dev/null || { echo "stress-ng 
 out=${LOADED_RUNS_OUT:-build/loaded-runs/$(date -u +%Y%m%d-%H%M%S)}
 mkdir -p "$out"
 summary="$out/summary.txt"
-commit=$(git rev-parse --short HEAD 2>/dev/null || echo unknown)
-git diff --quiet HEAD -- 2>/dev/null || commit="$commit+changes"
+# The commit the runs are of (a copy outside git names it in LOADED_RUNS_COMMIT).
+commit=${LOADED_RUNS_COMMIT:-}
+if [ -z "$commit" ] && git rev-parse --git-dir >/dev/null 2>&1; then
+  commit=$(git rev-parse --short HEAD)
+  git diff --quiet HEAD -- || commit="$commit+changes"
+fi
 
 stress=
 stop_load() {
@@ -60,7 +64,7 @@ stop_load() {
 trap stop_load EXIT
 trap 'stop_load; exit 130' INT TERM
 
-echo "commit $commit, cpus $cpus ($cores cores), load $load, files side by side $files, logs in $out" | tee "$summary"
+echo "commit ${commit:-unknown}, cpus $cpus ($cores cores), load $load, files side by side $files, logs in $out" | tee "$summary"
 failed_runs=0
 for i in $(seq 1 "$runs"); do
   if [ "$load" -gt 0 ]; then
