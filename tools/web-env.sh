@@ -1,6 +1,6 @@
-# Environment for Debian's Emscripten (sourced by the web scripts): it finds its JavaScript
-# modules through NODE_PATH, and its output runs under Node.js 18-21 only without their fetch.
-export NODE_PATH=/usr/share/nodejs
+# Environment for Debian's Emscripten (sourced by the web scripts): its output runs under Node.js
+# 18-21 only without their fetch. The web preset itself finds the toolchain and gives Emscripten
+# the NODE_PATH to its JavaScript modules.
 emscripten_node_options() {
   local major
   major=$(node -p 'process.versions.node.split(".")[0]' 2>/dev/null || echo 0)

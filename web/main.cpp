@@ -30,7 +30,6 @@ struct Session {
   std::unique_ptr<Platform> platform;
   std::unique_ptr<World> world;
   std::unique_ptr<PressProbe> probe;  // built at the page's first question, gone before the World
-  std::vector<int32_t> parent;  // each object's parent id, -1 for a top container
   int32_t* language = nullptr;
   std::vector<std::string> warnings;
   std::string scratch;
@@ -39,15 +38,7 @@ struct Session {
 Session* session = nullptr;
 
 bool inRange(int32_t id) {
-  return session && id >= 0 && static_cast<size_t>(id) < session->parent.size();
-}
-
-// A control the player can reach: it and every panel around it are shown.
-bool reachable(int32_t id) {
-  const Scene& scene = session->world->scene();
-  for (int32_t at = id, guard = 0; at >= 0 && guard < 4096; at = session->parent[at], ++guard)
-    if (!scene.shown(at)) return false;
-  return true;
+  return session && id >= 0 && static_cast<size_t>(id) < session->world->scene().size();
 }
 
 // An index into one of the session's lists; the page asks only below the count it was given, but
@@ -82,11 +73,6 @@ EMSCRIPTEN_KEEPALIVE int qw_start(const char* settingsText, double seed) {
   World& w = *session->world;
   session->warnings = std::move(warnings);
   for (const auto& m : w.loadWarnings()) session->warnings.push_back(m);
-
-  const auto& objects = w.scene().source().objects;
-  session->parent.assign(objects.size(), -1);
-  for (size_t i = 0; i < objects.size(); ++i)
-    if (!objects[i].parent.empty()) session->parent[i] = w.scene().find(objects[i].parent);
   if (const FieldAccess* f = w.field("Game.language")) session->language = f->i;
   return 0;
 }
@@ -108,17 +94,17 @@ EMSCRIPTEN_KEEPALIVE int32_t qw_steps(int32_t n) {
 }
 
 // A press of a button by the player, with the number of fingers on the screen. A control that is
-// not reachable (hidden, or inside a hidden panel) is never pressed. Returns 1 when the press
-// asked the application to quit.
+// not reachable (hidden, or inside a hidden panel) is never pressed: the World refuses it.
+// Returns 1 when the press asked the application to quit.
 EMSCRIPTEN_KEEPALIVE int32_t qw_press(int32_t id, int32_t touches) {
-  if (!inRange(id) || !reachable(id)) return 0;
+  if (!session || !session->world->reachable(id)) return 0;
   session->input.touches = touches;
   session->world->press(id);
   return session->app.quitRequested ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int32_t qw_edit(int32_t id, const char* text) {
-  if (!inRange(id) || !reachable(id)) return 0;
+  if (!session || !session->world->reachable(id)) return 0;
   session->world->edit(id, text ? text : "");
   return session->app.quitRequested ? 1 : 0;
 }
@@ -206,7 +192,7 @@ EMSCRIPTEN_KEEPALIVE const char* qw_fileText(int32_t i) {
   return i >= 0 && static_cast<size_t>(i) < f.size() ? f[i].text : "";
 }
 EMSCRIPTEN_KEEPALIVE int32_t qw_objectCount() {
-  return session ? static_cast<int32_t>(session->parent.size()) : 0;
+  return session ? static_cast<int32_t>(session->world->scene().size()) : 0;
 }
 EMSCRIPTEN_KEEPALIVE const char* qw_objectName(int32_t id) {
   return inRange(id) ? session->world->scene().source().objects[id].name.c_str() : "";

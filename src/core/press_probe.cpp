@@ -110,10 +110,7 @@ PressProbe::~PressProbe() = default;
 void PressProbe::build() {
   services_ = std::make_unique<Services>(real_);
   scratch_ = std::make_unique<World>(services_->platform);
-  const auto& objects = real_.scene().source().objects;
-  parent_.assign(objects.size(), -1);
-  for (size_t i = 0; i < objects.size(); ++i)
-    if (!objects[i].parent.empty()) parent_[i] = real_.scene().find(objects[i].parent);
+  const size_t objects = real_.scene().size();
   // Both Worlds list the same components with the same fields, in the same order. Counters and
   // timers are compared bit for bit, so a timer that is not a number still equals itself.
   struct Member {
@@ -154,14 +151,7 @@ void PressProbe::build() {
     at += kWidth;
   }
   base_.resize(at);
-  baseMark_.assign(objects.size(), 0);
-}
-
-bool PressProbe::reachable(int32_t id) const {
-  const Scene& scene = real_.scene();
-  for (int32_t at = id, guard = 0; at >= 0 && guard < 4096; at = parent_[at], ++guard)
-    if (!scene.shown(at)) return false;
-  return true;
+  baseMark_.assign(objects, 0);
 }
 
 void PressProbe::copyCounters() {
@@ -256,7 +246,7 @@ void PressProbe::unavailable(std::span<const int32_t> ids, std::span<uint8_t> ou
   bool synced = false;
   for (size_t i = 0; i < ids.size() && i < out.size(); ++i) {
     const int32_t id = ids[i];
-    if (id < 0 || static_cast<size_t>(id) >= objects.size() || !reachable(id)) {
+    if (!real_.reachable(id)) {
       out[i] = 1;
       continue;
     }

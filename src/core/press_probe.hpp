@@ -39,7 +39,6 @@ class PressProbe {
  private:
   struct Services;
   void build();
-  bool reachable(int32_t id) const;
   void sync();      // the scratch World := the real World, where they differ
   void restore();   // undoes one try: what it changed goes back to the real World's state
   void takeBaseline();
@@ -49,7 +48,6 @@ class PressProbe {
   World& real_;
   std::unique_ptr<Services> services_;
   std::unique_ptr<World> scratch_;
-  std::vector<int32_t> parent_;
   // Every counter and timer of both Worlds as runs of members side by side in memory (the two
   // Worlds lay their components out alike), so a copy is one memcpy a run and a comparison one
   // tight loop: both run some forty times a question.

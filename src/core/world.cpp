@@ -186,6 +186,7 @@ struct World::BindPlan {
   std::vector<Call> presses;                    // by object, in pressing order
   std::vector<uint32_t> pressStart;             // object i's presses: [start[i], start[i+1])
   std::vector<int64_t> edits;                   // by object: an index into editCalls, or -1
+  std::vector<int32_t> parents;                 // by object: its panel's id, -1 for the screen
   std::vector<Call> editCalls;
   std::vector<std::string> problems;
   std::deque<std::string> names;
@@ -236,6 +237,12 @@ World::BindPlan World::makePlan(const std::vector<ComponentInfo>& infos, const S
 
   plan.pressStart.reserve(objects.size() + 1);
   plan.edits.assign(objects.size(), -1);
+  std::unordered_map<std::string_view, int32_t> ids;
+  for (size_t id = 0; id < objects.size(); ++id)
+    ids.emplace(objects[id].name, static_cast<int32_t>(id));
+  plan.parents.assign(objects.size(), -1);
+  for (size_t id = 0; id < objects.size(); ++id)
+    if (const auto p = ids.find(objects[id].parent); p != ids.end()) plan.parents[id] = p->second;
   for (size_t id = 0; id < objects.size(); ++id) {
     const ObjectDef& d = objects[id];
     for (const std::string& b : d.binds) {
@@ -328,13 +335,24 @@ void World::pause() {
   platform_.store.commit();
 }
 
-void World::press(int32_t object) {
-  if (object < 0 || static_cast<size_t>(object) + 1 >= plan_->pressStart.size()) return;
+bool World::reachable(int32_t object) const {
+  const std::vector<int32_t>& parents = plan_->parents;
+  if (object < 0 || static_cast<size_t>(object) >= parents.size()) return false;
+  // A walk longer than the scene has objects is a loop of parents: none of it can be reached.
+  size_t hops = 0;
+  for (int32_t at = object; at >= 0; at = parents[at])
+    if (!scene_.shown(at) || ++hops > parents.size()) return false;
+  return true;
+}
+
+bool World::press(int32_t object) {
+  if (!reachable(object)) return false;
   for (uint32_t i = plan_->pressStart[object]; i < plan_->pressStart[object + 1]; ++i) {
     const BindPlan::Call& c = plan_->presses[i];
     const ComponentInfo& ci = infos_[c.component];
     ci.handlers[c.handler].call(ci.self, c.arg);
   }
+  return true;
 }
 
 void World::edit(int32_t object, std::string_view text) {

@@ -117,8 +117,14 @@ class World {
   // Entry points driven by the host
   void step(float dt);
   void pause();  // a pause notification: every record is stored, then the store commits
-  void press(int32_t object);                         // a button of the scene
+  // A button of the scene, pressed as a finger would: false, with nothing run, when there is no
+  // such object or the player cannot reach it (see reachable).
+  bool press(int32_t object);
   void edit(int32_t object, std::string_view text);   // an input field's end of edit
+  // What the player can reach: the object and every panel around it are shown. Many limits of
+  // the game exist only because a control is hidden, so this is the one rule every host and the
+  // simulator press by.
+  bool reachable(int32_t object) const;
 
   // Name-based access
   const std::vector<ComponentInfo>& components() const { return infos_; }

@@ -238,9 +238,6 @@ Simulation::Simulation(const SimOptions& options) : options_(options), host_(opt
   const auto& objects = world_->scene().source().objects;
   std::unordered_map<std::string_view, int32_t> ids;
   for (size_t i = 0; i < objects.size(); ++i) ids.emplace(objects[i].name, static_cast<int32_t>(i));
-  parent_.resize(objects.size(), -1);
-  for (size_t i = 0; i < objects.size(); ++i)
-    if (const auto p = ids.find(objects[i].parent); p != ids.end()) parent_[i] = p->second;
 
   auto control = [&](std::string_view handler, double every) {
     Control c{std::string(handler), {}, every, 0};
@@ -284,26 +281,16 @@ Simulation::Simulation(const SimOptions& options) : options_(options), host_(opt
 
 Simulation::~Simulation() = default;
 
-bool Simulation::pressable(int32_t object) const {
-  const Scene& scene = world_->scene();
-  for (int32_t o = object; o >= 0; o = parent_[o])
-    if (!scene.shown(o)) return false;
-  return true;
-}
-
 // Presses the first control of the handler that the player can reach, as a finger would.
 bool Simulation::press(const Control& c) {
   for (const int32_t o : c.objects)
-    if (pressable(o)) {
-      world_->press(o);
-      return true;
-    }
+    if (world_->press(o)) return true;
   return false;
 }
 
 void Simulation::tap() {
   for (const Control& c : taps_)
-    if ((c.during < 0 || pressable(c.during)) && press(c)) return;
+    if ((c.during < 0 || world_->reachable(c.during)) && press(c)) return;
 }
 
 void Simulation::act() {
@@ -311,7 +298,8 @@ void Simulation::act() {
   const double fight = (g.damage * options_.taps + world_->get<passivedamage>().damage_sec) *
                        double{kFightSeconds};
   for (Control& c : actions_) {
-    if (t_ < c.next || fight < c.hp || (c.notDuring >= 0 && pressable(c.notDuring))) continue;
+    if (t_ < c.next || fight < c.hp || (c.notDuring >= 0 && world_->reachable(c.notDuring)))
+      continue;
     if (press(c)) {
       c.next = t_ + c.every;
     }
@@ -334,7 +322,7 @@ void Simulation::buy() {
         if (price <= 0 || !covers(stock, price)) continue;
         const double value = (p.damage * taps + p.damageSec) / price;
         if (value > bestValue && std::any_of(p.control.objects.begin(), p.control.objects.end(),
-                                             [&](int32_t o) { return pressable(o); })) {
+                                             [&](int32_t o) { return w.reachable(o); })) {
           best = &p;
           bestValue = value;
         }
@@ -358,7 +346,7 @@ void Simulation::observe() {
     heroes[i] = kHeroes[i].owned ? m.*kHeroes[i].owned == 1 : m.*kHeroes[i].souls > 0;
   std::array<int32_t, kFightPanels.size()> banners{};
   for (size_t i = 0; i < kFightPanels.size(); ++i)
-    banners[i] = pressable(fightPanels_[i]);
+    banners[i] = world_->reachable(fightPanels_[i]);
   if (k.started) {
     k.kills += int64_t{10} * (int64_t{g.level} - k.level) + (int64_t{g.killstat} - k.killstat);
     if (g.glawa > k.chapter)

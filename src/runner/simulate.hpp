@@ -57,7 +57,6 @@ class Simulation {
   struct Control;
   struct Purchase;
   struct Tracker;
-  bool pressable(int32_t object) const;
   bool press(const Control& c);
   void tap();
   void act();
@@ -71,7 +70,6 @@ class Simulation {
   bool tapping_ = false, buying_ = false;
   HeadlessPlatform host_;
   std::unique_ptr<World> world_;
-  std::vector<int32_t> parent_;  // each object's parent id, -1 for the screen
   std::vector<Control> taps_, actions_;
   std::vector<int32_t> fightPanels_;
   std::vector<Purchase> purchases_;

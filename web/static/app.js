@@ -105,6 +105,7 @@ async function boot() {
       openMenu: () => menu.open(),
       screenChanged: (open) => {
         stage.classList.toggle("has-screen", open >= 0);
+        menu.screen();
         if (open >= 0) {
           const o = renderer.objs[open];
           if (keepLanguageChoice()) renderer.applyJournal();
@@ -124,7 +125,13 @@ async function boot() {
     clock.setWork({
       begin: () => { renderer.writes = 0; input.flush(); },
       steps: (n) => { g.steps(n); session.played(n * clock.step); recovery.played(n * clock.step); saveCode.play(n * clock.step); },
-      draw: () => { const changed = renderer.applyJournal(); fightStage.frame(); availabilityFrame(g, renderer); return changed; },
+      draw: () => {
+        const changed = renderer.applyJournal();
+        if (changed) menu.screen();
+        fightStage.frame();
+        availabilityFrame(g, renderer);
+        return changed;
+      },
       writes: () => renderer.writes,
       end: () => session.autosave(),
     });

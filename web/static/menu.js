@@ -1,5 +1,7 @@
 // The page's navigation: the menu button and the launcher of every screen the rules allow (one
-// open at a time), the mute switch, Escape to close, and the settings' language choice.
+// open at a time; grouped, what makes the hero stronger first; what is not open yet at the end,
+// with when it opens), the mute switch, Escape
+// to close, and the settings' language choice.
 import { el } from "./renderer.js";
 import { sound } from "./sound.js";
 
@@ -11,6 +13,7 @@ let launcher = null;
 let navButton = null;
 let muteButton = null;
 let renameButtons = [];
+let notice = null;      // when the open screen's feature opens
 
 export const menu = {
   // The game, the page's renderer and the player's language, lang(); before the scene is built
@@ -23,6 +26,8 @@ export const menu = {
   build: buildChrome,
   paint() { if (navButton) paintChrome(); },
   open() { if (launcher) openLauncher(); },
+  // The open screen changed, or the journal did while it stands open.
+  screen() { if (navButton) paintOpening(); },
 };
 
 // The settings always offer both languages: the panel its buttons hide comes back while the
@@ -73,6 +78,7 @@ function paintChrome() {
   muteButton.classList.toggle("is-muted", sound.muted);
   launcher.setAttribute("aria-label", T("Все окна", "All screens"));
   for (const b of renameButtons) b.textContent = T("Сменить имя", "Change name");
+  paintOpening();
 }
 
 // The name given at the first start can be changed later: the settings and the profile reopen
@@ -98,13 +104,79 @@ function reopenName() {
   if (panel.shown && renderer.openScreen !== panel.id) renderer.openScreenById(panel.id);
 }
 
+// A screen's "opensAt" (scene): the object the rules show once the feature opens, and when, in
+// both languages. A screen without one is open whenever the rules show it.
+function opensAt(s) {
+  const h = s.def.opensAt;
+  return h && typeof h.shownBy === "string" && renderer.object(h.shownBy) ? h : null;
+}
+function isOpen(s) {
+  const h = opensAt(s);
+  return !h || renderer.object(h.shownBy).shown;
+}
+function whenText(s) {
+  const h = opensAt(s);
+  return h ? T(h.ru, h.en) : "";
+}
+
+// The button that opens a screen the rules have not shown yet (the quest tab: its press shows
+// the quests, or says they are still closed), if it stands where a finger reaches it.
+function openerOf(s) {
+  const b = renderer.objs.find((o) => o.kind === "button" && o.def.opens === s.def.name && o.def.press);
+  return b && renderer.visibleWithParents(b) ? b : null;
+}
+
+// The menu's groups, what makes the hero stronger first (a screen's "menuGroup" in the scene).
+const GROUPS = [
+  ["grow", "Стать сильнее", "Grow stronger"],
+  ["fight", "Сражения", "Fights"],
+  ["rewards", "Награды", "Rewards"],
+  ["game", "Игра", "Game"],
+];
+
+// Within a group by the scene's "menuRank" (the scene's order where two have none).
+const byRank = (a, b) => (a.def.menuRank ?? Infinity) - (b.def.menuRank ?? Infinity) || a.id - b.id;
+
+// What the menu lists: every screen the rules show, and the ones with an "opensAt" even before;
+// the open ones first, by group and in the scene's order within one, then those not open yet.
+function menuScreens() {
+  const listed = renderer.screens.filter((s) => s.shown || opensAt(s));
+  const open = listed.filter(isOpen);
+  return {
+    groups: GROUPS.map(([id, ru, en]) => ({ id, title: T(ru, en), screens: open.filter((s) => (s.def.menuGroup || "game") === id).sort(byRank) }))
+                  .filter((grp) => grp.screens.length),
+    closed: listed.filter((s) => !isOpen(s)),
+  };
+}
+
+// A tile of the menu. One whose screen cannot open yet (the rules show it only once its feature
+// opens) is no control, only the name and when it opens.
+function tile(s, closed) {
+  const reach = s.shown ? null : openerOf(s);
+  const face = [s.def.art ? renderer.artElement(s.def.art, s.def) : renderer.fallbackArt(s.def),
+                el("span", "launcher-name", renderer.caption(s.def) || s.def.name),
+                closed && el("span", "launcher-when", whenText(s))];
+  const cls = "launcher-tile" + (closed ? " is-closed" : "");
+  if (!s.shown && (closed || !reach)) return el("div", cls, null, { "data-screen": s.def.name }, face);
+  return el("button", cls + " launcher-item", null, {
+    type: "button", "data-screen": s.def.name,
+    onclick: () => {
+      closeLauncher();
+      if (s.shown) renderer.openScreenById(s.id);
+      else reach.el.click();  // pressed as its tab is: the rules show the screen
+    },
+  }, face);
+}
+
 function openLauncher() {
   launcher.textContent = "";
   const close = el("button", "q-close", null, { type: "button", "aria-label": T("Закрыть", "Close"), onclick: closeLauncher });
-  const items = renderer.navigable().map((s) => el("button", "launcher-item", null, {
-    type: "button", "data-screen": s.def.name, onclick: () => { closeLauncher(); renderer.openScreenById(s.id); },
-  }, [s.def.art ? renderer.artElement(s.def.art, s.def) : renderer.fallbackArt(s.def),
-      el("span", null, renderer.caption(s.def) || s.def.name)]));
+  const { groups, closed } = menuScreens();
+  const items = [];
+  for (const grp of groups)
+    items.push(el("h3", "launcher-head", grp.title, { "data-group": grp.id }), ...grp.screens.map((s) => tile(s, false)));
+  if (closed.length)
+    items.push(el("h3", "launcher-head launcher-later", T("Откроется позже", "Opens later")), ...closed.map((s) => tile(s, true)));
   launcher.append(el("header", "q-screen-head", null, null, [el("h2", "q-screen-title", T("Квирендал", "Quirendal")), close]),
                   el("div", "launcher-grid", null, null,
                      items.length ? items : [el("p", "launcher-empty", T("Пока здесь пусто.", "Nothing here yet."))]));
@@ -112,6 +184,21 @@ function openLauncher() {
   stage.classList.add("has-launcher");
   navButton.setAttribute("aria-expanded", "true");
   close.focus();
+}
+
+// A screen the player reaches before its feature opens says at its top when it opens.
+function paintOpening() {
+  const s = renderer.openScreen >= 0 ? renderer.objs[renderer.openScreen] : null;
+  const h = s && opensAt(s);
+  if (!h) { if (notice && !notice.hidden) notice.hidden = true; return; }
+  if (!notice) notice = el("p", "chrome-opens", null, { role: "note" });
+  if (notice.parentNode !== s.body) {
+    const about = s.body.querySelector(":scope > .h-desc");  // after the screen's line of what it is for
+    s.body.insertBefore(notice, about ? about.nextSibling : s.body.firstChild);
+  }
+  const text = isOpen(s) ? "" : whenText(s);
+  if (notice.textContent !== text) notice.textContent = text;
+  if (notice.hidden !== !text) notice.hidden = !text;
 }
 
 function closeLauncher() {

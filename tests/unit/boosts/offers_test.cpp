@@ -36,8 +36,9 @@ const GrantCase kGrants[] = {
 TEST(TimedGrant, PaysOneSecondAfterThePressOnce) {
   for (const GrantCase& c : kGrants) {
     Timed f;
-    if (c.offerObject) f.world().scene().setShown(f.world().scene().find(c.offerObject), true);
+    reveal(f, c.button);
     f.press(c.button);
+    reveal(f, c.button);  // the offer back on screen: the rule itself must refuse
     f.press(c.button);  // a second press while the timer runs pays nothing more
     EXPECT_EQ(f.ads.shows, 2) << c.button;
     EXPECT_EQ(c.reward(f), 0) << c.button << ": not at the press";
@@ -56,6 +57,7 @@ TEST(TimedGrant, PaysOneSecondAfterThePressOnce) {
 // At the physics step of the game, one second is 51 steps of 0.02 s in single precision.
 TEST(TimedGrant, AtTheGamesOwnStep) {
   Timed f;
+  reveal(f, "boss1_loot_hard_double");
   f.press("boss1_loot_hard_double");
   f.step(50);
   EXPECT_EQ(f.g().crystall, 0);
@@ -249,6 +251,7 @@ TEST(AdService, NeverInitialisedHasNoVideoForAnyOffer) {
 TEST(AdService, ReadyOnceInitialisedInThisLaunch) {
   Timed f;
   f.ads.ready_ = true;
+  reveal(f, "boss2_loot_double");
   f.press("boss2_loot_double");
   EXPECT_EQ(f.g().crystall, 3);
   f.ads.supported_ = false;

@@ -113,6 +113,7 @@ TEST(BoostStartValues, GrantsFollowTheGivenDelay) {
     SCOPED_TRACE(c.press);
     Timed f;
     c.time(f) = 3.0f;
+    reveal(f, c.press);
     f.press(c.press);
     f.play(2.75f);
     EXPECT_EQ(c.reward(f), 0) << "not before three seconds";

@@ -1,5 +1,5 @@
 // A fresh game with helpers for timed play: steps of a chosen length (exact binary fractions
-// make countdowns land where the rules say) and presses of scene objects by name.
+// make countdowns land where the rules say).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -22,13 +22,9 @@ class Timed : public WorldFixture {
     for (int i = 0; i < n; ++i) world().step(dt);
   }
   void stepOnce(float dt = 0.25f) { world().step(dt); }
-  void press(std::string_view object) {
-    const int32_t id = world().scene().find(object);
-    ASSERT_GE(id, 0) << object;
-    world().press(id);
-  }
-  bool shown(std::string_view object) {
-    return world().scene().shown(world().scene().find(object));
+  // The object's own shown flag, whatever its panels show.
+  bool shown(std::string_view object, Caller where = Caller::current()) {
+    return world().scene().shown(id(object, where));
   }
 };
 

@@ -13,37 +13,50 @@
 
 namespace quir {
 
-TEST(BossStart, CostAndHealthByDifficulty) {
-  struct Case {
-    int boss;  // 1 or 2
-    int32_t slos, energy;
-    bool starts;
-    int32_t energyAfter, health;
-  };
-  const Case cases[] = {
-      {1, 0, 0, false, 0, 0},      {1, 0, 1, true, 0, 10000},   {1, 1, 1, false, 1, 0},
-      {1, 1, 2, true, 0, 200000},  {2, 0, 1, true, 0, 50000},   {2, 1, 3, true, 1, 310000},
-      {2, 1, 1, false, 1, 0},      {1, 7, 5, false, 5, 0},      {2, -1, 5, false, 5, 0},
-  };
-  for (const Case& c : cases) {
-    Timed f;
-    f.get<bossslos>().slos = c.slos;
-    f.get<kolotitbossa>().energy = c.energy;
-    int32_t& health = c.boss == 1 ? f.get<clickboss1>().scoreboss : f.get<clickboss2>().scoreboss;
-    health = 123;  // a fight half fought: a start gives the full health back
-    const std::string p = "boss" + std::to_string(c.boss);
-    f.press(p + "_start");
-    const std::string what = p + " slos " + std::to_string(c.slos) + " energy " + std::to_string(c.energy);
-    EXPECT_EQ(f.get<kolotitbossa>().energy, c.energyAfter) << what;
-    EXPECT_EQ(health, c.starts ? c.health : 123) << what;
-    EXPECT_EQ(f.shown(p + "_fight"), c.starts) << what;
-    EXPECT_EQ(f.shown(p + "_countdown"), c.starts) << what;
-    EXPECT_EQ(f.shown(p + "_attack"), c.starts) << what;
-    if (c.starts) {
-      EXPECT_EQ(f.get<kolotitbossa>().energyText.text(), std::to_string(c.energyAfter));
-    }
+namespace {
+
+struct StartRow {
+  int boss;  // 1 or 2
+  int32_t slos, energy;
+  bool starts;
+  int32_t energyAfter, health;
+};
+class BossStartRow : public ::testing::TestWithParam<StartRow> {};
+
+}  // namespace
+
+TEST_P(BossStartRow, CostAndHealthByDifficulty) {
+  const StartRow& c = GetParam();
+  Timed f;
+  f.get<bossslos>().slos = c.slos;
+  f.get<kolotitbossa>().energy = c.energy;
+  int32_t& health = c.boss == 1 ? f.get<clickboss1>().scoreboss : f.get<clickboss2>().scoreboss;
+  health = 123;  // a fight half fought: a start gives the full health back
+  const std::string p = "boss" + std::to_string(c.boss);
+  f.press(p + "_start");
+  const std::string what = p + " slos " + std::to_string(c.slos) + " energy " + std::to_string(c.energy);
+  EXPECT_EQ(f.get<kolotitbossa>().energy, c.energyAfter) << what;
+  EXPECT_EQ(health, c.starts ? c.health : 123) << what;
+  EXPECT_EQ(f.shown(p + "_fight"), c.starts) << what;
+  EXPECT_EQ(f.shown(p + "_countdown"), c.starts) << what;
+  EXPECT_EQ(f.shown(p + "_attack"), c.starts) << what;
+  if (c.starts) {
+    EXPECT_EQ(f.get<kolotitbossa>().energyText.text(), std::to_string(c.energyAfter));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BossStart, BossStartRow,
+    ::testing::Values(StartRow{1, 0, 0, false, 0, 0}, StartRow{1, 0, 1, true, 0, 10000},
+                      StartRow{1, 1, 1, false, 1, 0}, StartRow{1, 1, 2, true, 0, 200000},
+                      StartRow{2, 0, 1, true, 0, 50000}, StartRow{2, 1, 3, true, 1, 310000},
+                      StartRow{2, 1, 1, false, 1, 0}, StartRow{1, 7, 5, false, 5, 0},
+                      StartRow{2, -1, 5, false, 5, 0}),
+    [](const auto& row) {
+      const StartRow& c = row.param;
+      return caseName("boss" + std::to_string(c.boss) + "_slos" + std::to_string(c.slos) +
+                      "_energy" + std::to_string(c.energy));
+    });
 
 TEST(BossStart, AStartDuringAFightSpendsAgain) {
   Timed f;
@@ -87,60 +100,66 @@ TEST(Difficulty, SwitchAndCaptions) {
 
 // Start, attack, tap to 0: the next step pays by the difficulty, marks the kill, stops the
 // timer and puts the boss back at full health.
-TEST(BossFight, WonOnBothDifficulties) {
-  struct Case {
-    int boss;
-    int32_t slos;
-    int32_t crystals;
-    const char* loot;
-    const char* otherLoot;
-    int32_t health;
-  };
-  const Case cases[] = {
-      {1, 0, 2, "boss1_loot", "boss1_loot_hard", 10000},
-      {1, 1, 8, "boss1_loot_hard", "boss1_loot", 200000},
-      {2, 0, 3, "boss2_loot", "boss2_loot_hard", 50000},
-      {2, 1, 9, "boss2_loot_hard", "boss2_loot", 310000},
-  };
-  for (const Case& c : cases) {
-    Timed f;
-    const std::string p = "boss" + std::to_string(c.boss);
-    f.get<bossslos>().slos = c.slos;
-    f.get<kolotitbossa>().energy = 2;
-    f.g().damage = 400000;
-    f.press(p + "_start");
-    f.press(p + "_attack");
-    f.play(1.0f);
-    f.press(p + "_target");
-    f.stepOnce();
-    const molitwaone& m = f.get<molitwaone>();
-    const std::string what = p + " slos " + std::to_string(c.slos);
-    EXPECT_EQ(f.g().crystall, c.crystals) << what;
-    EXPECT_TRUE(f.shown(c.loot)) << what;
-    EXPECT_FALSE(f.shown(c.otherLoot)) << what;
-    EXPECT_FALSE(f.shown(p + "_fight")) << what;
-    EXPECT_EQ(c.boss == 1 ? f.get<clickboss1>().scoreboss : f.get<clickboss2>().scoreboss, c.health);
-    if (c.boss == 1) {
-      EXPECT_EQ(f.get<boss1script>().schetboss, 0);
-      EXPECT_EQ(f.get<boss1script>().timeStartboss, 10.0f);
-      EXPECT_EQ(m.cubdead, 1);
-      EXPECT_EQ(m.cubdead3, c.slos);
-      EXPECT_EQ(f.get<quest1>().killtoxic, 1) << what;
-      EXPECT_EQ(m.cubdead2, 0);
-    } else {
-      EXPECT_EQ(f.get<boss3script>().schetboss, 0);
-      EXPECT_EQ(f.get<boss3script>().timeStartboss, 10.0f);
-      EXPECT_EQ(m.cubdead2, 1);
-      EXPECT_EQ(m.cubdead4, c.slos);
-      EXPECT_EQ(f.get<quest1>().killtoxic, 0) << "only boss 1 counts for the quest";
-      EXPECT_EQ(m.cubdead, 0);
-    }
-    EXPECT_FALSE(f.shown(p + "_defeat")) << what;
-    f.play(20.0f);  // the stopped timer stays stopped
-    EXPECT_FALSE(f.shown(p + "_defeat")) << what;
-    EXPECT_EQ(f.g().crystall, c.crystals) << "one kill, one reward";
+namespace {
+
+struct WinRow {
+  int boss;
+  int32_t slos;
+  int32_t crystals;
+  const char* loot;
+  const char* otherLoot;
+  int32_t health;
+};
+class BossWin : public ::testing::TestWithParam<WinRow> {};
+
+}  // namespace
+
+TEST_P(BossWin, WonOnBothDifficulties) {
+  const WinRow& c = GetParam();
+  Timed f;
+  const std::string p = "boss" + std::to_string(c.boss);
+  f.get<bossslos>().slos = c.slos;
+  f.get<kolotitbossa>().energy = 2;
+  f.g().damage = 400000;
+  f.press(p + "_start");
+  f.press(p + "_attack");
+  f.play(1.0f);
+  f.press(p + "_target");
+  f.stepOnce();
+  const molitwaone& m = f.get<molitwaone>();
+  const std::string what = p + " slos " + std::to_string(c.slos);
+  EXPECT_EQ(f.g().crystall, c.crystals) << what;
+  EXPECT_TRUE(f.shown(c.loot)) << what;
+  EXPECT_FALSE(f.shown(c.otherLoot)) << what;
+  EXPECT_FALSE(f.shown(p + "_fight")) << what;
+  EXPECT_EQ(c.boss == 1 ? f.get<clickboss1>().scoreboss : f.get<clickboss2>().scoreboss, c.health);
+  if (c.boss == 1) {
+    EXPECT_EQ(f.get<boss1script>().schetboss, 0);
+    EXPECT_EQ(f.get<boss1script>().timeStartboss, 10.0f);
+    EXPECT_EQ(m.cubdead, 1);
+    EXPECT_EQ(m.cubdead3, c.slos);
+    EXPECT_EQ(f.get<quest1>().killtoxic, 1) << what;
+    EXPECT_EQ(m.cubdead2, 0);
+  } else {
+    EXPECT_EQ(f.get<boss3script>().schetboss, 0);
+    EXPECT_EQ(f.get<boss3script>().timeStartboss, 10.0f);
+    EXPECT_EQ(m.cubdead2, 1);
+    EXPECT_EQ(m.cubdead4, c.slos);
+    EXPECT_EQ(f.get<quest1>().killtoxic, 0) << "only boss 1 counts for the quest";
+    EXPECT_EQ(m.cubdead, 0);
   }
+  EXPECT_FALSE(f.shown(p + "_defeat")) << what;
+  f.play(20.0f);  // the stopped timer stays stopped
+  EXPECT_FALSE(f.shown(p + "_defeat")) << what;
+  EXPECT_EQ(f.g().crystall, c.crystals) << "one kill, one reward";
 }
+
+INSTANTIATE_TEST_SUITE_P(BossFight, BossWin,
+                         ::testing::Values(WinRow{1, 0, 2, "boss1_loot", "boss1_loot_hard", 10000},
+                                           WinRow{1, 1, 8, "boss1_loot_hard", "boss1_loot", 200000},
+                                           WinRow{2, 0, 3, "boss2_loot", "boss2_loot_hard", 50000},
+                                           WinRow{2, 1, 9, "boss2_loot_hard", "boss2_loot", 310000}),
+                         [](const auto& row) { return caseName(row.param.loot); });
 
 TEST(BossFight, HardKillsOfBossTwoAreCounted) {
   Timed f;

@@ -53,6 +53,10 @@ TEST(BossRecords, RoundTripAndCooldownsGoOn) {
   Timed f;
   f.get<kolotitbossa>().energy = 5;
   f.get<bossslos>().slos = 1;
+  // Each control on screen as the play that leads to it would leave it.
+  for (const char* control : {"boss3_start", "boss1_loot_double", "boosts_crystals_video",
+                              "boosts_gold_video", "craftitemoneObject", "arena_upgrade"})
+    reveal(f, control);
   f.press("boss3_start");  // the dragon's cooldown starts
   f.press("boss1_loot_double");  // a grant pending
   f.press("boosts_crystals_video");

@@ -30,7 +30,7 @@ TEST(Casino, EveryTableDoublesOrLosesItsStake) {
       g.money = 20000;
       g.casinowincount = 3;
       f.force({draw});
-      press(f, at(t.component, "OnClick"));
+      call(f, at(t.component, "OnClick"));
       const bool win = draw == 1;
       EXPECT_EQ(g.money, win ? 20000 + t.stake : 20000 - t.stake);
       EXPECT_EQ(g.casinowincount, win ? 4 : 0);
@@ -49,12 +49,12 @@ TEST(Casino, TooLittleVellaOrNoGameLeftPlaysNothing) {
     Game& g = f.get<Game>();
     g.money = t.stake - 1;
     f.force({1});
-    press(f, at(t.component, "OnClick"));
+    call(f, at(t.component, "OnClick"));
     EXPECT_EQ(g.money, t.stake - 1);
     EXPECT_EQ(f.get<casinoone>().playcount, 10);
     g.money = t.stake;
     f.get<casinoone>().playcount = 0;
-    press(f, at(t.component, "OnClick"));
+    call(f, at(t.component, "OnClick"));
     EXPECT_EQ(g.money, t.stake);
     EXPECT_EQ(f.random.forcedLeft(), 1u);
   }
@@ -129,7 +129,7 @@ TEST(Casino, OnlyTheTopTableMarksQuestEight) {
         f.get<Game>().money = 10000;
         f.get<quest1>().tek_quest = quest;
         f.force({draw});
-        press(f, at(t.component, "OnClick"));
+        call(f, at(t.component, "OnClick"));
         const bool top = std::string_view(t.component) == "casinofo";
         EXPECT_EQ(f.get<quest1>().casinoate, top && quest == 8 ? 1 : 0);
       }

@@ -29,11 +29,6 @@ class Battle : public WorldFixture {
     for (int i = 0; i < n; ++i) kill();
   }
   size_t playCount() { return world().scene().plays().size(); }
-  // Presses the scene object of that name, as a player's finger would.
-  void press(std::string_view object) {
-    world().scene().clearJournal();
-    world().press(world().scene().find(object));
-  }
 };
 
 }  // namespace quir

@@ -187,6 +187,7 @@ TEST_F(Languages, RussianButtonAndBackAgain) {
   const auto all = labels();
   f.press("core_lang_en");
   f.step();
+  reveal(f, "core_lang_ru");  // the page shows the language panel again with the settings
   f.press("core_lang_ru");
   EXPECT_EQ(g.language, 100);
   f.step();

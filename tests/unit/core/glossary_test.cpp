@@ -95,7 +95,7 @@ std::set<std::string> textsOfAPlayedGame(bool english, bool late) {
   choose();
   f.step(5);
   gather();
-  press(f, "PlayerName.CheckName", name);  // the greeting of a name just entered
+  call(f, "PlayerName.CheckName", name);  // the greeting of a name just entered
   gather();
   f.restart();  // and of a stored one
   choose();

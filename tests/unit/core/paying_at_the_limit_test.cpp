@@ -78,7 +78,7 @@ TEST(PayingAtTheLimit, NothingWraps) {
           prepare(f, atOne);
           std::vector<Counter> counters = everyCounter(f);
           for (Counter& c : counters) c.before = *c.at;
-          press(f, handler, text);
+          call(f, handler, text);
           for (int i = 0; i < 150; ++i) f.world().step(0.02f);  // grants follow a second later
           for (const Counter& c : counters) {
             if (c.before >= 0) {

@@ -116,7 +116,7 @@ const std::vector<Case>& cases() {
       {"a prayer for 25 crystals", "prayer_button1", [](auto& f) { set(f, "Game.crystall", 25); }, false},
       // a refused prayer still folds away the hero the last one won
       {"a prayer without crystals after one", "prayer_button1",
-       [](auto& f) { set(f, "Game.crystall", 25), f.force({5}), press(f, "molitwaone.OnClick"), f.step(); },
+       [](auto& f) { set(f, "Game.crystall", 25), f.force({5}), call(f, "molitwaone.OnClick"), f.step(); },
        false},
       {"a higher prayer without crystals", "prayer_button4", [](auto& f) { set(f, "Game.crystall", 0); }, true},
       {"level rewards at level 1", "progress_track_standard_claim",
@@ -124,7 +124,7 @@ const std::vector<Case>& cases() {
       {"level rewards due", "progress_track_standard_claim",
        [](auto& f) { set(f, "Game.tek_lvl", 3), f.step(); }, false},
       {"level rewards claimed", "progress_track_standard_claim",
-       [](auto& f) { set(f, "Game.tek_lvl", 3), f.step(), press(f, "lvl2rew.OnClick"), f.step(); }, true},
+       [](auto& f) { set(f, "Game.tek_lvl", 3), f.step(), call(f, "lvl2rew.OnClick"), f.step(); }, true},
       {"a potion without materials", "forge_potion",
        [](auto& f) { set(f, "Game.bones", 0), set(f, "Game.bolt", 0), set(f, "Game.shemchug", 0); }, true},
       {"a potion with materials", "forge_potion",
@@ -197,7 +197,7 @@ TEST(PressProbe, LeavesTheRealWorldAsItWas) {
     if (late) lateGame(f);
     f.store.set("Name", "Ann");
     f.force({3, 1});  // draws waiting for the next rule that asks
-    press(f, "Game.PlayAudio", "tap");  // a sound in the journal
+    call(f, "Game.PlayAudio", "tap");  // a sound in the journal
     const Snapshot before = snapshot(f, false);
     const size_t forced = f.random.forcedLeft();
     const Random draws = f.random;

@@ -30,13 +30,13 @@ TEST(Hats, EveryHatButtonWearsOnlyAnOwnedHat) {
     h.equiphat7ok = 1;
     const int other = k == 1 ? 2 : 1;
     counter(f, num("hate1.equiphat", other, "ok")) = 1;
-    press(f, at(num("hate", k), "OnClick"));  // not owned
+    call(f, at(num("hate", k), "OnClick"));  // not owned
     EXPECT_EQ(counter(f, num("hate1.equiphat", other, "ok")), 1);
     EXPECT_EQ(counter(f, num("hate1.equiphat", k, "ok")), 0);
     EXPECT_FALSE(object(f, hatPicture(k)).shown());
 
     counter(f, num("Game.hat", k, "active")) = 1;
-    press(f, at(num("hate", k), "OnClick"));
+    call(f, at(num("hate", k), "OnClick"));
     for (int j = 1; j <= 6; ++j)
       EXPECT_EQ(counter(f, num("hate1.equiphat", j, "ok")), j == k ? 1 : 0) << j;
     EXPECT_EQ(h.equiphat7ok, 1);  // the take-off choice is not touched
@@ -116,16 +116,16 @@ TEST(Pods, EveryPodButtonWearsOnlyAnOwnedPodAndItsRowIsShown) {
   for (int k = 1; k <= 6; ++k) {
     SCOPED_TRACE(k);
     WorldFixture f;
-    press(f, at(num("pod", k), "OnClick"));  // not owned
+    call(f, at(num("pod", k), "OnClick"));  // not owned
     EXPECT_EQ(counter(f, num("pod1.equipod", k, "ok")), 0);
     EXPECT_FALSE(object(f, podMarker(k)).shown());
 
     const int other = k == 6 ? 5 : 6;
     counter(f, num("Game.pod", other, "active")) = 1;
-    press(f, at(num("pod", other), "OnClick"));
+    call(f, at(num("pod", other), "OnClick"));
     f.get<pod7>().OnClick();
     counter(f, num("Game.pod", k, "active")) = 1;
-    press(f, at(num("pod", k), "OnClick"));
+    call(f, at(num("pod", k), "OnClick"));
     for (int j = 1; j <= 6; ++j)
       EXPECT_EQ(counter(f, num("pod1.equipod", j, "ok")), j == k ? 1 : 0) << j;
     EXPECT_EQ(f.get<pod1>().equipod7ok, 1);  // until the display sees the worn pod

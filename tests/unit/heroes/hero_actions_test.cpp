@@ -45,33 +45,51 @@ void giveMasksAndMushrooms(WorldFixture& f, int32_t masks, int32_t mushrooms) {
   f.get<Game>().bolt = mushrooms;
 }
 
-TEST(HeroLevelUp, EachHeroLevelsOnlyPastItsGate) {
-  for (size_t h = 0; h < std::size(kHeroes); ++h) {
-    const HeroNames& n = kHeroes[h];
-    const Gate& g = kGates[h];
-    SCOPED_TRACE(n.key);
-    WorldFixture f;
-    giveMasksAndMushrooms(f, 10, 10);
-    if (g.component) {
-      counter(f, at(g.component, g.name)) = g.opens - 1;
-      press(f, n.levelUp());
-      EXPECT_EQ(counter(f, n.level()), 1) << "gate closed";
-      EXPECT_EQ(f.get<Game>().bones, 10);
-      counter(f, at(g.component, g.name)) = g.opens;
-    }
-    const int32_t damage = f.get<Game>().damage;
-    press(f, n.levelUp());
-    EXPECT_EQ(counter(f, n.level()), 2);
-    EXPECT_EQ(f.get<Game>().bones, 5);
-    EXPECT_EQ(f.get<Game>().bolt, 5);
-    EXPECT_EQ(f.get<Game>().damage, damage + 40);
-    EXPECT_EQ(f.get<passivedamage>().damage_sec, 30);
-    for (const HeroNames& other : kHeroes) {
-      if (&other == &n) continue;
-      EXPECT_EQ(counter(f, other.level()), 1) << other.key;
-    }
+// Each hero of the table, a case of its own, by its place in the roster.
+class EachHero : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(EachHero, LevelsOnlyPastItsGate) {
+  const size_t h = GetParam();
+  const HeroNames& n = kHeroes[h];
+  const Gate& g = kGates[h];
+  WorldFixture f;
+  giveMasksAndMushrooms(f, 10, 10);
+  if (g.component) {
+    counter(f, at(g.component, g.name)) = g.opens - 1;
+    call(f, n.levelUp());
+    EXPECT_EQ(counter(f, n.level()), 1) << "gate closed";
+    EXPECT_EQ(f.get<Game>().bones, 10);
+    counter(f, at(g.component, g.name)) = g.opens;
+  }
+  const int32_t damage = f.get<Game>().damage;
+  call(f, n.levelUp());
+  EXPECT_EQ(counter(f, n.level()), 2);
+  EXPECT_EQ(f.get<Game>().bones, 5);
+  EXPECT_EQ(f.get<Game>().bolt, 5);
+  EXPECT_EQ(f.get<Game>().damage, damage + 40);
+  EXPECT_EQ(f.get<passivedamage>().damage_sec, 30);
+  for (const HeroNames& other : kHeroes) {
+    if (&other == &n) continue;
+    EXPECT_EQ(counter(f, other.level()), 1) << other.key;
   }
 }
+
+// Ascensions and sales look only at the level, souls and vella: Corvel need not be unlocked.
+TEST_P(EachHero, SellsOneSoulForThreeCrystals) {
+  const HeroNames& n = kHeroes[GetParam()];
+  WorldFixture f;
+  call(f, n.sale());
+  EXPECT_EQ(f.get<Game>().crystall, 0) << "no soul, no sale";
+  counter(f, n.souls()) = 1;
+  call(f, n.sale());
+  EXPECT_EQ(counter(f, n.souls()), 0);
+  EXPECT_EQ(f.get<Game>().crystall, 3);
+  call(f, n.sale());
+  EXPECT_EQ(f.get<Game>().crystall, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, EachHero, ::testing::Range(size_t{0}, std::size(kHeroes)),
+                         [](const auto& row) { return caseName(kHeroes[row.param].key); });
 
 TEST(HeroLevelUp, NeedsFiveMasksAndFiveMushrooms) {
   struct Case {
@@ -83,7 +101,7 @@ TEST(HeroLevelUp, NeedsFiveMasksAndFiveMushrooms) {
                  " mushrooms");
     WorldFixture f;
     giveMasksAndMushrooms(f, c.masks, c.mushrooms);
-    press(f, "lvlupnerith.OnClick");
+    call(f, "lvlupnerith.OnClick");
     EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), c.level);
     const bool paid = c.level == 2;
     EXPECT_EQ(f.get<Game>().bones, paid ? 0 : c.masks);
@@ -96,11 +114,11 @@ TEST(HeroLevelUp, TheHandlerRaisesAnyLevelAndStopsAtTheLimit) {
   WorldFixture f;
   giveMasksAndMushrooms(f, 10, 10);
   counter(f, "molitwaone.lvlnerith") = 60;
-  press(f, "lvlupnerith.OnClick");
+  call(f, "lvlupnerith.OnClick");
   EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), 61);
   counter(f, "molitwaone.lvlnerith") = std::numeric_limits<int32_t>::max();
   f.get<Game>().damage = std::numeric_limits<int32_t>::max() - 1;
-  press(f, "lvlupnerith.OnClick");
+  call(f, "lvlupnerith.OnClick");
   EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(f.get<Game>().damage, std::numeric_limits<int32_t>::max());
 }
@@ -128,7 +146,7 @@ TEST(HeroAscension, TakesLevelsTwentyAndFortyOnlyWithSoulsAndVella) {
     f.get<Game>().money = c.vella;
     object(f, "Barcorvel.upp").show();
     object(f, "Barcorvel.upp2").show();
-    press(f, "Barcorvel.OnClick");
+    call(f, "Barcorvel.OnClick");
     const bool ascended = c.newLevel != c.level;
     const int32_t souls = c.level == 20 ? 1 : 5;
     const int32_t vella = c.level == 20 ? 5000 : 200000;
@@ -139,22 +157,6 @@ TEST(HeroAscension, TakesLevelsTwentyAndFortyOnlyWithSoulsAndVella) {
     EXPECT_EQ(f.get<passivedamage>().damage_sec, c.perSecondAdded);
     EXPECT_EQ(shown(f, "Barcorvel.upp"), !(c.control && std::string(c.control) == "upp"));
     EXPECT_EQ(shown(f, "Barcorvel.upp2"), !(c.control && std::string(c.control) == "upp2"));
-  }
-}
-
-// Ascensions and sales look only at the level, souls and vella: Corvel need not be unlocked.
-TEST(HeroSoulSale, OneSoulForThreeCrystals) {
-  for (const HeroNames& n : kHeroes) {
-    SCOPED_TRACE(n.key);
-    WorldFixture f;
-    press(f, n.sale());
-    EXPECT_EQ(f.get<Game>().crystall, 0) << "no soul, no sale";
-    counter(f, n.souls()) = 1;
-    press(f, n.sale());
-    EXPECT_EQ(counter(f, n.souls()), 0);
-    EXPECT_EQ(f.get<Game>().crystall, 3);
-    press(f, n.sale());
-    EXPECT_EQ(f.get<Game>().crystall, 3);
   }
 }
 

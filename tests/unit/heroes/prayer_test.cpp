@@ -79,49 +79,67 @@ void expectPaid(WorldFixture& f, const Outcome& r, int32_t crystalsLeft) {
   EXPECT_EQ(plays[0].animation, "tavikwendral");
 }
 
-TEST(Prayers, EveryBoundaryOfEveryTableWinsItsHero) {
-  for (const Outcome& r : kOutcomes) {
-    for (const int32_t rolled : r.rolls) {
-      SCOPED_TRACE(std::string(r.prayer) + " roll " + std::to_string(rolled));
-      for (const bool secondCopy : {false, true}) {
-        if (secondCopy && !r.owned) continue;
-        SCOPED_TRACE(secondCopy ? "later copy" : "first copy");
-        WorldFixture f;
-        if (secondCopy) counter(f, at("molitwaone", r.owned)) = 1;
-        f.get<Game>().crystall = 25;
-        auto expected = roster(f);
-        f.force({rolled});
-        f.world().scene().clearJournal();
-        press(f, at(r.prayer, "OnClick"));
-        expectPaid(f, r, 0);
-        const int32_t roll = counter(f, at(r.prayer, "randommol"));
-        if (!r.souls) {
-          EXPECT_EQ(roll, rolled) << "nothing won keeps the roll";
-          EXPECT_EQ(roster(f), expected);
-          for (const char* s : {"wendral1", "wendral2", "wendral3", "wendral4"})
-            EXPECT_FALSE(shown(f, at(r.prayer, s))) << s;
-          continue;
-        }
-        EXPECT_EQ(roll, 0);
-        EXPECT_TRUE(shown(f, at(r.prayer, r.splash)));
-        const bool unlocks = r.owned && !secondCopy;
-        if (unlocks) {
-          expected[r.owned] = 1;
-          EXPECT_EQ(counter(f, at("Game", r.premium)), 1);
-          EXPECT_TRUE(shown(f, at(r.prayer, r.unlocked)));
-          EXPECT_FALSE(shown(f, at(r.prayer, r.soulWon)));
-        } else {
-          expected[r.souls] += 1;
-          EXPECT_TRUE(shown(f, at(r.prayer, r.soulWon)));
-          if (r.unlocked) {
-            EXPECT_FALSE(shown(f, at(r.prayer, r.unlocked)));
-          }
-        }
-        EXPECT_EQ(roster(f), expected);
-      }
+// One boundary roll of one table, for the first copy of its hero or (rare heroes) a later one.
+struct PrayerRoll {
+  const Outcome* outcome;
+  int32_t rolled;
+  bool secondCopy;
+};
+std::vector<PrayerRoll> prayerRolls() {
+  std::vector<PrayerRoll> out;
+  for (const Outcome& r : kOutcomes)
+    for (const int32_t rolled : r.rolls)
+      for (const bool secondCopy : {false, true})
+        if (!secondCopy || r.owned) out.push_back({&r, rolled, secondCopy});
+  return out;
+}
+class PrayerBoundary : public ::testing::TestWithParam<PrayerRoll> {};
+
+TEST_P(PrayerBoundary, WinsItsHero) {
+  const Outcome& r = *GetParam().outcome;
+  const int32_t rolled = GetParam().rolled;
+  const bool secondCopy = GetParam().secondCopy;
+  WorldFixture f;
+  if (secondCopy) counter(f, at("molitwaone", r.owned)) = 1;
+  f.get<Game>().crystall = 25;
+  auto expected = roster(f);
+  f.force({rolled});
+  f.world().scene().clearJournal();
+  call(f, at(r.prayer, "OnClick"));
+  expectPaid(f, r, 0);
+  const int32_t roll = counter(f, at(r.prayer, "randommol"));
+  if (!r.souls) {
+    EXPECT_EQ(roll, rolled) << "nothing won keeps the roll";
+    EXPECT_EQ(roster(f), expected);
+    for (const char* s : {"wendral1", "wendral2", "wendral3", "wendral4"})
+      EXPECT_FALSE(shown(f, at(r.prayer, s))) << s;
+    return;
+  }
+  EXPECT_EQ(roll, 0);
+  EXPECT_TRUE(shown(f, at(r.prayer, r.splash)));
+  const bool unlocks = r.owned && !secondCopy;
+  if (unlocks) {
+    expected[r.owned] = 1;
+    EXPECT_EQ(counter(f, at("Game", r.premium)), 1);
+    EXPECT_TRUE(shown(f, at(r.prayer, r.unlocked)));
+    EXPECT_FALSE(shown(f, at(r.prayer, r.soulWon)));
+  } else {
+    expected[r.souls] += 1;
+    EXPECT_TRUE(shown(f, at(r.prayer, r.soulWon)));
+    if (r.unlocked) {
+      EXPECT_FALSE(shown(f, at(r.prayer, r.unlocked)));
     }
   }
+  EXPECT_EQ(roster(f), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Prayers, PrayerBoundary, ::testing::ValuesIn(prayerRolls()),
+                         [](const auto& row) {
+                           const PrayerRoll& c = row.param;
+                           return caseName(std::string(c.outcome->prayer) + "_roll" +
+                                           std::to_string(c.rolled) +
+                                           (c.secondCopy ? "_later_copy" : "_first_copy"));
+                         });
 
 TEST(Prayers, WithoutCrystalsAPressOnlyClearsTheLastResult) {
   for (const char* prayer : {"molitwaone", "molitwatwo", "molitwathree", "molitwafo"}) {
@@ -129,12 +147,12 @@ TEST(Prayers, WithoutCrystalsAPressOnlyClearsTheLastResult) {
     WorldFixture f;
     f.get<Game>().crystall = 49;
     f.force({40, 40});  // the second press finds 24 crystals
-    press(f, at(prayer, "OnClick"));
+    call(f, at(prayer, "OnClick"));
     ASSERT_TRUE(shown(f, at(prayer, "wendral2")) || shown(f, at(prayer, "wendral3")));
     const auto before = roster(f);
     counter(f, "molitwaone.questseychas") = 18;
     f.world().scene().clearJournal();
-    press(f, at(prayer, "OnClick"));
+    call(f, at(prayer, "OnClick"));
     EXPECT_EQ(f.get<Game>().crystall, 24);
     EXPECT_EQ(counter(f, "ac1.ach1prisiw"), 1);
     EXPECT_EQ(f.random.forcedLeft(), 1u) << "no draw";
@@ -159,7 +177,7 @@ TEST(Prayers, APrayerDuringStoryStepEighteenCountsWhateverTheRoll) {
     f.get<Game>().crystall = 25;
     counter(f, "molitwaone.questseychas") = c.step;
     f.force({c.roll});
-    press(f, at(c.prayer, "OnClick"));
+    call(f, at(c.prayer, "OnClick"));
     EXPECT_EQ(counter(f, "molitwaone.sdelanamolitwa"), c.mark);
   }
 }
@@ -170,24 +188,24 @@ TEST(Prayers, PrayerOneLeavesVardunsResultUpUntilHisNextWin) {
   WorldFixture f;
   f.get<Game>().crystall = 100;
   f.force({95, 45, 10, 99});
-  press(f, "molitwaone.OnClick");
+  call(f, "molitwaone.OnClick");
   EXPECT_TRUE(shown(f, "molitwaone.wendralvardun"));
   EXPECT_TRUE(shown(f, "molitwaone.wipmaterialvardun"));
   EXPECT_EQ(counter(f, "molitwaone.countvardun"), 0);
 
-  press(f, "molitwaone.OnClick");  // Seffa
+  call(f, "molitwaone.OnClick");  // Seffa
   EXPECT_TRUE(shown(f, "molitwaone.wendral2"));
   EXPECT_TRUE(shown(f, "molitwaone.wipalseffa"));
   EXPECT_TRUE(shown(f, "molitwaone.wendralvardun"));
   EXPECT_TRUE(shown(f, "molitwaone.wipmaterialvardun"));
 
-  press(f, "molitwaone.OnClick");  // Wendral
+  call(f, "molitwaone.OnClick");  // Wendral
   EXPECT_TRUE(shown(f, "molitwaone.wendralwendral"));
   EXPECT_TRUE(shown(f, "molitwaone.wipalwendral"));
   EXPECT_FALSE(shown(f, "molitwaone.wendral2"));
   EXPECT_FALSE(shown(f, "molitwaone.wipalseffa"));
 
-  press(f, "molitwaone.OnClick");  // Vardun again: a soul
+  call(f, "molitwaone.OnClick");  // Vardun again: a soul
   EXPECT_EQ(counter(f, "molitwaone.countvardun"), 1);
   EXPECT_TRUE(shown(f, "molitwaone.wipaltochnovardun"));
   EXPECT_FALSE(shown(f, "molitwaone.wipmaterialvardun"));
@@ -202,7 +220,7 @@ TEST(Prayers, AnOwnedFlagOutsideZeroAndOneWinsNothing) {
   f.get<Game>().crystall = 25;
   counter(f, "molitwaone.pimsyone") = 7;
   f.force({98});
-  press(f, "molitwatwo.OnClick");
+  call(f, "molitwatwo.OnClick");
   EXPECT_EQ(f.get<Game>().crystall, 0);
   EXPECT_EQ(counter(f, "molitwaone.pimsyone"), 7);
   EXPECT_EQ(counter(f, "molitwaone.countpimsy"), 0);
@@ -216,7 +234,7 @@ TEST(Prayers, SoulsAndThePrayerCountStopAtTheLimit) {
   counter(f, "molitwaone.countseffa") = std::numeric_limits<int32_t>::max();
   counter(f, "ac1.ach1prisiw") = std::numeric_limits<int32_t>::max();
   f.force({40});
-  press(f, "molitwaone.OnClick");
+  call(f, "molitwaone.OnClick");
   EXPECT_EQ(counter(f, "molitwaone.countseffa"), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(counter(f, "ac1.ach1prisiw"), std::numeric_limits<int32_t>::max());
 }

@@ -74,14 +74,14 @@ TEST(Roster, ASelectorIsUndoneAtLevelOneHundredAndKeptFromOneHundredAndOne) {
   WorldFixture f;
   atLevel(f, 100, 2);
   f.step();
-  press(f, "asmenaone.OnClick");
+  call(f, "asmenaone.OnClick");
   EXPECT_EQ(flags(f), (std::vector<int32_t>{1, 0, 0, 0, 0}));
   f.step();
   EXPECT_EQ(flags(f), (std::vector<int32_t>{0, 1, 0, 0, 0}));
   expectScenery(f, 2, "ГЛАВА: 2 ДВОР ОМБРЕЛ");
 
   f.get<Game>().level = 101;
-  press(f, "asmenaone.OnClick");
+  call(f, "asmenaone.OnClick");
   f.step(3);
   EXPECT_EQ(flags(f), (std::vector<int32_t>{1, 0, 0, 0, 0}));
   expectScenery(f, 1, "ГЛАВА: 2 АСТЕНХОЛЬД");
@@ -90,7 +90,7 @@ TEST(Roster, ASelectorIsUndoneAtLevelOneHundredAndKeptFromOneHundredAndOne) {
 TEST(Roster, BelowLevelOneHundredTheFirstBackgroundComesBack) {
   WorldFixture f;
   f.get<Game>().level = 99;
-  press(f, "asmenathree.OnClick");
+  call(f, "asmenathree.OnClick");
   f.step();
   EXPECT_EQ(flags(f), (std::vector<int32_t>{1, 0, 1, 0, 0})) << "only flag 1 is forced";
   expectScenery(f, 3, "ГЛАВА: 1 ДЕРЕВНЯ ДАЛВЕНН");
@@ -111,7 +111,7 @@ TEST(Roster, EachSelectorChoosesItsBackgroundWithinTheChapter) {
     WorldFixture f;
     atLevel(f, 250, 3);
     f.step();
-    press(f, at(c.selector, "OnClick"));
+    call(f, at(c.selector, "OnClick"));
     f.step();
     std::vector<int32_t> want(5, 0);
     want[static_cast<size_t>(c.background - 1)] = 1;

@@ -2,6 +2,8 @@
 // boundary, the money by chapter, the rare drops and the inventory watch.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/game.hpp"
 #include "loot/chests.hpp"
 #include "world_fixture.hpp"
@@ -36,36 +38,52 @@ void expectOnly(WorldFixture& f, const char* opener, const Drop& expected) {
   }
 }
 
-TEST(Chests, CommonLootTableAtEveryBoundary) {
-  const std::pair<int64_t, Drop> cases[] = {{1, kHat1},  {21, kHat1}, {22, kPod1},  {44, kPod1},
-                                            {45, kHat2}, {61, kHat2}, {62, kPod2},  {79, kPod2},
-                                            {80, kHat3}, {88, kHat3}, {89, kPod3},  {97, kPod3},
-                                            {98, kHat4}, {99, kHat4}, {100, kPod4}, {102, kPod4}};
-  for (const auto& [draw, drop] : cases) {
-    SCOPED_TRACE(draw);
-    WorldFixture f;
-    f.get<Game>().chest_ob = 1;
-    f.force({100, 1, draw});  // money, rare drop, loot
-    f.get<openloot1>().OnClick();
-    EXPECT_EQ(f.get<openloot1>().crystall_chest_ob, draw);
-    expectOnly(f, "openloot1", drop);
-  }
+// A loot draw and the drop it gives, each a case of its own.
+struct LootRow {
+  int64_t draw;
+  Drop drop;
+};
+std::string drawName(const ::testing::TestParamInfo<LootRow>& row) {
+  return "draw" + std::to_string(row.param.draw);
 }
 
-TEST(Chests, EliteLootTableAtEveryBoundary) {
-  const std::pair<int64_t, Drop> cases[] = {{1, kHat2},  {24, kHat2}, {25, kPod2}, {50, kPod2},
-                                            {51, kHat3}, {67, kHat3}, {68, kPod3}, {85, kPod3},
-                                            {86, kHat4}, {92, kHat4}, {93, kPod4}, {100, kPod4}};
-  for (const auto& [draw, drop] : cases) {
-    SCOPED_TRACE(draw);
-    WorldFixture f;
-    f.get<Game>().chest_elite = 1;
-    f.force({draw, 1});  // loot, rare drop
-    f.get<openloot2>().OnClick();
-    expectOnly(f, "openloot2", drop);
-    EXPECT_EQ(f.get<openloot1>().open_count, 1);
-  }
+class CommonLoot : public ::testing::TestWithParam<LootRow> {};
+TEST_P(CommonLoot, TableAtEveryBoundary) {
+  const auto& [draw, drop] = GetParam();
+  WorldFixture f;
+  f.get<Game>().chest_ob = 1;
+  f.force({100, 1, draw});  // money, rare drop, loot
+  f.get<openloot1>().OnClick();
+  EXPECT_EQ(f.get<openloot1>().crystall_chest_ob, draw);
+  expectOnly(f, "openloot1", drop);
 }
+INSTANTIATE_TEST_SUITE_P(
+    Chests, CommonLoot,
+    ::testing::Values(LootRow{1, kHat1}, LootRow{21, kHat1}, LootRow{22, kPod1},
+                      LootRow{44, kPod1}, LootRow{45, kHat2}, LootRow{61, kHat2},
+                      LootRow{62, kPod2}, LootRow{79, kPod2}, LootRow{80, kHat3},
+                      LootRow{88, kHat3}, LootRow{89, kPod3}, LootRow{97, kPod3},
+                      LootRow{98, kHat4}, LootRow{99, kHat4}, LootRow{100, kPod4},
+                      LootRow{102, kPod4}),
+    drawName);
+
+class EliteLoot : public ::testing::TestWithParam<LootRow> {};
+TEST_P(EliteLoot, TableAtEveryBoundary) {
+  const auto& [draw, drop] = GetParam();
+  WorldFixture f;
+  f.get<Game>().chest_elite = 1;
+  f.force({draw, 1});  // loot, rare drop
+  f.get<openloot2>().OnClick();
+  expectOnly(f, "openloot2", drop);
+  EXPECT_EQ(f.get<openloot1>().open_count, 1);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Chests, EliteLoot,
+    ::testing::Values(LootRow{1, kHat2}, LootRow{24, kHat2}, LootRow{25, kPod2},
+                      LootRow{50, kPod2}, LootRow{51, kHat3}, LootRow{67, kHat3},
+                      LootRow{68, kPod3}, LootRow{85, kPod3}, LootRow{86, kHat4},
+                      LootRow{92, kHat4}, LootRow{93, kPod4}, LootRow{100, kPod4}),
+    drawName);
 
 TEST(Chests, TenfoldTableTalliesEveryDrawAndAlwaysEndsWithAHat4) {
   WorldFixture f;
@@ -97,36 +115,42 @@ TEST(Chests, TenfoldTableTalliesEveryDrawAndAlwaysEndsWithAHat4) {
 }
 
 // Stock first; then, if that left the stock at exactly 0, once more for crystals.
-TEST(Chests, EveryButtonOpensFromStockThenForCrystalsInTheSameTap) {
-  struct Case {
-    const char* opener;
-    int32_t stock, crystals;
-    int32_t opened, stockAfter, crystalsAfter;
-  };
-  const Case cases[] = {
-      {"openloot1", 1, 10, 2, 0, 4},      {"openloot1", 0, 5, 0, 0, 5},
-      {"openloot1", 0, 6, 1, 0, 0},       {"openloot1", 2, 100, 1, 1, 100},
-      {"openloot1", -1, 100, 0, -1, 100}, {"openloot2", 1, 30, 2, 0, 0},
-      {"openloot2", 0, 29, 0, 0, 29},     {"openloot2", 9, 500, 1, 8, 500},
-      {"openloot3", 9, 500, 0, 9, 500},   {"openloot3", 10, 260, 20, 0, 0},
-      {"openloot3", 0, 260, 10, 0, 0},    {"openloot3", 11, 1000, 10, 1, 1000},
-      {"openloot3", 0, 259, 0, 0, 259},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.opener) + " stock " + std::to_string(c.stock) + " crystals " +
-                 std::to_string(c.crystals));
-    WorldFixture f;
-    Game& g = f.get<Game>();
-    const bool common = std::string_view(c.opener) == "openloot1";
-    (common ? g.chest_ob : g.chest_elite) = c.stock;
-    g.crystall = c.crystals;
-    press(f, at(c.opener, "OnClick"));
-    EXPECT_EQ(f.get<openloot1>().open_count, c.opened);
-    EXPECT_EQ(common ? g.chest_ob : g.chest_elite, c.stockAfter);
-    EXPECT_EQ(g.crystall, c.crystalsAfter);
-    EXPECT_EQ(f.get<openloot1>().openloot45.shown(), c.opened > 0);
-  }
+struct OpenRow {
+  const char* opener;
+  int32_t stock, crystals;
+  int32_t opened, stockAfter, crystalsAfter;
+};
+class ChestButton : public ::testing::TestWithParam<OpenRow> {};
+
+TEST_P(ChestButton, OpensFromStockThenForCrystalsInTheSameTap) {
+  const OpenRow& c = GetParam();
+  WorldFixture f;
+  Game& g = f.get<Game>();
+  const bool common = std::string_view(c.opener) == "openloot1";
+  (common ? g.chest_ob : g.chest_elite) = c.stock;
+  g.crystall = c.crystals;
+  call(f, at(c.opener, "OnClick"));
+  EXPECT_EQ(f.get<openloot1>().open_count, c.opened);
+  EXPECT_EQ(common ? g.chest_ob : g.chest_elite, c.stockAfter);
+  EXPECT_EQ(g.crystall, c.crystalsAfter);
+  EXPECT_EQ(f.get<openloot1>().openloot45.shown(), c.opened > 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Chests, ChestButton,
+    ::testing::Values(
+        OpenRow{"openloot1", 1, 10, 2, 0, 4}, OpenRow{"openloot1", 0, 5, 0, 0, 5},
+        OpenRow{"openloot1", 0, 6, 1, 0, 0}, OpenRow{"openloot1", 2, 100, 1, 1, 100},
+        OpenRow{"openloot1", -1, 100, 0, -1, 100}, OpenRow{"openloot2", 1, 30, 2, 0, 0},
+        OpenRow{"openloot2", 0, 29, 0, 0, 29}, OpenRow{"openloot2", 9, 500, 1, 8, 500},
+        OpenRow{"openloot3", 9, 500, 0, 9, 500}, OpenRow{"openloot3", 10, 260, 20, 0, 0},
+        OpenRow{"openloot3", 0, 260, 10, 0, 0}, OpenRow{"openloot3", 11, 1000, 10, 1, 1000},
+        OpenRow{"openloot3", 0, 259, 0, 0, 259}),
+    [](const auto& row) {
+      const OpenRow& c = row.param;
+      return caseName(std::string(c.opener) + "_stock" + std::to_string(c.stock) + "_crystals" +
+                      std::to_string(c.crystals));
+    });
 
 TEST(Chests, TwoCommonOpeningsInOneTapMayShowBothDrops) {
   WorldFixture f;

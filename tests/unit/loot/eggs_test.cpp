@@ -25,7 +25,7 @@ TEST(Eggs, BuyingTakesThePriceOrNothing) {
     SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.held));
     WorldFixture f;
     counter(f, c.currency) = c.held;
-    press(f, at(c.button, "OnClick"));
+    call(f, at(c.button, "OnClick"));
     EXPECT_EQ(counter(f, c.currency), c.heldAfter);
     const eggb1& e = f.get<eggb1>();
     EXPECT_EQ(std::string_view(c.button) == "eggb1" ? e.counteggone : e.counteggtwo, c.eggs);
@@ -107,7 +107,7 @@ TEST(Eggs, EachEggHatchesItsOwnFourPetsWithTheirStats) {
     (c.rare ? e.hpeggtwo : e.hpeggone) = 3;
     f.get<Game>().damage = 10;
     f.force({c.draw});
-    press(f, at(c.rare ? "eggat2" : "eggat1", "OnClick"));
+    call(f, at(c.rare ? "eggat2" : "eggat1", "OnClick"));
     EXPECT_EQ(c.rare ? e.hpeggtwo : e.hpeggone, -7);
     f.step();
     EXPECT_EQ(c.rare ? e.hpeggtwo : e.hpeggone, 0);
@@ -192,10 +192,10 @@ TEST(PetMerges, EveryMergeButtonTakesTwiceItsPetsStats) {
     e.damagepet = 100;
     e.hppet = 100;
     f.get<Game>().money = 25000;
-    press(f, at(c.button, "OpenPanel"));
+    call(f, at(c.button, "OpenPanel"));
     EXPECT_TRUE(object(f, at(c.button, c.panel)).shown());
     f.force({50});  // failure: no rare pet in the way of the figures
-    press(f, at(c.button, "OnClick"));
+    call(f, at(c.button, "OnClick"));
     EXPECT_EQ(counter(f, at("eggb1", c.pet)), 1);
     EXPECT_EQ(e.damagepet, 100 - c.damage);
     EXPECT_EQ(e.hppet, 100 - c.hp);
@@ -226,12 +226,12 @@ TEST(Pets, EveryEquipButtonEquipsOnlyAnOwnedPet) {
     const std::string button = "petU" + std::to_string(k);
     state.petpanel.show();
     state.petact1 = state.petact8 = 1;
-    press(f, at(button, "OnClick"));  // not owned
+    call(f, at(button, "OnClick"));  // not owned
     EXPECT_EQ(state.petact1 + state.petact8, 2);
     EXPECT_TRUE(state.petpanel.shown());
 
     counter(f, "eggb1.pet" + std::to_string(k)) = 1;
-    press(f, at(button, "OnClick"));
+    call(f, at(button, "OnClick"));
     for (int j = 1; j <= 8; ++j)
       EXPECT_EQ(counter(f, "petU1.petact" + std::to_string(j)), j == k ? 1 : 0) << j;
     EXPECT_FALSE(state.petpanel.shown());

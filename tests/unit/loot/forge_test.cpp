@@ -31,7 +31,7 @@ TEST(Forge, RecipesNeedEveryAmount) {
     g.bones = c.masks;
     g.bolt = c.mushrooms;
     g.shemchug = c.pearls;
-    press(f, at(c.button, "OnClick"));
+    call(f, at(c.button, "OnClick"));
     const bool potion = std::string_view(c.button) == "craft1";
     const int32_t m = potion ? 4 : 14, p = potion ? 2 : 7;
     EXPECT_EQ(g.craftitemone, c.made && potion ? 1 : 0);
@@ -80,7 +80,7 @@ TEST(Forge, MergingTheLastThreeGivesUpTheSourceAndItsBonus) {
     SCOPED_TRACE(m.button);
     WorldFixture f;
     holdWorn(f, m, 3);
-    press(f, at(m.button, "OnClick"));
+    call(f, at(m.button, "OnClick"));
     EXPECT_EQ(counter(f, m.source), 0);
     EXPECT_EQ(counter(f, m.sourceOwned), 0);
     EXPECT_EQ(counter(f, m.worn), 0);
@@ -96,10 +96,10 @@ TEST(Forge, MergingFromFourOrMoreKeepsTheSourceUntilTheLastThree) {
     SCOPED_TRACE(m.button);
     WorldFixture f;
     holdWorn(f, m, 7);
-    press(f, at(m.button, "OnClick"));
-    press(f, at(m.button, "OnClick"));
+    call(f, at(m.button, "OnClick"));
+    call(f, at(m.button, "OnClick"));
     EXPECT_EQ(counter(f, m.source), 1);
-    press(f, at(m.button, "OnClick"));  // one left: too few
+    call(f, at(m.button, "OnClick"));  // one left: too few
     EXPECT_EQ(counter(f, m.source), 1);
     EXPECT_EQ(counter(f, m.target), 2);
     EXPECT_EQ(counter(f, m.targetOwned), 1);
@@ -116,7 +116,7 @@ TEST(Forge, MergingWithFewerThanThreeDoesNothing) {
       SCOPED_TRACE(std::string(m.button) + " " + std::to_string(held));
       WorldFixture f;
       counter(f, m.source) = held;
-      press(f, at(m.button, "OnClick"));
+      call(f, at(m.button, "OnClick"));
       EXPECT_EQ(counter(f, m.source), held);
       EXPECT_EQ(counter(f, m.target), 0);
       EXPECT_EQ(counter(f, m.targetOwned), 0);

@@ -144,30 +144,37 @@ bool matches(const Caption& c, const ObjectDef& o) {
   return o.name.size() > suffix.size() && o.name.ends_with(suffix);
 }
 
-TEST(Captions, PricesAndRewardsAgreeWithTheRules) {
-  const SceneSource source = loadSceneSource();
-  for (const Caption& c : captions()) {
-    SCOPED_TRACE(c.object);
-    int found = 0;
-    for (const ObjectDef& o : source.objects) {
-      if (!matches(c, o)) continue;
-      ++found;
-      for (const std::string* text : {&o.ru, &o.en}) {
-        std::string_view part = *text;
-        if (!c.after.empty()) {
-          const size_t at = part.rfind(c.after);
-          ASSERT_NE(at, std::string_view::npos) << o.name << ": " << part;
-          part = part.substr(at + c.after.size());
-        }
-        EXPECT_EQ(numbersIn(part), c.numbers) << o.name << ": " << *text;
+// Each caption of the table, a case of its own.
+class CaptionRow : public ::testing::TestWithParam<Caption> {};
+
+TEST_P(CaptionRow, PricesAndRewardsAgreeWithTheRules) {
+  static const SceneSource source = loadSceneSource();
+  const Caption& c = GetParam();
+  int found = 0;
+  for (const ObjectDef& o : source.objects) {
+    if (!matches(c, o)) continue;
+    ++found;
+    for (const std::string* text : {&o.ru, &o.en}) {
+      std::string_view part = *text;
+      if (!c.after.empty()) {
+        const size_t at = part.rfind(c.after);
+        ASSERT_NE(at, std::string_view::npos) << o.name << ": " << part;
+        part = part.substr(at + c.after.size());
       }
-    }
-    EXPECT_GT(found, 0) << "no such object in the scene";
-    if (c.object.front() == '*') {
-      EXPECT_EQ(found, static_cast<int>(kHeroes.size())) << "one a hero";
+      EXPECT_EQ(numbersIn(part), c.numbers) << o.name << ": " << *text;
     }
   }
+  EXPECT_GT(found, 0) << "no such object in the scene";
+  if (c.object.front() == '*') {
+    EXPECT_EQ(found, static_cast<int>(kHeroes.size())) << "one a hero";
+  }
 }
+
+// "*_levelup" (every hero's) is named "every_levelup".
+INSTANTIATE_TEST_SUITE_P(Captions, CaptionRow, ::testing::ValuesIn(captions()), [](const auto& row) {
+  const std::string& o = row.param.object;
+  return caseName(o.front() == '*' ? "every" + o.substr(1) : o);
+});
 
 // Each prayer's line names its heroes with the chance of a soul of each, in the line's order;
 // the chances are counted from the rules themselves, one press for every roll from 1 to 100.
@@ -188,7 +195,7 @@ TEST(Captions, PrayerChancesAgreeWithTheRolls) {
       int32_t before[kHeroCount];
       for (int h = 0; h < kHeroCount; ++h) before[h] = roster.*kHeroes[h].souls;
       f.force({roll});
-      press(f, handlers[p - 1]);
+      call(f, handlers[p - 1]);
       for (int h = 0; h < kHeroCount; ++h) {
         const bool won = roster.*kHeroes[h].souls != before[h] ||
                          (kHeroes[h].owned && roster.*kHeroes[h].owned == 1);
@@ -295,7 +302,7 @@ TEST(Captions, PricesInsideTheRulesAgreeWithWhatAPressTakes) {
     std::vector<int64_t> before;
     for (const char* cur : c.currencies) before.push_back(counter(f, cur) = kPlenty);
     if (c.prepare) c.prepare(f);
-    press(f, o->presses[0]);
+    call(f, o->presses[0]);
     std::vector<int64_t> moved;
     for (size_t i = 0; i < c.currencies.size(); ++i) {
       const int64_t now = counter(f, c.currencies[i]);

@@ -43,23 +43,23 @@ TEST(Achievements, EachTierPaysAtItsTargetOnlyWhileOpen) {
     Game& g = f.get<Game>();
     openOnly(f, c.stage);
     counter(f, at("ac1", c.counter)) = c.target - 1;
-    press(f, at(c.claim, "OnClick"));
+    call(f, at(c.claim, "OnClick"));
     EXPECT_EQ(g.crystall, 0);
     EXPECT_EQ(counter(f, at("ac1", c.stage)), 1);
 
     // At the target, but another tier is the open one.
     counter(f, at("ac1", c.counter)) = c.target;
     openOnly(f, std::string_view(c.stage) == "stadiyach1" ? "stadiyach2" : "stadiyach1");
-    press(f, at(c.claim, "OnClick"));
+    call(f, at(c.claim, "OnClick"));
     EXPECT_EQ(g.crystall, 0);
 
     openOnly(f, c.stage);
-    press(f, at(c.claim, "OnClick"));
+    call(f, at(c.claim, "OnClick"));
     EXPECT_EQ(g.crystall, 5);
     EXPECT_EQ(counter(f, at("ac1", c.stage)), 0);
     EXPECT_EQ(counter(f, at("ac1", c.next)), 1);
     EXPECT_EQ(counter(f, at("ac1", c.counter)), c.target) << "a claim uses up nothing";
-    press(f, at(c.claim, "OnClick"));
+    call(f, at(c.claim, "OnClick"));
     EXPECT_EQ(g.crystall, 5);
   }
 }
@@ -68,10 +68,10 @@ TEST(Achievements, SixtyPrayersClaimAllFourTiersInARow) {
   WorldFixture f;
   ac1& a = f.get<ac1>();
   a.ach1prisiw = 60;
-  press(f, "getac12.OnClick");  // tier 1 is still the open one
+  call(f, "getac12.OnClick");  // tier 1 is still the open one
   EXPECT_EQ(f.get<Game>().crystall, 0);
   for (const char* claim : {"getac1", "getac12", "getac13", "getac14"})
-    press(f, at(claim, "OnClick"));
+    call(f, at(claim, "OnClick"));
   EXPECT_EQ(f.get<Game>().crystall, 20);
   EXPECT_EQ(a.stadiyakonec, 1);
   f.step();
@@ -99,7 +99,7 @@ TEST(Achievements, PanelShowsTheOpenTierAndItsProgress) {
   f.step();
   EXPECT_TRUE(a.achievpoluchsnak1.shown());
   EXPECT_FALSE(a.obssnak.shown()) << "the hero line's open tier decides the shared badge";
-  press(f, "getac1.OnClick");
+  call(f, "getac1.OnClick");
   EXPECT_EQ(f.get<Game>().crystall, 5);
   f.step();
   EXPECT_EQ(a.ach1sdelanotext.text(), "5/15");
@@ -169,7 +169,7 @@ TEST(Achievements, EverySourceTogetherMakesTenHeroes) {
   f.step();
   EXPECT_EQ(f.get<ac1>().ach2hero, 10);
   for (const char* claim : {"getac2", "getac22", "getac32", "getac42"})
-    press(f, at(claim, "OnClick"));
+    call(f, at(claim, "OnClick"));
   EXPECT_EQ(f.get<Game>().crystall, 20);
   EXPECT_EQ(f.get<ac1>().stadiyakonec2, 1);
 }

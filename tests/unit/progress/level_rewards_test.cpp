@@ -70,7 +70,7 @@ TEST(LevelRewards, StandardTrackAtEachPlayerLevel) {
     EXPECT_EQ(r.galkaskina5lvl.shown(), c.playerLevel >= 4);
     EXPECT_EQ(r.buyknopka5.shown(), c.playerLevel < 4);
 
-    press(f, "lvl2rew.OnClick");
+    call(f, "lvl2rew.OnClick");
     expectStock(f, c.afterClaim);
     EXPECT_EQ(r.skin4active, c.playerLevel >= 5 ? 1 : 0);
     EXPECT_EQ(r.green_galka5.shown(), c.playerLevel >= 5) << "the level-5 mark comes at once";
@@ -85,7 +85,7 @@ TEST(LevelRewards, StandardTrackAtEachPlayerLevel) {
 
     // Paid levels are never paid again, however often the level is read.
     f.step(5);
-    press(f, "lvl2rew.OnClick");
+    call(f, "lvl2rew.OnClick");
     expectStock(f, c.afterClaim);
   }
 }
@@ -95,12 +95,12 @@ TEST(LevelRewards, LevelsReachedLaterArePaidAsTheyCome) {
   Game& g = f.get<Game>();
   g.tek_lvl = 5;
   f.step();
-  press(f, "lvl2rew.OnClick");
+  call(f, "lvl2rew.OnClick");
   expectStock(f, {3, 1, 4, 151, 0});
   g.tek_lvl = 12;
   f.step();
   expectStock(f, {6, 1, 8, 151, 0});
-  press(f, "lvl2rew.OnClick");
+  call(f, "lvl2rew.OnClick");
   expectStock(f, {6, 5, 8, 151, 10});
 }
 
@@ -113,7 +113,7 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
   g.tek_lvl = 10;
   f.step(3);
   for (const int32_t l : kClaimLevels) EXPECT_EQ(counter(f, at("lvl2prem", premiumPending(l))), 0);
-  press(f, "lvl2prem.OnClick");
+  call(f, "lvl2prem.OnClick");
   expectStock(f, {3, 0, 0, 1, 0});  // the standard track's level 10 only
   EXPECT_FALSE(p.galka2lvlgreen.shown());
 
@@ -122,7 +122,7 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
   f.step();
   for (const int32_t l : kClaimLevels) EXPECT_EQ(counter(f, at("lvl2prem", premiumPending(l))), 1);
   EXPECT_FALSE(p.galka2lvlgreen.shown()) << "the premium step shows no marks";
-  press(f, "lvl2prem.OnClick");
+  call(f, "lvl2prem.OnClick");
   expectStock(f, {3, 10, 4, 1, 10});
   EXPECT_EQ(g.crystall, 50);
   for (const Obj* mark : {&p.galka2lvlgreen, &p.galka3lvlgreen, &p.galka4lvlgreen,
@@ -131,7 +131,7 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
   EXPECT_EQ(f.get<lvl2rew>().skin4active, 0) << "the skin is the standard track's";
 
   f.step(3);
-  press(f, "lvl2prem.OnClick");
+  call(f, "lvl2prem.OnClick");
   expectStock(f, {3, 10, 4, 1, 10});
   EXPECT_EQ(g.crystall, 50);
 
@@ -142,7 +142,7 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
   h.get<Game>().poluchilgiveprem = 1;
   h.step();
   h.get<Game>().premium = 0;
-  press(h, "lvl2prem.OnClick");
+  call(h, "lvl2prem.OnClick");
   expectStock(h, {0, 0, 0, 1, 0});
   EXPECT_EQ(h.get<lvl2prem>().lvl2rewardpr, 1);
 }
@@ -152,8 +152,8 @@ TEST(LevelRewards, PremiumPlayerAtLevelOneHasNothingPending) {
   f.get<Game>().premium = 1;
   f.get<Game>().poluchilgiveprem = 1;
   f.step();
-  press(f, "lvl2prem.OnClick");
-  press(f, "lvl2rew.OnClick");
+  call(f, "lvl2prem.OnClick");
+  call(f, "lvl2rew.OnClick");
   expectStock(f, {0, 0, 0, 1, 0});
   EXPECT_EQ(f.get<Game>().crystall, 0);
 }
@@ -163,7 +163,7 @@ TEST(LevelRewards, ClaimedSkinIsStillOwnedAfterARestart) {
   WorldFixture f;
   f.get<Game>().tek_lvl = 5;
   f.step();
-  press(f, "lvl2rew.OnClick");
+  call(f, "lvl2rew.OnClick");
   ASSERT_EQ(f.get<lvl2rew>().skin4active, 1);
   f.pause();
   EXPECT_EQ(f.store.get("VV")->find("skin4active"), std::string::npos) << "the record is unchanged";

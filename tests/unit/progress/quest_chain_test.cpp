@@ -45,7 +45,7 @@ TEST(QuestChain, EachQuestWaitsForItsConditionThenPaysAndMovesOn) {
     Game& g = f.get<Game>();
     q.tek_quest = c.quest;
     counter(f, c.condition) = c.below;
-    press(f, "quest1.OnClick");
+    call(f, "quest1.OnClick");
     EXPECT_EQ(q.tek_quest, c.quest);
     EXPECT_EQ(counter(f, c.condition), c.below);
     EXPECT_EQ(g.money, 0);
@@ -53,7 +53,7 @@ TEST(QuestChain, EachQuestWaitsForItsConditionThenPaysAndMovesOn) {
 
     counter(f, c.condition) = c.at;
     f.world().scene().clearJournal();
-    press(f, "quest1.OnClick");
+    call(f, "quest1.OnClick");
     EXPECT_EQ(q.tek_quest, c.questAfter);
     EXPECT_EQ(counter(f, c.condition), c.counterAfter);
     EXPECT_EQ(g.money, c.money);
@@ -72,7 +72,7 @@ TEST(QuestChain, OneTapRunsOnThroughEveryQuestThatAlreadyHolds) {
   q.tek_quest = 5;
   g.crystall = 8;
   g.damage = 6000;
-  press(f, "quest1.OnClick");
+  call(f, "quest1.OnClick");
   EXPECT_EQ(q.tek_quest, 7);  // chapter 1: quest 7 does not hold
   EXPECT_EQ(g.crystall, 5);
   EXPECT_EQ(f.get<passivedamage>().damage_sec, 120);
@@ -82,7 +82,7 @@ TEST(QuestChain, OneTapRunsOnThroughEveryQuestThatAlreadyHolds) {
   // The tap that finally completes quest 7 goes on through 8 only once the casino flag is up.
   g.glawa = 3;
   q.casinoate = 1;
-  press(f, "quest1.OnClick");
+  call(f, "quest1.OnClick");
   EXPECT_EQ(q.tek_quest, 9);
   EXPECT_EQ(g.money, 1100 + 1500 + 1500);
   EXPECT_EQ(q.blue_crystall, 2 + 3 + 4);
@@ -93,7 +93,7 @@ TEST(QuestChain, QuestElevenShowsSoonAndHandsOnToTwelve) {
   quest1& q = f.get<quest1>();
   q.tek_quest = 11;
   f.world().scene().clearJournal();
-  press(f, "quest1.OnClick");
+  call(f, "quest1.OnClick");
   EXPECT_EQ(q.tek_quest, 12);
   EXPECT_TRUE(q.soon.shown());
   EXPECT_FALSE(f.played("quest1.questanim", "questanim"));
@@ -101,7 +101,7 @@ TEST(QuestChain, QuestElevenShowsSoonAndHandsOnToTwelve) {
 
   q.tek_quest = 11;
   f.get<buy15>().levelitem15 = 1;
-  press(f, "quest1.OnClick");
+  call(f, "quest1.OnClick");
   EXPECT_EQ(q.tek_quest, 13);
   EXPECT_EQ(f.get<Game>().money, 2000);
 }
@@ -112,7 +112,7 @@ TEST(QuestChain, FinishedChainIgnoresTheButton) {
   q.tek_quest = 15;
   f.get<Game>().bones = 50;
   f.get<buy16>().levelitem16 = 1;
-  press(f, "quest1.OnClick");
+  call(f, "quest1.OnClick");
   EXPECT_EQ(q.tek_quest, 15);
   EXPECT_EQ(f.get<Game>().bones, 50);
   EXPECT_EQ(f.get<Game>().money, 0);
@@ -130,7 +130,7 @@ TEST(QuestChain, PanelsOfFinishedQuestsHideAndTheActiveOneShows) {
   for (int k = 1; k < 14; ++k) EXPECT_FALSE(panels[k]->shown()) << k + 1;
 
   f.get<Game>().bones = 12;
-  press(f, "quest1.OnClick");
+  call(f, "quest1.OnClick");
   EXPECT_EQ(f.get<Game>().bones, 2);
   f.step();
   EXPECT_FALSE(panels[0]->shown());

@@ -113,13 +113,13 @@ TEST(StoryClaims, EachStepPaysOnlyAtItsStepWithItsGoalMet) {
     counter(f, at(c.met.component, c.met.member)) = c.met.value;
     for (const int32_t elsewhere : {c.step - 1, c.step + 1}) {
       m.questseychas = elsewhere;
-      press(f, at(row.component, "OnClick"));
+      call(f, at(row.component, "OnClick"));
       EXPECT_EQ(m.questseychas, elsewhere);
     }
     m.questseychas = c.step;
     counter(f, at(c.notMet.component, c.notMet.member)) = c.notMet.value;
     const int32_t money = g.money;
-    press(f, at(row.component, "OnClick"));
+    call(f, at(row.component, "OnClick"));
     EXPECT_EQ(m.questseychas, c.step);
     EXPECT_EQ(g.crystall, 0);
     EXPECT_EQ(g.money, money);
@@ -127,14 +127,14 @@ TEST(StoryClaims, EachStepPaysOnlyAtItsStepWithItsGoalMet) {
 
     counter(f, at(c.met.component, c.met.member)) = c.met.value;
     const int32_t moneyMet = g.money;
-    press(f, at(row.component, "OnClick"));
+    call(f, at(row.component, "OnClick"));
     EXPECT_EQ(m.questseychas, c.step + 1);
     EXPECT_EQ(g.crystall, c.crystals);
     EXPECT_EQ(g.money, moneyMet + c.vella) << "a goal of vella only looks at it";
     EXPECT_FALSE(own.shown());
     EXPECT_TRUE(next.shown());
 
-    press(f, at(row.component, "OnClick"));  // the story has moved on: a second press pays nothing
+    call(f, at(row.component, "OnClick"));  // the story has moved on: a second press pays nothing
     EXPECT_EQ(g.crystall, c.crystals);
   }
 }
@@ -147,7 +147,7 @@ TEST(StoryClaims, StepPanelIsHiddenWhileTheStoryIsElsewhere) {
   seven.show();
   three.show();
   f.get<Game>().level = 500;
-  press(f, "aquestseven.OnClick");
+  call(f, "aquestseven.OnClick");
   EXPECT_EQ(f.get<molitwaone>().questseychas, 3);
   EXPECT_EQ(f.get<Game>().crystall, 0);
   f.step();
@@ -160,12 +160,12 @@ TEST(StoryClaims, TheLastClaimOpensTheEndAndNothingMovesPastIt) {
   molitwaone& m = f.get<molitwaone>();
   m.questseychas = 27;
   m.skorrathdead = 1;
-  press(f, "aquest27.OnClick");
+  call(f, "aquest27.OnClick");
   EXPECT_EQ(m.questseychas, 28);
   EXPECT_TRUE(object(f, "aquest27.quest28").shown());
   for (const StepNames& s : kStepNames)
-    if (std::string_view(s.component) != "aquest25") press(f, at(s.component, "OnClick"));
-  press(f, "aquest25.LockInput", "42");
+    if (std::string_view(s.component) != "aquest25") call(f, at(s.component, "OnClick"));
+  call(f, "aquest25.LockInput", "42");
   EXPECT_EQ(m.questseychas, 28);
 }
 

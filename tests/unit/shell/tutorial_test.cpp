@@ -91,6 +91,7 @@ TEST(Tutorial, TheEndButtonFinishesItForGoodAndOpensTheBattle) {
   WorldFixture f;
   obuchenie& o = f.get<obuchenie>();
   o.OnClick();
+  reveal(f, "obuch_prodolshenie");  // shown once the tutorial's slime is beaten
   f.world().press(f.get<obuchclick>().prodolshenieob.id());
   EXPECT_EQ(f.get<molitwaone>().greatobuchenuie, 1);
   EXPECT_EQ(f.get<buy1>().proshlapokupka, 2);

@@ -39,11 +39,11 @@ TEST(PassiveAbilities, EachLevelAddsDamagePerSecondForItsPrice) {
     WorldFixture f;
     int32_t& stock = counter(f, at("Game", a.currency));
     stock = a.price + a.nextPrice - 1;
-    press(f, at(a.component, "OnClick"));
+    call(f, at(a.component, "OnClick"));
     EXPECT_EQ(stock, a.nextPrice - 1);
     EXPECT_EQ(counter(f, at(a.component, a.level)), 1);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, a.damageSec);
-    press(f, at(a.component, "OnClick"));  // one short of the next price
+    call(f, at(a.component, "OnClick"));  // one short of the next price
     EXPECT_EQ(stock, a.nextPrice - 1);
     EXPECT_EQ(counter(f, at(a.component, a.level)), 1);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, a.damageSec);
@@ -59,7 +59,7 @@ TEST(PassiveAbilities, NoLevelPastTheCapWhateverTheStock) {
       WorldFixture f;
       counter(f, at(a.component, a.level)) = stored;
       counter(f, at("Game", a.currency)) = kMax;
-      press(f, at(a.component, "OnClick"));
+      call(f, at(a.component, "OnClick"));
       EXPECT_EQ(counter(f, at(a.component, a.level)), stored);
       EXPECT_EQ(counter(f, at("Game", a.currency)), kMax);
       EXPECT_EQ(f.get<passivedamage>().damage_sec, 0);

@@ -36,7 +36,7 @@ TEST(SecretHats, BoughtForGemsThenTheButtonGoes) {
     WorldFixture f;
     int32_t& gems = f.get<molitwaone>().almas;
     gems = h.gems - 1;
-    press(f, at(h.component, "OnClick"));
+    call(f, at(h.component, "OnClick"));
     EXPECT_EQ(gems, h.gems - 1);
     EXPECT_EQ(counter(f, at("openloot1", h.counter)), 0);
     EXPECT_EQ(counter(f, at("Game", h.owned)), 0);
@@ -44,7 +44,7 @@ TEST(SecretHats, BoughtForGemsThenTheButtonGoes) {
     EXPECT_TRUE(object(f, at(h.component, h.button)).shown());
 
     gems = h.gems;
-    press(f, at(h.component, "OnClick"));
+    call(f, at(h.component, "OnClick"));
     EXPECT_EQ(gems, 0);
     EXPECT_EQ(counter(f, at("openloot1", h.counter)), 1);
     EXPECT_EQ(counter(f, at("Game", h.owned)), 1);
@@ -86,12 +86,12 @@ TEST(Exchanges, ChestAndBossEnergyForTheirTokens) {
     WorldFixture f;
     int32_t& stock = counter(f, s.stock);
     stock = s.cost - 1;
-    press(f, at(s.component, "OnClick"));
+    call(f, at(s.component, "OnClick"));
     EXPECT_EQ(stock, s.cost - 1);
     EXPECT_EQ(counter(f, s.gain), 0);
     stock = 2 * s.cost + 1;
-    press(f, at(s.component, "OnClick"));
-    press(f, at(s.component, "OnClick"));
+    call(f, at(s.component, "OnClick"));
+    call(f, at(s.component, "OnClick"));
     EXPECT_EQ(stock, 1);
     EXPECT_EQ(counter(f, s.gain), 2);
   }

@@ -47,43 +47,45 @@ const Item kItems[] = {
     {"buy19", "levelitem19", "money", "price19", 24300000, 48600000, 31000, 11100},
 };
 
-TEST(WeaponShop, EachItemSellsForItsPriceAndGrows) {
-  for (const Item& it : kItems) {
-    SCOPED_TRACE(it.component);
-    WorldFixture f;
-    Game& g = f.get<Game>();
-    int32_t& stock = counter(f, at("Game", it.currency));
-    int32_t& level = counter(f, at(it.component, it.level));
-    stock = it.first + it.second;
-    press(f, at(it.component, "OnClick"));
-    EXPECT_EQ(stock, it.second);
-    EXPECT_EQ(counter(f, at("Game", it.price)), it.second);
-    EXPECT_EQ(level, 1);
-    EXPECT_EQ(g.damage, 1 + it.damage);
-    EXPECT_EQ(f.get<passivedamage>().damage_sec, it.damageSec);
-    press(f, at(it.component, "OnClick"));
-    EXPECT_EQ(stock, 0);
-    EXPECT_EQ(level, 2);
-    EXPECT_EQ(g.damage, 1 + 2 * it.damage);
-    EXPECT_EQ(f.get<passivedamage>().damage_sec, 2 * it.damageSec);
-  }
+// Each item of the table, a case of its own.
+class WeaponItem : public ::testing::TestWithParam<Item> {};
+
+TEST_P(WeaponItem, SellsForItsPriceAndGrows) {
+  const Item& it = GetParam();
+  WorldFixture f;
+  Game& g = f.get<Game>();
+  int32_t& stock = counter(f, at("Game", it.currency));
+  int32_t& level = counter(f, at(it.component, it.level));
+  stock = it.first + it.second;
+  call(f, at(it.component, "OnClick"));
+  EXPECT_EQ(stock, it.second);
+  EXPECT_EQ(counter(f, at("Game", it.price)), it.second);
+  EXPECT_EQ(level, 1);
+  EXPECT_EQ(g.damage, 1 + it.damage);
+  EXPECT_EQ(f.get<passivedamage>().damage_sec, it.damageSec);
+  call(f, at(it.component, "OnClick"));
+  EXPECT_EQ(stock, 0);
+  EXPECT_EQ(level, 2);
+  EXPECT_EQ(g.damage, 1 + 2 * it.damage);
+  EXPECT_EQ(f.get<passivedamage>().damage_sec, 2 * it.damageSec);
 }
 
-TEST(WeaponShop, StockShortOfThePriceChangesNothing) {
-  for (const Item& it : kItems) {
-    SCOPED_TRACE(it.component);
-    WorldFixture f;
-    // The other currency is plentiful: it must not pay.
-    f.get<Game>().money = it.currency[0] == 'm' ? it.first - 1 : kMax;
-    f.get<Game>().crystall = it.currency[0] == 'c' ? it.first - 1 : kMax;
-    press(f, at(it.component, "OnClick"));
-    EXPECT_EQ(counter(f, at("Game", it.currency)), it.first - 1);
-    EXPECT_EQ(counter(f, at("Game", it.price)), it.first);
-    EXPECT_EQ(counter(f, at(it.component, it.level)), 0);
-    EXPECT_EQ(f.get<Game>().damage, 1);
-    EXPECT_EQ(f.get<passivedamage>().damage_sec, 0);
-  }
+TEST_P(WeaponItem, StockShortOfThePriceChangesNothing) {
+  const Item& it = GetParam();
+  WorldFixture f;
+  // The other currency is plentiful: it must not pay.
+  f.get<Game>().money = it.currency[0] == 'm' ? it.first - 1 : kMax;
+  f.get<Game>().crystall = it.currency[0] == 'c' ? it.first - 1 : kMax;
+  call(f, at(it.component, "OnClick"));
+  EXPECT_EQ(counter(f, at("Game", it.currency)), it.first - 1);
+  EXPECT_EQ(counter(f, at("Game", it.price)), it.first);
+  EXPECT_EQ(counter(f, at(it.component, it.level)), 0);
+  EXPECT_EQ(f.get<Game>().damage, 1);
+  EXPECT_EQ(f.get<passivedamage>().damage_sec, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(WeaponShop, WeaponItem, ::testing::ValuesIn(kItems),
+                         [](const auto& row) { return caseName(row.param.component); });
 
 TEST(WeaponShop, FirstItemCountsThePressForTheTutorialEvenWhenRefused) {
   WorldFixture f;
@@ -244,7 +246,7 @@ TEST(WeaponShop, DamageLevelAndDamagePerSecondSaturate) {
 
 TEST(WeaponShop, ItemsOneToTenAndFifteenToNineteenPlayTheirSound) {
   WorldFixture f;
-  press(f, "buy8crys.PlayAudio");
+  call(f, "buy8crys.PlayAudio");
   ASSERT_EQ(f.world().scene().sounds().size(), 1u);
   EXPECT_EQ(f.world().scene().sounds()[0].component, "buy8crys");
   for (const char* silent : {"buy11", "buy12", "buy13", "buy14"})

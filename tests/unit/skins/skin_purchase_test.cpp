@@ -42,7 +42,7 @@ TEST(SkinPurchase, OneShortDoesNothingAndTheExactPriceBuys) {
     counter(f, "openloot1.torvashstone") = 1;
     int32_t& purse = counter(f, at(p.purseComponent, p.purse));
     purse = p.price - 1;
-    press(f, at(p.component, "OnClick"));
+    call(f, at(p.component, "OnClick"));
     EXPECT_EQ(purse, p.price - 1);
     EXPECT_EQ(counter(f, at(p.ownedComponent, p.owned)), 0);
     EXPECT_EQ(f.get<Game>().damage, 1);
@@ -50,7 +50,7 @@ TEST(SkinPurchase, OneShortDoesNothingAndTheExactPriceBuys) {
     EXPECT_FALSE(shown(f, at(p.component, p.mark)));
 
     purse = p.price;
-    press(f, at(p.component, "OnClick"));
+    call(f, at(p.component, "OnClick"));
     EXPECT_EQ(purse, 0);
     EXPECT_EQ(counter(f, at(p.ownedComponent, p.owned)), 1);
     EXPECT_EQ(f.get<Game>().damage, 1 + p.damage);
@@ -63,11 +63,11 @@ TEST(SkinPurchase, OneShortDoesNothingAndTheExactPriceBuys) {
 TEST(SkinPurchase, SkinFourteenNeedsATorvashStone) {
   WorldFixture f;
   f.get<Game>().money = 9000000;
-  press(f, "sprite14buy.OnClick");
+  call(f, "sprite14buy.OnClick");
   EXPECT_EQ(f.get<Game>().money, 9000000);
   EXPECT_EQ(f.get<Game>().premium8, 0);
   counter(f, "openloot1.torvashstone") = 3;
-  press(f, "sprite14buy.OnClick");
+  call(f, "sprite14buy.OnClick");
   EXPECT_EQ(f.get<Game>().money, 5500000);
   EXPECT_EQ(f.get<Game>().premium8, 1);
   EXPECT_EQ(counter(f, "openloot1.torvashstone"), 3);
@@ -90,7 +90,7 @@ TEST(SkinPurchase, TheStepHidesTheBuyControlOnceOwned) {
 TEST(SkinPurchase, SkinsTwoThreeAndFiveSurviveARestartInTheirRecords) {
   WorldFixture f;
   f.get<Game>().money = 50000;
-  press(f, "sprite2buy.OnClick");
+  call(f, "sprite2buy.OnClick");
   counter(f, "sprite3buy.skin3active") = 1;
   f.pause();
   EXPECT_EQ(*f.store.get("AD"), "{\"skin2active\":1}");
@@ -112,7 +112,7 @@ TEST(SkinPurchase, TheDamageAddedStopsAtTheLimit) {
   WorldFixture f;
   f.get<Game>().crystall = 800;
   f.get<Game>().damage = std::numeric_limits<int32_t>::max() - 10;
-  press(f, "sprite4buy.OnClick");
+  call(f, "sprite4buy.OnClick");
   EXPECT_EQ(f.get<Game>().damage, std::numeric_limits<int32_t>::max());
 }
 

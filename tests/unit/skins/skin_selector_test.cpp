@@ -34,7 +34,7 @@ TEST(SkinSelector, SelectingSkinTwoMovesTheOwnedSkinsToTheirOwnedMark) {
   // Marks of skins not owned are left alone: give them a look the press must not change.
   object(f, at("changs1", selected(9))).show();
   object(f, at("changs1", owned(12))).show();
-  press(f, "changs2.OnClick");
+  call(f, "changs2.OnClick");
   EXPECT_EQ(f.get<Game>().skin_number, 2);
   EXPECT_TRUE(mark(f, selected(2)));
   EXPECT_FALSE(mark(f, owned(2)));
@@ -52,10 +52,10 @@ TEST(SkinSelector, EachSkinIsOwnedThroughItsOwnFlag) {
     SCOPED_TRACE("skin " + std::to_string(k));
     WorldFixture f;
     own(f, k, 7);  // only exactly 1 owns
-    press(f, "changs1.OnClick");
+    call(f, "changs1.OnClick");
     EXPECT_FALSE(mark(f, owned(k)));
     own(f, k);
-    press(f, "changs1.OnClick");
+    call(f, "changs1.OnClick");
     EXPECT_TRUE(mark(f, selected(1)));
     EXPECT_FALSE(mark(f, owned(1)));
     for (int j = 2; j <= 14; ++j) EXPECT_EQ(mark(f, owned(j)), j == k) << j;
@@ -67,7 +67,7 @@ TEST(SkinSelector, EverySelectorSetsItsSkinNumber) {
   for (int n = 1; n <= 14; ++n) {
     WorldFixture f;
     own(f, 5);
-    press(f, at("changs" + std::to_string(n), "OnClick"));
+    call(f, at("changs" + std::to_string(n), "OnClick"));
     EXPECT_EQ(f.get<Game>().skin_number, n);
     EXPECT_TRUE(mark(f, selected(n))) << n;
     EXPECT_FALSE(mark(f, owned(n))) << n;
@@ -80,7 +80,7 @@ TEST(SkinSelector, EverySelectorSetsItsSkinNumber) {
 TEST(SkinSelector, ARestartPutsTheMarksBackForTheSkinInUse) {
   WorldFixture f;
   f.get<Game>().skin6active = 1;
-  press(f, "changs6.OnClick");
+  call(f, "changs6.OnClick");
   f.pause();
   f.restart();
   EXPECT_TRUE(mark(f, selected(6)));
