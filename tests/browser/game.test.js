@@ -98,9 +98,17 @@ test("five taps kill the practice enemy and pay 2 vella", async () => {
 });
 
 test("taps on the battle area take hit points, kills pay vella, two fingers do nothing", async () => {
-  const { context, page } = await freshGame("en");
-  await waitReads(page, "scoreText", "5 HP");
-  await h.touch(page, obj("core_tap_area"), 2);
+  // Two fingers put down together: when a busy machine drew a frame between them, the first one
+  // stood alone at that frame and was a tap of its own, as on a phone; a new game is tried then.
+  let context;
+  let page;
+  for (let attempt = 1; ; attempt++) {
+    ({ context, page } = await freshGame("en"));
+    await waitReads(page, "scoreText", "5 HP");
+    if (await h.touch(page, obj("core_tap_area"), 2)) break;
+    await context.close();
+    assert.ok(attempt < 5, "two fingers landed in one frame in none of 5 tries");
+  }
   await h.frames(page, 3);
   await waitReads(page, "scoreText", "5 HP");
   await h.screenshot(page, "battle-two-fingers");

@@ -83,14 +83,29 @@ async function screenshot(page, name) {
 }
 
 // One finger (or several at once) on the screen at the centre of an element, through the
-// browser's own touch input, then lifted.
+// browser's own touch input, then lifted. Several fingers reach the page as one event each, and a
+// busy machine may draw a frame between them: the answer is true when every finger landed before
+// the page's next frame, as fingers put down together do.
 async function touch(page, selector, fingers) {
+  const n = fingers || 1;
   const at = await openPoint(page, selector);
+  await page.evaluate((k) => {
+    const seen = { downs: 0, together: true };
+    window.__fingers = seen;
+    const down = () => {
+      // Registered after the page's own frame (asked for by the page before this listener ran),
+      // so this runs in the frame that first takes the press.
+      if (++seen.downs === 1) requestAnimationFrame(() => { if (seen.downs < k) seen.together = false; });
+      if (seen.downs === k) document.removeEventListener("pointerdown", down, true);
+    };
+    document.addEventListener("pointerdown", down, true);
+  }, n);
   const cdp = await page.context().newCDPSession(page);
-  const points = Array.from({ length: fingers || 1 }, (_, i) => ({ x: at.x + i * 24, y: at.y, id: i }));
+  const points = Array.from({ length: n }, (_, i) => ({ x: at.x + i * 24, y: at.y, id: i }));
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: points });
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await cdp.detach();
+  return page.evaluate(() => window.__fingers.together);
 }
 
 // A point of an element that no other control covers (taps there reach the element itself).
@@ -334,14 +349,43 @@ function journeys(defaults) {
 
 // A press of a control by its scene name, and the frames that answer it. A control drawn
 // unavailable (aria-disabled) still takes the press, where Playwright's tap would wait for it to
-// be enabled: it is tapped once it is visible.
+// be enabled: it is tapped once it is visible. The press is over once the finger's events have
+// reached the page (the landing, and the click a control presses on), however slow the machine.
+// The game's idle check comes up over everything after one kill in 249 (kills go on in real time
+// and in time run ahead): a press it took away is answered as a player does, "I'm here", and made
+// again. A press that lands on anything else is an error naming what it landed on.
 async function press(page, name) {
   const control = page.locator(obj(name));
-  await control.waitFor({ state: "visible", timeout: 5000 });
-  // A finger first scrolls the control clear of the bars that stay put (the menu at the bottom):
-  // a forced tap lands on whatever is on top of the control's centre.
-  await control.evaluate((el) => el.scrollIntoView({ block: "center" }));
-  await control.tap({ force: true });
+  const here = page.locator(obj("core_afk_check"));
+  for (let attempt = 1; ; attempt++) {
+    await control.waitFor({ state: "visible", timeout: 5000 });
+    // A finger first scrolls the control clear of the bars that stay put (the menu at the bottom):
+    // a forced tap lands on whatever is on top of the control's centre.
+    await control.evaluate((el) => {
+      el.scrollIntoView({ block: "center" });
+      const seen = { down: null, clicked: false, noClick: false, el };
+      window.__press = seen;
+      const named = (t) => {
+        const o = t.closest && t.closest("[data-name]");
+        return o ? o.dataset.name : String(t.nodeName).toLowerCase();
+      };
+      document.addEventListener("pointerdown", (e) => { seen.down = { on: el.contains(e.target), name: named(e.target) }; },
+                                { capture: true, once: true });
+      // The battle's tap areas take their tap as the finger lands and cancel the click.
+      window.addEventListener("touchstart", (e) => { if (e.defaultPrevented) seen.noClick = true; }, { once: true });
+      document.addEventListener("click", () => { seen.clicked = true; }, { capture: true, once: true });
+    });
+    await control.tap({ force: true });
+    const down = await page.waitForFunction(() => {
+      const s = window.__press;
+      return s.down && (!s.down.on || s.clicked || s.noClick || s.el.disabled) && s.down;
+    }, null, { timeout: 30000 }).then((d) => d.jsonValue());
+    if (down.on) break;
+    const idleCheck = down.name === "core_afk_check" || (await here.isVisible());
+    if (!idleCheck || attempt === 3) throw new Error(`the press of ${name} landed on ${down.name}`);
+    if (down.name !== "core_afk_check") await here.tap();
+    await here.waitFor({ state: "hidden", timeout: 10000 });
+  }
   await frames(page, 3);
 }
 

@@ -59,8 +59,29 @@ class Tab {
       const same = p && before && p.x === before.x && p.y === before.y;
       before = p;
       return same ? p : null;
-    }, `an open point on ${selector}`, 5000);
+    }, `an open point on ${selector}`, 5000).catch(async (e) => {
+      throw new Error(`${e.message}; ${await this.standing(selector).catch((d) => "unread: " + d.message)}`);
+    });
     await this.raw.touchAt(at.x, at.y);
+  }
+
+  // What stands where a finger looks for the element: for the message of a tap that found no
+  // open point.
+  standing(selector) {
+    return this.evaluate((sel) => {
+      const el = document.querySelector(sel);
+      if (!el) return "no such element";
+      const r = el.getBoundingClientRect();
+      const top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      const named = (t) => {
+        if (!t) return "nothing";
+        const o = t.closest("[data-name], [id]");
+        return o ? (o.dataset.name || "#" + o.id) : t.nodeName.toLowerCase();
+      };
+      const box = [r.left, r.top, r.width, r.height].map(Math.round).join(",");
+      return `box ${box} in ${innerWidth}x${innerHeight}, ${el.offsetParent === null ? "not laid out" : "laid out"}, ` +
+             `its centre under ${named(top)}, ready ${document.documentElement.dataset.ready || "no"}`;
+    }, selector);
   }
 
   point(selector) {
