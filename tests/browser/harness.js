@@ -105,7 +105,8 @@ async function touch(page, selector, fingers) {
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: points });
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await cdp.detach();
-  return page.evaluate(() => window.__fingers.together);
+  // One finger is together by itself; asking would fail when its press reloads the page.
+  return n === 1 ? true : page.evaluate(() => window.__fingers.together);
 }
 
 // A point of an element that no other control covers (taps there reach the element itself).
