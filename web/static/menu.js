@@ -149,11 +149,18 @@ function menuScreens() {
   };
 }
 
+// The menu is made anew at each opening: its pictures are decoded with the tiles, or WebKit
+// paints the tiles empty first and the pictures a moment later.
+function eagerArt(node) {
+  if (node && node.tagName === "IMG") { node.loading = "eager"; node.decoding = "sync"; }
+  return node;
+}
+
 // A tile of the menu. One whose screen cannot open yet (the rules show it only once its feature
 // opens) is no control, only the name and when it opens.
 function tile(s, closed) {
   const reach = s.shown ? null : openerOf(s);
-  const face = [s.def.art ? renderer.artElement(s.def.art, s.def) : renderer.fallbackArt(s.def),
+  const face = [s.def.art ? eagerArt(renderer.artElement(s.def.art, s.def)) : renderer.fallbackArt(s.def),
                 el("span", "launcher-name", renderer.caption(s.def) || s.def.name),
                 closed && el("span", "launcher-when", whenText(s))];
   const cls = "launcher-tile" + (closed ? " is-closed" : "");
