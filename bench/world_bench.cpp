@@ -49,7 +49,7 @@ struct Game_ {
     g.langCheck = 1;
     g.language = 101;
     g.premium = g.premium2 = g.premium3 = 1;
-    g.hat1active = g.pod1active = 1;
+    hatOwned(*world, 1) = podOwned(*world, 1) = 1;
     world->get<passivedamage>().damage_sec = 9'000;
     for (int i = 0; i < 200; ++i) world->step(0.02f);  // grants handed out, labels settled
     world->scene().clearJournal();

@@ -18,6 +18,8 @@ class Component {
   explicit Component(World& w) : hub(w) {}
 
  protected:
+  friend struct Kept;  // a record or label kept by another subsystem is found from the hub
+
   World& hub;
 };
 

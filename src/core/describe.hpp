@@ -20,27 +20,44 @@
 
 namespace quir {
 
+// A name written once, mapped to a member of the component, or to state another subsystem keeps
+// (`kept`: found through that subsystem's interface from the component's hub), as when an old
+// record's layout names a counter that has since moved to the subsystem ruling it.
 template <class C>
 struct Field {
   std::string_view name;
   int32_t C::*i = nullptr;
   float C::*f = nullptr;
+  int32_t* (*kept)(C&) = nullptr;
+
+  constexpr int32_t* integer(C& c) const { return i ? &(c.*i) : kept ? kept(c) : nullptr; }
+  constexpr float* real(C& c) const { return f ? &(c.*f) : nullptr; }
 };
 template <class C>
-constexpr Field<C> field(std::string_view n, int32_t C::*p) { return {n, p, nullptr}; }
+constexpr Field<C> field(std::string_view n, int32_t C::*p) { return {n, p, nullptr, nullptr}; }
 template <class C>
-constexpr Field<C> field(std::string_view n, float C::*p) { return {n, nullptr, p}; }
+constexpr Field<C> field(std::string_view n, float C::*p) { return {n, nullptr, p, nullptr}; }
+template <class C>
+constexpr Field<C> field(std::string_view n, int32_t* (*kept)(C&)) {
+  return {n, nullptr, nullptr, kept};
+}
 
 template <class C>
 struct Ref {
   std::string_view name;
   Obj C::*one = nullptr;
   ObjArray C::*many = nullptr;
+  Obj* (*kept)(C&) = nullptr;
+
+  constexpr Obj* object(C& c) const { return one ? &(c.*one) : kept ? kept(c) : nullptr; }
+  constexpr ObjArray* objects(C& c) const { return many ? &(c.*many) : nullptr; }
 };
 template <class C>
-constexpr Ref<C> ref(std::string_view n, Obj C::*p) { return {n, p, nullptr}; }
+constexpr Ref<C> ref(std::string_view n, Obj C::*p) { return {n, p, nullptr, nullptr}; }
 template <class C>
-constexpr Ref<C> ref(std::string_view n, ObjArray C::*p) { return {n, nullptr, p}; }
+constexpr Ref<C> ref(std::string_view n, ObjArray C::*p) { return {n, nullptr, p, nullptr}; }
+template <class C>
+constexpr Ref<C> ref(std::string_view n, Obj* (*kept)(C&)) { return {n, nullptr, nullptr, kept}; }
 
 // A family's shared entries joined with those only some members have, in order.
 template <class T, size_t... N>
@@ -52,6 +69,29 @@ constexpr std::array<T, (N + ... + 0)> concat(const std::array<T, N>&... parts) 
   };
   (append(parts), ...);
   return all;
+}
+
+// State another subsystem keeps, reached from a component's hub by that subsystem's interface
+// (`Get(World&, n)`): what a `kept` field or reference holds.
+struct Kept {
+  template <auto Get, int N, class C>
+  static int32_t* counter(C& c) { return &Get(c.hub, N); }
+  template <auto Get, int N, class C>
+  static Obj* object(C& c) { return &Get(c.hub, N); }
+};
+
+// A slot of one of the component's own arrays, for a `kept` field or reference.
+template <auto Array, int I, class C>
+constexpr auto* slotOf(C& c) {
+  return &(c.*Array)[I];
+}
+
+// An array of N copies of one value, for arrays of counters that do not start at 0.
+template <size_t N, class T>
+constexpr std::array<T, N> filled(T v) {
+  std::array<T, N> a{};
+  a.fill(v);
+  return a;
 }
 
 template <class C>
@@ -102,8 +142,8 @@ concept HasRecord = requires { Describe<C>::record.key; };
 #define QH(m) ::quir::handler<Self>(#m, &Self::m)
 
 // A family member's counter under its game name: other components read
-// `hub.get<buy10>().levelitem10`, while the family's code, written once, reaches the counter of
-// every member through the same member pointer `Tag<N>::ptr()`.
+// `hub.get<spellbuy1>().superudarprice`, while the family's code, written once, reaches the
+// counter of every member through the same member pointer `Tag<N>::ptr()`.
 #define QUIR_NAMED_COUNTER(Tag, N, member, initial)      \
   template <>                                            \
   struct Tag<N> {                                        \
@@ -120,6 +160,16 @@ concept HasRecord = requires { Describe<C>::record.key; };
 #define QUIR_OBJ_ARRAY(m) ObjArray m;
 #define QUIR_COUNTER_FIELD(m, v) QF(m),
 #define QUIR_REF_ENTRY(m) QR(m),
+// The same lists may name state another subsystem keeps, as K(name, Get, n): nothing is
+// declared, and Describe maps the name to `Get(hub, n)`.
+#define QUIR_KEPT_ELSEWHERE(m, get, n)
+#define QUIR_KEPT_FIELD(m, get, n) ::quir::field<Self>(#m, &::quir::Kept::counter<&get, n, Self>),
+#define QUIR_KEPT_REF(m, get, n) ::quir::ref<Self>(#m, &::quir::Kept::object<&get, n, Self>),
+// And slots of the component's own arrays, as A(name, array, i).
+#define QUIR_SLOT_ELSEWHERE(m, array, i)
+#define QUIR_SLOT_FIELD(m, array, i) \
+  ::quir::field<Self>(#m, &::quir::slotOf<&Self::array, i, Self>),
+#define QUIR_SLOT_REF(m, array, i) ::quir::ref<Self>(#m, &::quir::slotOf<&Self::array, i, Self>),
 
 // Opens Describe<C> for a component whose game name is its class name; the body and the closing
 // "};" follow as in any specialisation:

@@ -18,7 +18,7 @@ void Game::step() {
   keepIndicesInRange();
   showLanguage();
   playTorvashFire();
-  repairPrices();
+  repairWeaponPrices(hub);
   refreshMasks();
   grantPremiumHeroes(*this, hub);
   refreshMushrooms();

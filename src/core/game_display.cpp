@@ -77,7 +77,7 @@ void Game::showLanguage() {
   labelsLanguage_ = language;
   const bool ru = language == kLanguageRussian;
   for (const LanguageText& t : kLanguageTexts) (this->*t.label).setText(ru ? t.ru : t.en);
-  writeShopItemNames(*this, ru);
+  writeWeaponNames(hub, ru);
 }
 
 void Game::playTorvashFire() { torvashfire2.play("torvashfire2"); }

@@ -1,4 +1,4 @@
-// Game: the price repair, the offers and the ability achievement of the per-step update. (What
+// Game: the offers and the ability achievement of the per-step update. (What
 // owning a premium hero, a hat, a pod or a premium skin brings is in heroes/, equipment/ and
 // skins/ grants.cpp.)
 #include "core/game.hpp"
@@ -15,20 +15,7 @@ constexpr std::array<Obj Game::*, 12> kOffers{
     &Game::action5ob, &Game::action6ob, &Game::action7ob,  &Game::action8ob,
     &Game::action9ob, &Game::action10ob, &Game::action11ob, &Game::actionglawn};
 
-// The initial prices of weapon items 17 to 19; a record older than these members reads them as 0.
-struct PriceRepair {
-  int32_t Game::*price;
-  int32_t initial;
-};
-constexpr std::array<PriceRepair, 3> kPriceRepairs{{
-    {&Game::price17, 2700000}, {&Game::price18, 8100000}, {&Game::price19, 24300000}}};
-
 }  // namespace
-
-void Game::repairPrices() {
-  for (const PriceRepair& p : kPriceRepairs)
-    if (this->*p.price < 1) this->*p.price = p.initial;
-}
 
 void Game::hideOffers() {
   if (onebuy != 1) return;

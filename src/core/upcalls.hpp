@@ -7,6 +7,7 @@
 namespace quir {
 
 class Game;
+class Obj;
 class World;
 
 // What owning a premium hero, a hat, a pod or a premium skin brings, run inside Game's step at
@@ -26,12 +27,28 @@ int32_t& tutorialFinished(World& w);
 // bosses
 void payLevelBossEnergy(World& w);
 
+// equipment: the hats and pods owned, whether each one's bonus was paid and its lock are kept by
+// the wardrobes; Game's record and labels name them (kind 1 to 6).
+int32_t& hatOwned(World& w, int kind);
+int32_t& hatBonusPaid(World& w, int kind);
+Obj& hatLock(World& w, int kind);
+int32_t& podOwned(World& w, int kind);
+int32_t& podBonusPaid(World& w, int kind);
+Obj& podLock(World& w, int kind);
+
 // skins
 bool thirdSkinWorn(World& w);
 
 // shop
 void endFirstWeaponTutorial(World& w);
 int32_t firstPassiveAbilityLevel(World& w);
-void writeShopItemNames(Game& g, bool russian);  // the item names Game holds labels for
+// The weapon items keep their prices and labels; Game's record and labels name them (item n
+// counts from 1, in the shop's order). The repair and the names run at their places in Game's
+// step.
+int32_t& weaponPrice(World& w, int item);
+Obj& weaponPriceLabel(World& w, int item);
+Obj& weaponNameLabel(World& w, int item);
+void repairWeaponPrices(World& w);  // the prices an older record lacks, back to the first
+void writeWeaponNames(World& w, bool russian);
 
 }  // namespace quir

@@ -33,18 +33,18 @@ void loadRecord(C& c, PrefStore& store, RecordReader& r, std::vector<std::string
     return;
   }
   for (const auto& m : rec.members) {
-    if (m.i) c.*(m.i) = r.integer(m.name).value_or(0);
-    if (m.f) c.*(m.f) = r.real(m.name).value_or(0.0f);
+    if (int32_t* i = m.integer(c)) *i = r.integer(m.name).value_or(0);
+    if (float* f = m.real(c)) *f = r.real(m.name).value_or(0.0f);
   }
 }
 
 template <class C>
-void storeRecord(const C& c, PrefStore& store, RecordWriter& w) {
+void storeRecord(C& c, PrefStore& store, RecordWriter& w) {
   constexpr auto& rec = Describe<C>::record;
   w.begin();
   for (const auto& m : rec.members) {
-    if (m.i) w.integer(m.name, c.*(m.i));
-    if (m.f) w.real(m.name, c.*(m.f));
+    if (const int32_t* i = m.integer(c)) w.integer(m.name, *i);
+    if (const float* f = m.real(c)) w.real(m.name, *f);
   }
   store.set(rec.key, w.finish());
 }
@@ -65,15 +65,11 @@ void describe(C& c, std::vector<ComponentInfo>& infos) {
     info.recordKey = D::record.key;
     info.recordType = D::record.type;
     for (const auto& m : D::record.members)
-      info.fields.push_back(FieldAccess{m.name, m.i ? &(c.*(m.i)) : nullptr,
-                                        m.f ? &(c.*(m.f)) : nullptr, true});
+      info.fields.push_back(FieldAccess{m.name, m.integer(c), m.real(c), true});
   }
   for (const auto& m : D::fields)
-    info.fields.push_back(
-        FieldAccess{m.name, m.i ? &(c.*(m.i)) : nullptr, m.f ? &(c.*(m.f)) : nullptr, false});
-  for (const auto& r : D::refs)
-    info.refs.push_back(RefAccess{r.name, r.one ? &(c.*(r.one)) : nullptr,
-                                  r.many ? &(c.*(r.many)) : nullptr});
+    info.fields.push_back(FieldAccess{m.name, m.integer(c), m.real(c), false});
+  for (const auto& r : D::refs) info.refs.push_back(RefAccess{r.name, r.object(c), r.objects(c)});
   [&]<size_t... I>(std::index_sequence<I...>) {
     (info.handlers.push_back(HandlerAccess{D::handlers[I].name,
                                            D::handlers[I].takesText,

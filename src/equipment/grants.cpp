@@ -1,3 +1,6 @@
+// What owning a hat or a pod brings (run inside Game's step at its place there), and the
+// wardrobes' part of what core asks: Game's record and labels name the owned and paid flags and
+// the locks.
 #include "core/upcalls.hpp"
 
 #include <array>
@@ -5,45 +8,54 @@
 #include "core/game.hpp"
 #include "core/passivedamage.hpp"
 #include "core/world.hpp"
+#include "equipment/hats.hpp"
+#include "equipment/pods.hpp"
+#include "equipment/wardrobe.hpp"
 
 namespace quir {
 
 namespace {
 
-struct ItemGrant {
-  int32_t Game::*owned;
-  Obj Game::*lock;
-  int32_t Game::*given;
+struct Bonus {
   int32_t damage;
   int32_t damageSec;
 };
-constexpr std::array<ItemGrant, 12> kItemGrants{{
-    {&Game::hat1active, &Game::hatlock1, &Game::hat1pr, 800, 0},
-    {&Game::hat2active, &Game::hatlock2, &Game::hat2pr, 1800, 0},
-    {&Game::hat3active, &Game::hatlock3, &Game::hat3pr, 3200, 0},
-    {&Game::hat4active, &Game::hatlock4, &Game::hat4pr, 6100, 0},
-    {&Game::hat5active, &Game::hatlock5, &Game::hat5pr, 14000, 1000},
-    {&Game::hat6active, &Game::hatlock6, &Game::hat6pr, 1024, 100},
-    {&Game::pod1active, &Game::podlock1, &Game::pod1pr, 5, 0},
-    {&Game::pod2active, &Game::podlock2, &Game::pod2pr, 50, 6},
-    {&Game::pod3active, &Game::podlock3, &Game::pod3pr, 100, 12},
-    {&Game::pod4active, &Game::podlock4, &Game::pod4pr, 250, 20},
-    {&Game::pod5active, &Game::podlock5, &Game::pod5pr, 580, 48},
-    {&Game::pod6active, &Game::podlock6, &Game::pod6pr, 1024, 100},
-}};
+using Bonuses = std::array<Bonus, kWardrobeKinds>;
+constexpr Bonuses kHatBonuses{
+    {{800, 0}, {1800, 0}, {3200, 0}, {6100, 0}, {14000, 1000}, {1024, 100}}};
+constexpr Bonuses kPodBonuses{{{5, 0}, {50, 6}, {100, 12}, {250, 20}, {580, 48}, {1024, 100}}};
+
+// An item not owned gets nothing, whatever its bonus flag.
+void grant(Game& g, World& w, Wardrobe& r, const Bonuses& bonuses) {
+  for (size_t k = 0; k < bonuses.size(); ++k) {
+    if (r.owned[k] != 1) continue;
+    r.lock[k].hide();
+    if (r.bonusPaid[k] != 0) continue;
+    sat::addTo(g.damage, bonuses[k].damage);
+    if (bonuses[k].damageSec != 0)
+      sat::addTo(w.get<passivedamage>().damage_sec, bonuses[k].damageSec);
+    r.bonusPaid[k] = 1;
+  }
+}
+
+size_t slot(int kind) { return static_cast<size_t>(kind - 1); }
 
 }  // namespace
 
-// An item not owned gets nothing, whatever its bonus flag.
-void grantHatsAndPods(Game& g, World& w) {
-  for (const ItemGrant& item : kItemGrants) {
-    if (g.*item.owned != 1) continue;
-    (g.*item.lock).hide();
-    if (g.*item.given != 0) continue;
-    sat::addTo(g.damage, item.damage);
-    if (item.damageSec != 0) sat::addTo(w.get<passivedamage>().damage_sec, item.damageSec);
-    g.*item.given = 1;
-  }
+Wardrobe& wardrobe(World& w, Wear wear) {
+  return wear == Wear::Hat ? w.get<hate1>().hats : w.get<pod1>().pods;
 }
+
+void grantHatsAndPods(Game& g, World& w) {
+  grant(g, w, w.get<hate1>().hats, kHatBonuses);
+  grant(g, w, w.get<pod1>().pods, kPodBonuses);
+}
+
+int32_t& hatOwned(World& w, int kind) { return w.get<hate1>().hats.owned[slot(kind)]; }
+int32_t& hatBonusPaid(World& w, int kind) { return w.get<hate1>().hats.bonusPaid[slot(kind)]; }
+Obj& hatLock(World& w, int kind) { return w.get<hate1>().hats.lock[slot(kind)]; }
+int32_t& podOwned(World& w, int kind) { return w.get<pod1>().pods.owned[slot(kind)]; }
+int32_t& podBonusPaid(World& w, int kind) { return w.get<pod1>().pods.bonusPaid[slot(kind)]; }
+Obj& podLock(World& w, int kind) { return w.get<pod1>().pods.lock[slot(kind)]; }
 
 }  // namespace quir

@@ -1,30 +1,28 @@
 #include "equipment/hats.hpp"
 
-#include "core/game.hpp"
 #include "core/world.hpp"
 
 namespace quir {
 
 namespace {
 
-// Hat by hat: the ownership flag, the wear flag and (hats 1 to 5) the picture the display drives.
+// Hat by hat: the wear flag and (hats 1 to 5) the picture the display drives.
 struct HatRow {
-  int32_t Game::*owned;
   int32_t hate1::*worn;
   Obj hate1::*picture;
 };
-constexpr HatRow kHats[6] = {{&Game::hat1active, &hate1::equiphat1ok, &hate1::equiphat1},
-                             {&Game::hat2active, &hate1::equiphat2ok, &hate1::equiphat2},
-                             {&Game::hat3active, &hate1::equiphat3ok, &hate1::equiphat3},
-                             {&Game::hat4active, &hate1::equiphat4ok, &hate1::equiphat4},
-                             {&Game::hat5active, &hate1::equiphat5ok, &hate1::equiphat5},
-                             {&Game::hat6active, &hate1::equiphat6ok, nullptr}};
+constexpr HatRow kHats[6] = {{&hate1::equiphat1ok, &hate1::equiphat1},
+                             {&hate1::equiphat2ok, &hate1::equiphat2},
+                             {&hate1::equiphat3ok, &hate1::equiphat3},
+                             {&hate1::equiphat4ok, &hate1::equiphat4},
+                             {&hate1::equiphat5ok, &hate1::equiphat5},
+                             {&hate1::equiphat6ok, nullptr}};
 
 }  // namespace
 
 void hate1::wear(int kind, const Obj& picture) {
   if (kind < 1 || kind > 6) return;
-  if (hub.get<Game>().*kHats[kind - 1].owned != 1) return;
+  if (hats.owned[static_cast<size_t>(kind - 1)] != 1) return;
   picture.show();
   for (int k = 1; k <= 6; ++k) this->*kHats[k - 1].worn = k == kind ? 1 : 0;
 }

@@ -1,11 +1,12 @@
-// The worn hat: one button per hat kind (hate1 .. hate6; hate1 also keeps the wear flags and the
-// display) and a take-off button (hate7). Wearing changes only what is shown.
+// The worn hat: one button per hat kind (hate1 .. hate6; hate1 also keeps the hats owned, the
+// wear flags and the display) and a take-off button (hate7). Wearing changes only what is shown.
 #pragma once
 #include <array>
 
 #include "core/component.hpp"
 #include "core/family.hpp"
 #include "equipment/components.hpp"
+#include "equipment/wardrobe.hpp"
 #include "equipment/wear_button.hpp"
 
 namespace quir {
@@ -17,6 +18,7 @@ class hate1 : public Component {
   int32_t equiphat1ok = 0, equiphat2ok = 0, equiphat3ok = 0, equiphat4ok = 0, equiphat5ok = 0,
           equiphat6ok = 0;
   int32_t equiphat7ok = 0;  // the take-off choice
+  Wardrobe hats;
 
   Obj equiphat1, equiphat2, equiphat3, equiphat4, equiphat5;
   // Rows of hat pictures that no rule drives.

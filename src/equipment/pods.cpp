@@ -1,15 +1,12 @@
 #include "equipment/pods.hpp"
 
-#include "core/game.hpp"
 #include "core/world.hpp"
 
 namespace quir {
 
 namespace {
 
-// Pod by pod: the ownership flag, the wear flag and the row of six objects it shows.
-constexpr int32_t Game::*kPodOwned[6] = {&Game::pod1active, &Game::pod2active, &Game::pod3active,
-                                         &Game::pod4active, &Game::pod5active, &Game::pod6active};
+// Pod by pod: the wear flag and the row of six objects it shows.
 constexpr int32_t pod1::*kPodWorn[6] = {&pod1::equipod1ok, &pod1::equipod2ok, &pod1::equipod3ok,
                                         &pod1::equipod4ok, &pod1::equipod5ok, &pod1::equipod6ok};
 constexpr Obj pod1::*kPodRows[6][6] = {
@@ -29,7 +26,7 @@ constexpr Obj pod1::*kPodRows[6][6] = {
 
 void pod1::wear(int kind, const Obj& marker) {
   if (kind < 1 || kind > 6) return;
-  if (hub.get<Game>().*kPodOwned[kind - 1] != 1) return;
+  if (pods.owned[static_cast<size_t>(kind - 1)] != 1) return;
   marker.show();
   for (int k = 1; k <= 6; ++k) this->*kPodWorn[k - 1] = k == kind ? 1 : 0;
 }

@@ -1,11 +1,13 @@
-// The worn pod: one button per pod kind (pod1 .. pod6; pod1 also keeps the wear flags and the
-// display of the six pod rows) and a take-off button (pod7). Wearing changes only what is shown.
+// The worn pod: one button per pod kind (pod1 .. pod6; pod1 also keeps the pods owned, the wear
+// flags and the display of the six pod rows) and a take-off button (pod7). Wearing changes only
+// what is shown.
 #pragma once
 #include <array>
 
 #include "core/component.hpp"
 #include "core/family.hpp"
 #include "equipment/components.hpp"
+#include "equipment/wardrobe.hpp"
 #include "equipment/wear_button.hpp"
 
 namespace quir {
@@ -17,6 +19,7 @@ class pod1 : public Component {
   int32_t equipod1ok = 0, equipod2ok = 0, equipod3ok = 0, equipod4ok = 0, equipod5ok = 0,
           equipod6ok = 0;
   int32_t equipod7ok = 0;  // the take-off choice
+  Wardrobe pods;
 
   Obj equipod1;  // the marker of pod 1's button
   // Six objects per pod kind, drawn while that pod is worn.

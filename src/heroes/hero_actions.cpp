@@ -36,33 +36,34 @@ void HeroLevelUpBase::OnClick() {
   if (!gateHolds(hub, h) || g.bones < kLevelUpMasks || g.bolt < kLevelUpMushrooms) return;
   sat::subFrom(g.bones, kLevelUpMasks);
   sat::subFrom(g.bolt, kLevelUpMushrooms);
-  sat::addTo(hub.get<molitwaone>().*h.level, 1);
+  sat::addTo(hub.get<molitwaone>().heroLevel[hero_], 1);
   addDamage(hub, kLevelUpDamage, kLevelUpDamagePerSecond);
 }
 
 void HeroLevelUpBase::step() {
-  const int32_t l = hub.get<molitwaone>().*kHeroes[hero_].level;
+  const int32_t l = hub.get<molitwaone>().heroLevel[hero_];
   lvltext.setPair(l, " / ", kFirstCap, {}, "Lv. ");
   if (l == kFirstCap) nerithlvlup.hide();
 }
 
 // One press ascends once at most: after the first ascension the level is 21.
 void HeroAscensionBase::OnClick() {
-  const Hero& h = kHeroes[hero_];
   molitwaone& r = hub.get<molitwaone>();
+  int32_t& level = r.heroLevel[hero_];
+  int32_t& souls = r.souls[hero_];
   Game& g = hub.get<Game>();
   for (const Ascension& a : kAscensions) {
-    if (r.*h.level != a.fromLevel || r.*h.souls < a.souls || g.money < a.vella) continue;
-    sat::subFrom(r.*h.souls, a.souls);
+    if (level != a.fromLevel || souls < a.souls || g.money < a.vella) continue;
+    sat::subFrom(souls, a.souls);
     sat::subFrom(g.money, a.vella);
-    r.*h.level = a.fromLevel + 1;
+    level = a.fromLevel + 1;
     addDamage(hub, a.damage, a.damagePerSecond);
     (this->*a.control).hide();
   }
 }
 
 void HeroAscensionBase::step() {
-  const int32_t l = hub.get<molitwaone>().*kHeroes[hero_].level;
+  const int32_t l = hub.get<molitwaone>().heroLevel[hero_];
   if (l >= kFirstCap + 1) {
     nerithstartext.hide();
     neriknewlvl.show();
@@ -82,7 +83,7 @@ void HeroAscensionBase::step() {
 }
 
 void HeroSoulSaleBase::OnClick() {
-  int32_t& souls = hub.get<molitwaone>().*kHeroes[hero_].souls;
+  int32_t& souls = hub.get<molitwaone>().souls[hero_];
   if (souls < 1) return;
   sat::subFrom(souls, 1);
   sat::addTo(hub.get<Game>().crystall, kSoulPrice);

@@ -29,9 +29,8 @@ constexpr std::array<PrayerOutcome<M>, 4> kPrayerOne{{
 }};
 
 // Levels that reach a hero's 10th level raise the story's "hero raised" mark; Bressa's do not.
-constexpr std::array<int32_t M::*, 10> kRaisingLevels{
-    &M::lvlseffa, &M::lvlilvane, &M::lvlnerith,  &M::lvlhalvra, &M::lvlvardun,
-    &M::lvlpimsy, &M::lvlwendral, &M::lvltindra, &M::lvlcorvel, &M::lvlorlith};
+constexpr std::array<HeroId, 10> kRaisingHeroes{Seffa,  Ilvane, Nerith, Halvra, Vardun,
+                                                Pimsy,  Wendral, Tindra, Corvel, Orlith};
 constexpr int32_t kRaisedLevel = 10;
 
 struct Background {
@@ -65,8 +64,8 @@ int32_t money(World& w, const M&) { return w.get<Game>().money; }
 int32_t level(World& w, const M&) { return w.get<Game>().level; }
 int32_t damage(World& w, const M&) { return w.get<Game>().damage; }
 int32_t superStrike(World& w, const M&) { return w.get<spellbuy1>().levelsuperudar; }
-int32_t itemNine(World& w, const M&) { return w.get<buy9>().levelitem9; }
-int32_t itemTen(World& w, const M&) { return w.get<buy10>().levelitem10; }
+int32_t itemNine(World& w, const M&) { return w.get<buy9>().level; }
+int32_t itemTen(World& w, const M&) { return w.get<buy10>().level; }
 int32_t skinTwo(World& w, const M&) { return w.get<sprite2buy>().skin2active; }
 
 constexpr std::array<Progress, 23> kProgress{{
@@ -138,13 +137,13 @@ void molitwaone::step() {
 
 void molitwaone::refreshRoster() {
   eggpastext.setNumber(eggpas);
-  for (const Hero& h : kHeroes) (this->*h.soulLabel).setNumber(this->*h.souls);
+  for (int h = 0; h < kHeroCount; ++h) soulLabel[h].setNumber(souls[h]);
   cryscountt.setNumber(hub.get<Game>().crystall);
 }
 
 void molitwaone::markHeroRaised() {
-  for (int32_t M::*lvl : kRaisingLevels)
-    if (this->*lvl >= kRaisedLevel) powup = 1;
+  for (const HeroId h : kRaisingHeroes)
+    if (heroLevel[h] >= kRaisedLevel) powup = 1;
 }
 
 // Below level 100 the first background is forced; on the first level of chapters 2 to 5 that

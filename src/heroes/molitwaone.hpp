@@ -3,7 +3,10 @@
 // Its press is the first prayer; its step refreshes the roster, the chapter scenery and the story
 // boards.
 #pragma once
+#include <array>
+
 #include "core/component.hpp"
+#include "heroes/hero_id.hpp"
 
 namespace quir {
 
@@ -13,32 +16,40 @@ class molitwaone : public Component {
 
   // Counters with their initial values: the saved ones in the order of the record "MO", then the
   // ones that start again after a restart; then the display references (bound in the scene).
-  // These lists declare the members and feed Describe<molitwaone>.
-#define QUIR_MOLITWAONE_SAVED(X)                                                               \
-  X(eggpas, 0) X(countbressa, 0) X(bressaone, 0) X(lvlbressa, 1) X(countorlith, 0)             \
-  X(orlithone, 0) X(lvlorlith, 1) X(countwendral, 0) X(countnerith, 0) X(countseffa, 0)        \
-  X(countvardun, 0) X(vardunone, 0) X(lvlnerith, 1) X(lvlseffa, 1) X(lvlilvane, 1)             \
-  X(lvlwendral, 1) X(lvlvardun, 1) X(countilvane, 0) X(greatobuchenuie, 0) X(usemessage, 0)    \
-  X(questonepoyaw, 0) X(questonepoyawkills, 0) X(cubdead, 0) X(questseychas, 1)                \
-  X(usemessagetwo, 0) X(usemessagethree, 1) X(glawapofonu1, 0) X(glawapofonu2, 0)              \
-  X(glawapofonu3, 0) X(glawapofonu4, 0) X(glawapofonu5, 0)                                     \
+  // These lists declare the members and feed Describe<molitwaone>; an A entry names a slot of
+  // one of the hero arrays below.
+#define QUIR_MOLITWAONE_SAVED(X, A)                                                            \
+  X(eggpas, 0) A(countbressa, souls, Bressa) A(bressaone, owned, Bressa)                       \
+  A(lvlbressa, heroLevel, Bressa) A(countorlith, souls, Orlith) A(orlithone, owned, Orlith)    \
+  A(lvlorlith, heroLevel, Orlith) A(countwendral, souls, Wendral)                              \
+  A(countnerith, souls, Nerith) A(countseffa, souls, Seffa) A(countvardun, souls, Vardun)      \
+  A(vardunone, owned, Vardun) A(lvlnerith, heroLevel, Nerith) A(lvlseffa, heroLevel, Seffa)    \
+  A(lvlilvane, heroLevel, Ilvane) A(lvlwendral, heroLevel, Wendral)                            \
+  A(lvlvardun, heroLevel, Vardun) A(countilvane, souls, Ilvane) X(greatobuchenuie, 0)          \
+  X(usemessage, 0) X(questonepoyaw, 0) X(questonepoyawkills, 0) X(cubdead, 0)                  \
+  X(questseychas, 1) X(usemessagetwo, 0) X(usemessagethree, 1) X(glawapofonu1, 0)              \
+  X(glawapofonu2, 0) X(glawapofonu3, 0) X(glawapofonu4, 0) X(glawapofonu5, 0)                  \
   /* the glawause flags are kept in the save but nothing reads them */                         \
   X(glawause1, 1) X(glawause2, 0) X(glawause3, 0) X(glawause4, 0) X(spasprawa, 0)              \
-  X(cubdead2, 0) X(usemessagefo, 0) X(lvlpimsy, 1) X(countpimsy, 0) X(pimsyone, 0)             \
-  X(lvlhalvra, 1) X(counthalvra, 0) X(halvraone, 0) X(spasenerg, 0) X(cubdead3, 0)             \
-  X(cubdead4, 0) X(mobkilss17, 0) X(sdelanamolitwa, 0) X(powup, 0) X(lvlcorvel, 1)             \
-  X(countcorvel, 0) X(corvelone, 0) X(lvltindra, 1) X(counttindra, 0) X(tindraone, 0)          \
-  X(gotowoenerg, 0) X(mobkilss23, 0) X(skorrathdead, 0) X(skorrathhp, 100000000)               \
-  X(skorrathpawlin, 0) X(almas, 0)
+  X(cubdead2, 0) X(usemessagefo, 0) A(lvlpimsy, heroLevel, Pimsy) A(countpimsy, souls, Pimsy)  \
+  A(pimsyone, owned, Pimsy) A(lvlhalvra, heroLevel, Halvra) A(counthalvra, souls, Halvra)      \
+  A(halvraone, owned, Halvra) X(spasenerg, 0) X(cubdead3, 0) X(cubdead4, 0) X(mobkilss17, 0)   \
+  X(sdelanamolitwa, 0) X(powup, 0) A(lvlcorvel, heroLevel, Corvel)                             \
+  A(countcorvel, souls, Corvel) A(corvelone, owned, Corvel) A(lvltindra, heroLevel, Tindra)    \
+  A(counttindra, souls, Tindra) A(tindraone, owned, Tindra) X(gotowoenerg, 0) X(mobkilss23, 0) \
+  X(skorrathdead, 0) X(skorrathhp, 100000000) X(skorrathpawlin, 0) X(almas, 0)
 #define QUIR_MOLITWAONE_UNSAVED(X)                                                             \
   X(randommol, 0)   /* the last roll of prayer one */                                          \
   X(spastavik, 0)   /* the step-5 find */                                                      \
   X(nashelenerg, 0) /* energy-find parts picked up */
-#define QUIR_MOLITWAONE_OBJECTS(X)                                                             \
+#define QUIR_MOLITWAONE_OBJECTS(X, A)                                                          \
   /* Roster labels */                                                                          \
-  X(eggpastext) X(countneri) X(countseffarr) X(countilvanea) X(counwendral) X(countvardunn)    \
-  X(countpimsye) X(counthalvrai) X(countcorvelo) X(counttindrar) X(countorlithu)               \
-  X(countbressau) X(cryscountt)                                                                \
+  X(eggpastext) A(countneri, soulLabel, Nerith) A(countseffarr, soulLabel, Seffa)              \
+  A(countilvanea, soulLabel, Ilvane) A(counwendral, soulLabel, Wendral)                        \
+  A(countvardunn, soulLabel, Vardun) A(countpimsye, soulLabel, Pimsy)                          \
+  A(counthalvrai, soulLabel, Halvra) A(countcorvelo, soulLabel, Corvel)                        \
+  A(counttindrar, soulLabel, Tindra) A(countorlithu, soulLabel, Orlith)                        \
+  A(countbressau, soulLabel, Bressa) X(cryscountt)                                             \
   /* Chapter display */                                                                        \
   X(glawaregion) X(bgone) X(bgtwo) X(bgthre) X(bgfo) X(bgfive) X(questbuttt) X(questbuttt2)    \
   X(questbuttt3) X(questbuttt4) X(perekl2) X(perekl3) X(perekl4) X(perekl5)                    \
@@ -59,9 +70,16 @@ class molitwaone : public Component {
   X(tavikwendral) X(wendral1) X(wendral2) X(wendral3) X(wendral4) X(wendralwendral)            \
   X(wendralvardun) X(wendralnerith) X(wipalneri) X(wipalseffa) X(wipalwendral) X(wipalvardun)  \
   X(persvardun) X(wipalatochnoneri) X(wipaltochnovardun) X(wipmaterialvardun)
-  QUIR_MOLITWAONE_SAVED(QUIR_COUNTER)
+  QUIR_MOLITWAONE_SAVED(QUIR_COUNTER, QUIR_SLOT_ELSEWHERE)
   QUIR_MOLITWAONE_UNSAVED(QUIR_COUNTER)
-  QUIR_MOLITWAONE_OBJECTS(QUIR_OBJ)
+  QUIR_MOLITWAONE_OBJECTS(QUIR_OBJ, QUIR_SLOT_ELSEWHERE)
+
+  // The eleven levelled heroes by HeroId: souls, level and (rare heroes only) the owned flag,
+  // with the soul label of the roster; the lists above give each slot its game name.
+  std::array<int32_t, kHeroCount> souls{};
+  std::array<int32_t, kHeroCount> heroLevel = filled<kHeroCount>(1);
+  std::array<int32_t, kHeroCount> owned{};
+  std::array<Obj, kHeroCount> soulLabel;
 
   void step();
   void OnClick();  // prayer one
@@ -81,10 +99,10 @@ class molitwaone : public Component {
 };
 
 QUIR_DESCRIBE(molitwaone)
-  static constexpr std::array saved{QUIR_MOLITWAONE_SAVED(QUIR_COUNTER_FIELD)};
+  static constexpr std::array saved{QUIR_MOLITWAONE_SAVED(QUIR_COUNTER_FIELD, QUIR_SLOT_FIELD)};
   static constexpr RecordSpec<Self, saved.size()> record{"MO", "Moave", saved};
   static constexpr std::array fields{QUIR_MOLITWAONE_UNSAVED(QUIR_COUNTER_FIELD)};
-  static constexpr std::array refs{QUIR_MOLITWAONE_OBJECTS(QUIR_REF_ENTRY)};
+  static constexpr std::array refs{QUIR_MOLITWAONE_OBJECTS(QUIR_REF_ENTRY, QUIR_SLOT_REF)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 

@@ -41,16 +41,16 @@ void winCopy(const PrayerParts& p, C& self, int32_t& roll, const PrayerOutcome<C
   const Hero& h = kHeroes[o.hero];
   molitwaone& r = p.roster;
   (self.*o.splash).show();
-  if (!h.owned) {
-    sat::addTo(r.*h.souls, 1);
+  if (!h.rare) {
+    sat::addTo(r.souls[o.hero], 1);
     roll = 0;
     (self.*o.soulWon).show();
     return;
   }
   // A stored owned flag other than 0 or 1 wins neither a soul nor the hero.
-  const int32_t owned = r.*h.owned;
+  const int32_t owned = r.owned[o.hero];
   if (owned == 1) {
-    sat::addTo(r.*h.souls, 1);
+    sat::addTo(r.souls[o.hero], 1);
     roll = 0;
     (self.*o.soulWon).show();
   } else {
@@ -58,7 +58,7 @@ void winCopy(const PrayerParts& p, C& self, int32_t& roll, const PrayerOutcome<C
   }
   if (owned == 0) {
     p.game.*h.premium = 1;
-    r.*h.owned = 1;
+    r.owned[o.hero] = 1;
     roll = 0;
     (self.*o.unlocked).show();
   } else {

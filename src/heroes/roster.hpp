@@ -1,6 +1,6 @@
-// The eleven levelled heroes as one table: where each keeps its souls, level and owned flag, its
-// player-state flag, its soul label, what gates its level-ups, and the names of its three
-// action components.
+// The eleven levelled heroes as one table: whether each is rare, its player-state flag, what gates
+// its level-ups, and the names of its three action components. Their souls, levels and owned
+// flags are molitwaone's arrays, by HeroId.
 #pragma once
 #include <array>
 #include <string_view>
@@ -15,11 +15,8 @@ namespace quir {
 enum class LevelGate { Always, SkinTwo, SkinThree, CharacterLevelFour, Unlocked };
 
 struct Hero {
-  int32_t molitwaone::*souls;
-  int32_t molitwaone::*level;
-  int32_t molitwaone::*owned;  // rare heroes: the first copy sets it; common heroes: null
-  int32_t Game::*premium;      // rare heroes: the player-state flag set with it; otherwise null
-  Obj molitwaone::*soulLabel;
+  bool rare;               // its first copy sets its owned flag (molitwaone.owned), not a soul
+  int32_t Game::*premium;  // rare heroes: the player-state flag set with it; otherwise null
   LevelGate gate;
   // The hero's three action components and the level-up's own label.
   std::string_view levelUp, levelLabel, ascension, soulSale;
@@ -27,36 +24,27 @@ struct Hero {
 
 // In roster order, which is also the order of the soul labels.
 inline constexpr std::array<Hero, kHeroCount> kHeroes{{
-    {&molitwaone::countnerith, &molitwaone::lvlnerith, nullptr, nullptr, &molitwaone::countneri,
-     LevelGate::Always, "lvlupnerith", "nerithlvltext", "barnerithup", "sellsoulnerith"},
-    {&molitwaone::countseffa, &molitwaone::lvlseffa, nullptr, nullptr, &molitwaone::countseffarr,
-     LevelGate::SkinTwo, "lvlupseffa", "seffalvltext", "barseffaup", "sellsoulseffa"},
-    {&molitwaone::countilvane, &molitwaone::lvlilvane, nullptr, nullptr,
-     &molitwaone::countilvanea, LevelGate::SkinThree, "lvlupilvane", "ilvanelvltext",
-     "barilvaneup", "sellsoulilvane"},
-    {&molitwaone::countwendral, &molitwaone::lvlwendral, nullptr, nullptr,
-     &molitwaone::counwendral, LevelGate::CharacterLevelFour, "lvlupwendral", "wendrallvltext",
+    {false, nullptr, LevelGate::Always, "lvlupnerith", "nerithlvltext", "barnerithup",
+     "sellsoulnerith"},
+    {false, nullptr, LevelGate::SkinTwo, "lvlupseffa", "seffalvltext", "barseffaup",
+     "sellsoulseffa"},
+    {false, nullptr, LevelGate::SkinThree, "lvlupilvane", "ilvanelvltext", "barilvaneup",
+     "sellsoulilvane"},
+    {false, nullptr, LevelGate::CharacterLevelFour, "lvlupwendral", "wendrallvltext",
      "barwendralup", "sellsoulwendral"},
-    {&molitwaone::countvardun, &molitwaone::lvlvardun, &molitwaone::vardunone, &Game::premium,
-     &molitwaone::countvardunn, LevelGate::Unlocked, "lvlupvardun", "vardunlvltext",
+    {true, &Game::premium, LevelGate::Unlocked, "lvlupvardun", "vardunlvltext",
      "barvardunup", "sellsoulvardun"},
-    {&molitwaone::countpimsy, &molitwaone::lvlpimsy, &molitwaone::pimsyone, &Game::premium2,
-     &molitwaone::countpimsye, LevelGate::Unlocked, "lvluppimsy", "pimsylvltext", "barpimsy",
+    {true, &Game::premium2, LevelGate::Unlocked, "lvluppimsy", "pimsylvltext", "barpimsy",
      "sellsoulpimsy"},
-    {&molitwaone::counthalvra, &molitwaone::lvlhalvra, &molitwaone::halvraone, &Game::premium3,
-     &molitwaone::counthalvrai, LevelGate::Unlocked, "lvluphalvra", "halvralvltext", "barhalvra",
+    {true, &Game::premium3, LevelGate::Unlocked, "lvluphalvra", "halvralvltext", "barhalvra",
      "sellsoulhalvra"},
-    {&molitwaone::countcorvel, &molitwaone::lvlcorvel, &molitwaone::corvelone, &Game::premium4,
-     &molitwaone::countcorvelo, LevelGate::Unlocked, "lvlupcorvel", "corvellvltext", "Barcorvel",
+    {true, &Game::premium4, LevelGate::Unlocked, "lvlupcorvel", "corvellvltext", "Barcorvel",
      "sellsoulcorvel"},
-    {&molitwaone::counttindra, &molitwaone::lvltindra, &molitwaone::tindraone, &Game::premium5,
-     &molitwaone::counttindrar, LevelGate::Unlocked, "lvluptindra", "tindralvltext", "bartindra",
+    {true, &Game::premium5, LevelGate::Unlocked, "lvluptindra", "tindralvltext", "bartindra",
      "sellsoultindra"},
-    {&molitwaone::countorlith, &molitwaone::lvlorlith, &molitwaone::orlithone, &Game::premium6,
-     &molitwaone::countorlithu, LevelGate::Unlocked, "lvluporlith", "orlithlvltext", "barorlith",
+    {true, &Game::premium6, LevelGate::Unlocked, "lvluporlith", "orlithlvltext", "barorlith",
      "sellsoulorlith"},
-    {&molitwaone::countbressa, &molitwaone::lvlbressa, &molitwaone::bressaone, &Game::premium7,
-     &molitwaone::countbressau, LevelGate::Unlocked, "lvlupbressa", "bressalvltext", "barbressa",
+    {true, &Game::premium7, LevelGate::Unlocked, "lvlupbressa", "bressalvltext", "barbressa",
      "sellsoulbressa"},
 }};
 

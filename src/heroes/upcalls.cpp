@@ -13,7 +13,7 @@ void payMiniBossToken(World& w) { sat::addTo(w.get<molitwaone>().eggpas, 1); }
 void countKillForStory(World& w) {
   molitwaone& m = w.get<molitwaone>();
   if (m.questonepoyaw == 1) sat::addTo(m.questonepoyawkills, 1);
-  if (m.questseychas == 17 && w.get<buy10>().levelitem10 >= 1 && m.mobkilss17 <= 40)
+  if (m.questseychas == 17 && w.get<buy10>().level >= 1 && m.mobkilss17 <= 40)
     sat::addTo(m.mobkilss17, 1);
   if (m.questseychas == 23 && m.mobkilss23 <= 41) sat::addTo(m.mobkilss23, 1);
 }

@@ -2,20 +2,13 @@
 
 #include "core/game.hpp"
 #include "core/world.hpp"
+#include "equipment/wardrobe.hpp"
 
 namespace quir {
 
-namespace {
+using namespace chest;
 
-// What one chest kind costs: the stock it opens from, how many one tap takes, its crystal price.
-struct ChestKind {
-  int32_t Game::*stock;
-  int32_t batch;
-  int32_t price;
-};
-constexpr ChestKind kCommonChest{&Game::chest_ob, 1, 6};
-constexpr ChestKind kEliteChest{&Game::chest_elite, 1, 30};
-constexpr ChestKind kTenfoldChest{&Game::chest_elite, 10, 260};
+namespace {
 
 // The two steps of every open button: from stock, then (if that left the stock at exactly 0) once
 // more for crystals in the same tap. A stock below 0 opens nothing.
@@ -32,34 +25,6 @@ void openFromStockThenCrystals(Game& g, const ChestKind& kind, Open&& open) {
   }
 }
 
-// An item a chest can drop: its picture, the ownership flag the hat and pod screens read, and
-// its counter in the loot inventory.
-struct Item {
-  Obj ChestDisplay::*picture;
-  int32_t Game::*owned;
-  int32_t openloot1::*count;
-};
-constexpr Item kHat1{&ChestDisplay::loothat1, &Game::hat1active, &openloot1::counthat1};
-constexpr Item kHat2{&ChestDisplay::loothat2, &Game::hat2active, &openloot1::counthat2};
-constexpr Item kHat3{&ChestDisplay::loothat3, &Game::hat3active, &openloot1::counthat3};
-constexpr Item kHat4{&ChestDisplay::loothat4, &Game::hat4active, &openloot1::counthat4};
-constexpr Item kPod1{&ChestDisplay::lootpod1, &Game::pod1active, &openloot1::countpod1};
-constexpr Item kPod2{&ChestDisplay::lootpod2, &Game::pod2active, &openloot1::countpod2};
-constexpr Item kPod3{&ChestDisplay::lootpod3, &Game::pod3active, &openloot1::countpod3};
-constexpr Item kPod4{&ChestDisplay::lootpod4, &Game::pod4active, &openloot1::countpod4};
-
-// A loot table: each row wins for draws up to and including `upTo`; no item is a miss.
-struct LootRow {
-  int32_t upTo;
-  const Item* item;
-};
-constexpr LootRow kCommonLoot[] = {{21, &kHat1}, {44, &kPod1}, {61, &kHat2}, {79, &kPod2},
-                                   {88, &kHat3}, {97, &kPod3}, {99, &kHat4}, {102, &kPod4}};
-constexpr LootRow kEliteLoot[] = {{24, &kHat2}, {50, &kPod2}, {67, &kHat3},
-                                  {85, &kPod3}, {92, &kHat4}, {100, &kPod4}};
-constexpr LootRow kTenfoldLoot[] = {
-    {49, &kHat2}, {50, nullptr}, {85, &kHat3}, {86, nullptr}, {100, &kHat4}};
-
 template <size_t N>
 const Item* lootFor(const LootRow (&table)[N], int32_t draw) {
   for (const LootRow& row : table)
@@ -69,7 +34,7 @@ const Item* lootFor(const LootRow (&table)[N], int32_t draw) {
 
 void grant(World& w, ChestDisplay& display, const Item& item) {
   (display.*item.picture).show();
-  w.get<Game>().*item.owned = 1;
+  ownedFlag(w, item.piece) = 1;
   sat::addTo(w.get<openloot1>().*item.count, 1);
 }
 
@@ -117,7 +82,7 @@ void openloot1::openOne() {
   sat::addTo(open_count, 1);
 
   Game& g = hub.get<Game>();
-  money_chest_ob = hub.random().range(100, 224);
+  money_chest_ob = hub.random().range(kCommonVellaLow, kCommonVellaHigh);
   const int32_t vella = sat::mul(money_chest_ob, g.glawa);  // the money grows with the chapter
   money_chest_ob_Text.setNumber(vella);
   sat::addTo(g.money, vella);
@@ -171,7 +136,7 @@ void openloot2::openOne(int32_t chapter) {
 
   drawAndGrant(hub, *this, kEliteLoot, crystall_chest_ob);
 
-  const int32_t vella = sat::mul(chapter, 1000);
+  const int32_t vella = sat::mul(chapter, kEliteVella);
   money_chest_ob_Text.setNumber(vella);
   sat::addTo(hub.get<Game>().money, vella);
 
@@ -205,8 +170,8 @@ void openloot3::openOne(int32_t chapter) {
   sat::addTo(hatche5, 1);
 
   // The label shows one elite chest's money; the ten are paid.
-  money_chest_ob_Text.setNumber(sat::mul(chapter, 1000));
-  sat::addTo(hub.get<Game>().money, sat::mul(chapter, 10000));
+  money_chest_ob_Text.setNumber(sat::mul(chapter, kEliteVella));
+  sat::addTo(hub.get<Game>().money, sat::mul(chapter, kTenfoldChest.batch * kEliteVella));
 
   eliteRareDrop(hub, *this, schettoxic, toxic_skin, spell3count);
 }

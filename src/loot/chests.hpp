@@ -3,6 +3,8 @@
 // when that emptied the stock, once more for crystals.
 #pragma once
 #include "core/component.hpp"
+#include "core/game.hpp"
+#include "equipment/wardrobe.hpp"
 
 namespace quir {
 
@@ -76,6 +78,57 @@ class openloot3 : public Component, public ChestDisplay {
  private:
   void openOne(int32_t chapter);
 };
+
+// What the chests cost and hold, in a namespace of their own: the captions that state them
+// read them too.
+namespace chest {
+
+// What one chest kind costs: the stock it opens from, how many one tap takes, its crystal price.
+struct ChestKind {
+  int32_t Game::*stock;
+  int32_t batch;
+  int32_t price;
+};
+inline constexpr ChestKind kCommonChest{&Game::chest_ob, 1, 6};
+inline constexpr ChestKind kEliteChest{&Game::chest_elite, 1, 30};
+inline constexpr ChestKind kTenfoldChest{&Game::chest_elite, 10, 260};
+
+// An item a chest can drop: its picture, the ownership flag the hat and pod screens read, and
+// its counter in the loot inventory.
+struct Item {
+  Obj ChestDisplay::*picture;
+  Piece piece;
+  int32_t openloot1::*count;
+};
+inline constexpr Item kHat1{&ChestDisplay::loothat1, {Wear::Hat, 1}, &openloot1::counthat1};
+inline constexpr Item kHat2{&ChestDisplay::loothat2, {Wear::Hat, 2}, &openloot1::counthat2};
+inline constexpr Item kHat3{&ChestDisplay::loothat3, {Wear::Hat, 3}, &openloot1::counthat3};
+inline constexpr Item kHat4{&ChestDisplay::loothat4, {Wear::Hat, 4}, &openloot1::counthat4};
+inline constexpr Item kPod1{&ChestDisplay::lootpod1, {Wear::Pod, 1}, &openloot1::countpod1};
+inline constexpr Item kPod2{&ChestDisplay::lootpod2, {Wear::Pod, 2}, &openloot1::countpod2};
+inline constexpr Item kPod3{&ChestDisplay::lootpod3, {Wear::Pod, 3}, &openloot1::countpod3};
+inline constexpr Item kPod4{&ChestDisplay::lootpod4, {Wear::Pod, 4}, &openloot1::countpod4};
+
+// A loot table: each row wins for draws up to and including `upTo`; no item is a miss.
+struct LootRow {
+  int32_t upTo;
+  const Item* item;
+};
+inline constexpr LootRow kCommonLoot[] = {{21, &kHat1}, {44, &kPod1}, {61, &kHat2},
+                                          {79, &kPod2}, {88, &kHat3}, {97, &kPod3},
+                                          {99, &kHat4}, {102, &kPod4}};
+inline constexpr LootRow kEliteLoot[] = {{24, &kHat2}, {50, &kPod2}, {67, &kHat3},
+                                         {85, &kPod3}, {92, &kHat4}, {100, &kPod4}};
+inline constexpr LootRow kTenfoldLoot[] = {
+    {49, &kHat2}, {50, nullptr}, {85, &kHat3}, {86, nullptr}, {100, &kHat4}};
+
+// The vella of one opening, times the chapter: the common chest draws it from a range, the elite
+// chest pays a fixed sum and the ten-fold chest ten of them.
+inline constexpr int32_t kCommonVellaLow = 100;
+inline constexpr int32_t kCommonVellaHigh = 224;
+inline constexpr int32_t kEliteVella = 1000;
+
+}  // namespace chest
 
 // The pictures live in ChestDisplay, so their member pointers are converted to the opener's.
 #define QRD(m) ::quir::ref<Self>(#m, &Self::m)

@@ -6,6 +6,7 @@
 #include "core/world.hpp"
 #include "equipment/hats.hpp"
 #include "equipment/pods.hpp"
+#include "equipment/wardrobe.hpp"
 #include "loot/chests.hpp"
 
 namespace quir {
@@ -29,24 +30,24 @@ namespace {
 // source's bonus back off the damage and its wear and ownership with it.
 struct ForgeMergeRow {
   int32_t openloot1::*source;
-  int32_t Game::*sourceOwned;
+  Piece sourcePiece;
   bool hat;  // the source's wear flag is a hat's ...
   int32_t hate1::*hatWorn;
   int32_t pod1::*podWorn;  // ... or a pod's
   int32_t openloot1::*target;
-  int32_t Game::*targetOwned;
+  Piece targetPiece;
   int32_t damage;
   int32_t damagePerSecond;
 };
 constexpr ForgeMergeRow kForgeMerges[4] = {
-    {&openloot1::counthat4, &Game::hat4active, true, &hate1::equiphat4ok, nullptr,
-     &openloot1::counthat5, &Game::hat5active, 250, 20},
-    {&openloot1::counthat5, &Game::hat5active, true, &hate1::equiphat5ok, nullptr,
-     &openloot1::counthat6, &Game::hat6active, 580, 48},
-    {&openloot1::countpod5, &Game::pod5active, false, nullptr, &pod1::equipod5ok,
-     &openloot1::countpod6, &Game::pod6active, 580, 48},
-    {&openloot1::countpod4, &Game::pod4active, false, nullptr, &pod1::equipod4ok,
-     &openloot1::countpod5, &Game::pod5active, 580, 48}};
+    {&openloot1::counthat4, {Wear::Hat, 4}, true, &hate1::equiphat4ok, nullptr,
+     &openloot1::counthat5, {Wear::Hat, 5}, 250, 20},
+    {&openloot1::counthat5, {Wear::Hat, 5}, true, &hate1::equiphat5ok, nullptr,
+     &openloot1::counthat6, {Wear::Hat, 6}, 580, 48},
+    {&openloot1::countpod5, {Wear::Pod, 5}, false, nullptr, &pod1::equipod5ok,
+     &openloot1::countpod6, {Wear::Pod, 6}, 580, 48},
+    {&openloot1::countpod4, {Wear::Pod, 4}, false, nullptr, &pod1::equipod4ok,
+     &openloot1::countpod5, {Wear::Pod, 5}, 580, 48}};
 
 }  // namespace
 
@@ -62,14 +63,14 @@ void ForgeMergeBase::OnClick() {
       hub.get<hate1>().*m.hatWorn = 0;
     else
       hub.get<pod1>().*m.podWorn = 0;
-    g.*m.sourceOwned = 0;
+    ownedFlag(hub, m.sourcePiece) = 0;
     sat::subFrom(g.damage, m.damage);
     sat::subFrom(hub.get<passivedamage>().damage_sec, m.damagePerSecond);
   } else {
     source -= 3;
   }
   sat::addTo(loot.*m.target, 1);
-  g.*m.targetOwned = 1;
+  ownedFlag(hub, m.targetPiece) = 1;
 }
 
 // The crown keeps the hat 6 it is made on.

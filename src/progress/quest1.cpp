@@ -34,9 +34,9 @@ constexpr Quest kQuests[] = {
     {+[](World& w) { return w.get<spellbuy2>().levelmoneylopata >= 9; }, nullptr, 0, 10, 1, 6},
     {+[](World& w) { return w.get<Game>().crystall >= 15; }, &Game::crystall, 15, 0, 0, 0, 150},
     {+[](World&) { return true; }, nullptr, 0, 0, 0, 0, 0, false},
-    {+[](World& w) { return w.get<buy15>().levelitem15 >= 1; }, nullptr, 0, 2000, 2, 5},
+    {+[](World& w) { return w.get<buy15>().level >= 1; }, nullptr, 0, 2000, 2, 5},
     {+[](World& w) { return w.get<timer4>().usewolk == 1; }, nullptr, 0, 1111, 5, 3},
-    {+[](World& w) { return w.get<buy16>().levelitem16 >= 1; }, nullptr, 0, 500, 1, 3},
+    {+[](World& w) { return w.get<buy16>().level >= 1; }, nullptr, 0, 500, 1, 3},
 };
 constexpr int32_t kQuestCount = static_cast<int32_t>(std::size(kQuests));
 

@@ -44,8 +44,8 @@ int32_t read(World& w, StoryCount c) {
     case EnergyFound: return m.gotowoenerg;
     case DragonDead: return m.skorrathdead;
     case SuperStrike: return w.get<spellbuy1>().levelsuperudar;
-    case Item9: return w.get<buy9>().levelitem9;
-    case Item10: return w.get<buy10>().levelitem10;
+    case Item9: return w.get<buy9>().level;
+    case Item10: return w.get<buy10>().level;
     case Skin2: return w.get<sprite2buy>().skin2active;
   }
   return 0;

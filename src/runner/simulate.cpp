@@ -265,10 +265,11 @@ Simulation::Simulation(const SimOptions& options) : options_(options), host_(opt
       actions_.back().notDuring = object(a.notDuring);
     }
   for (const std::string_view f : kFightPanels) fightPanels_.push_back(object(f));
-  Game& g = world_->get<Game>();
-  for (const WeaponRow& w : kWeapons)
+  for (int n = 1; n <= kWeaponCount; ++n) {
+    const WeaponRow& w = weapon(n);
     purchases_.push_back(Purchase{control(std::string(w.component) + ".OnClick", 0), w.currency,
-                                  &(g.*w.price), w.damage, w.damageSec});
+                                  &weaponPrice(*world_, n), w.damage, w.damageSec});
+  }
   for (const AbilityRow& a : kAbilities) {
     const FieldAccess* growing = world_->field(std::string(a.component) + ".pricesecone");
     purchases_.push_back(Purchase{control(std::string(a.component) + ".OnClick", 0), a.currency,
@@ -343,7 +344,7 @@ void Simulation::observe() {
   const int32_t quest = w.get<quest1>().tek_quest;
   std::array<bool, kHeroCount> heroes{};
   for (size_t i = 0; i < kHeroes.size(); ++i)
-    heroes[i] = kHeroes[i].owned ? m.*kHeroes[i].owned == 1 : m.*kHeroes[i].souls > 0;
+    heroes[i] = kHeroes[i].rare ? m.owned[i] == 1 : m.souls[i] > 0;
   std::array<int32_t, kFightPanels.size()> banners{};
   for (size_t i = 0; i < kFightPanels.size(); ++i)
     banners[i] = world_->reachable(fightPanels_[i]);

@@ -1,6 +1,7 @@
 #include "shop/secrethats.hpp"
 
 #include "core/world.hpp"
+#include "equipment/wardrobe.hpp"
 #include "heroes/molitwaone.hpp"
 
 namespace quir {
@@ -12,7 +13,7 @@ void SecretHatBase::OnClick() {
   if (!covers(gems, row_.gems)) return;
   sat::subFrom(gems, row_.gems);
   sat::addTo(hub.get<openloot1>().*(row_.counter), 1);
-  hub.get<Game>().*(row_.owned) = 1;
+  ownedFlag(hub, {Wear::Hat, row_.hat}) = 1;
 }
 
 void SecretHatBase::step() {

@@ -16,17 +16,17 @@ struct SecretHatRow {
   std::string_view component;
   int32_t gems;
   int32_t openloot1::*counter;
-  int32_t Game::*owned;
+  int hat;  // the hat's kind
   std::string_view button;
   bool showsGems;  // its label shows the gem stock
 };
 
 inline constexpr std::array<SecretHatRow, 5> kSecretHats{{
-    {"buysecr1", 10, &openloot1::counthat1, &Game::hat1active, "buybut1", false},
-    {"buysecr2", 20, &openloot1::counthat2, &Game::hat2active, "buybut2", false},
-    {"buysecr3", 30, &openloot1::counthat3, &Game::hat3active, "buybut3", false},
-    {"buysecr4", 40, &openloot1::counthat4, &Game::hat4active, "buybut4", false},
-    {"buysecr5", 60, &openloot1::counthat5, &Game::hat5active, "buybut5", true},
+    {"buysecr1", 10, &openloot1::counthat1, 1, "buybut1", false},
+    {"buysecr2", 20, &openloot1::counthat2, 2, "buybut2", false},
+    {"buysecr3", 30, &openloot1::counthat3, 3, "buybut3", false},
+    {"buysecr4", 40, &openloot1::counthat4, 4, "buybut4", false},
+    {"buysecr5", 60, &openloot1::counthat5, 5, "buybut5", true},
 }};
 
 constexpr const SecretHatRow& secretHat(int n) {

@@ -26,7 +26,7 @@ void SpellUpgradeBase::refreshLabels() {
 void MoneySpellUpgrade::step() {
   refreshLabels();
   moneyText4.setMoney(hub.get<Game>().money);
-  if (hub.get<buy3>().levelitem3 >= row_.unlockLevelOfItem3) {
+  if (hub.get<buy3>().level >= row_.unlockLevelOfItem3) {
     predupresdenie2.hide();
     spell2activate.show();
   }

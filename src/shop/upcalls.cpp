@@ -1,6 +1,8 @@
 // The shop's part of what core asks: the tutorial's end moves the first weapon's tutorial on;
-// the first passive-damage ability's level completes an achievement; Game's labels of the
-// items' names.
+// the first passive-damage ability's level completes an achievement; the weapon items' prices
+// and labels under the names Game's record and labels give them.
+#include <array>
+
 #include "core/upcalls.hpp"
 #include "core/world.hpp"
 #include "shop/abilities.hpp"
@@ -12,9 +14,41 @@ void endFirstWeaponTutorial(World& w) { w.get<buy1>().proshlapokupka = 2; }
 
 int32_t firstPassiveAbilityLevel(World& w) { return w.get<buysec1>().lvlupsecone; }
 
-void writeShopItemNames(Game& g, bool russian) {
-  for (const WeaponRow& w : kWeapons)
-    if (w.nameLabel) (g.*w.nameLabel).setText(russian ? w.nameRu : w.nameEn);
+namespace {
+
+template <class List>
+struct ItemsOf;
+template <class... Item>
+struct ItemsOf<TypeList<Item...>> {
+  static constexpr std::array<WeaponItemBase& (*)(World&), sizeof...(Item)> at{
+      +[](World& w) -> WeaponItemBase& { return w.get<Item>(); }...};
+};
+
+// Their prices came into the record after the others': a record older than them reads them as 0.
+constexpr std::array kRepairedItems{17, 18, 19};
+
+}  // namespace
+
+WeaponItemBase& weaponItem(World& w, int n) {
+  return ItemsOf<WeaponItems>::at[static_cast<size_t>(n - 1)](w);
+}
+
+int32_t& weaponPrice(World& w, int item) { return weaponItem(w, item).price; }
+Obj& weaponPriceLabel(World& w, int item) { return weaponItem(w, item).priceText; }
+Obj& weaponNameLabel(World& w, int item) { return weaponItem(w, item).nameText; }
+
+void repairWeaponPrices(World& w) {
+  for (const int n : kRepairedItems) {
+    int32_t& price = weaponItem(w, n).price;
+    if (price < 1) price = weapon(n).firstPrice;
+  }
+}
+
+void writeWeaponNames(World& w, bool russian) {
+  for (int n = 1; n <= kWeaponCount; ++n) {
+    const WeaponRow& row = weapon(n);
+    if (row.named()) weaponItem(w, n).nameText.setText(russian ? row.nameRu : row.nameEn);
+  }
 }
 
 }  // namespace quir

@@ -1,5 +1,6 @@
 #include "shop/weapons.hpp"
 
+#include "core/game.hpp"
 #include "core/passivedamage.hpp"
 #include "core/world.hpp"
 #include "heroes/molitwaone.hpp"
@@ -9,18 +10,17 @@ namespace quir {
 void WeaponItemBase::OnClick() {
   Game& g = hub.get<Game>();
   int32_t& stock = stockOf(hub, row_.currency);
-  int32_t& price = g.*(row_.price);
   if (!covers(stock, price)) return;
   sat::subFrom(stock, price);
-  raisePrice(price);
+  raisePrice();
   sat::addTo(g.damage, row_.damage);
   if (row_.damageSec != 0) sat::addTo(hub.get<passivedamage>().damage_sec, row_.damageSec);
-  sat::addTo(level_, 1);
+  sat::addTo(level, 1);
   writeLabelsAfterPurchase();
 }
 
 // Saturating: a price that reached the 32-bit limit stays there.
-void WeaponItemBase::raisePrice(int32_t& price) const {
+void WeaponItemBase::raisePrice() {
   switch (row_.growth) {
     case Growth::Doubles: sat::mulBy(price, 2); break;
     case Growth::Steps: sat::addTo(price, row_.step); break;
@@ -31,21 +31,20 @@ void WeaponItemBase::writeLabelsAfterPurchase() {
   Game& g = hub.get<Game>();
   if (row_.refreshesMoney) g.moneyText.setMoney(g.money);
   if (!row_.saved()) {
-    (g.*(row_.priceLabel)).setNumber(g.*(row_.price));
+    priceText.setNumber(price);
     g.damageText.setNumber(g.damage);
-    levelText.setNumber(level_);
+    levelText.setNumber(level);
   }
 }
 
 void WeaponItemBase::refreshLabels() {
   Game& g = hub.get<Game>();
-  const int32_t price = g.*(row_.price);
   if (row_.priceInThousands)
-    (g.*(row_.priceLabel)).setNumber(price / 1000, {}, "K");
+    priceText.setNumber(price / 1000, {}, "K");
   else
-    (g.*(row_.priceLabel)).setNumber(price);
+    priceText.setNumber(price);
   g.damageText.setNumber(g.damage);
-  levelText.setNumber(level_);
+  levelText.setNumber(level);
 }
 
 void WeaponItemBase::PlayAudio(std::string_view clip) {
@@ -59,7 +58,7 @@ void TutorialWeapon::OnClick() {
 
 void TutorialWeapon::step() {
   refreshLabels();
-  if (levelitem1 >= 5) {
+  if (level >= 5) {
     predupresdenie.hide();
     superudarprice.show();
     spellactive.show();

@@ -1,12 +1,12 @@
 // The weapon shop: one family, one row per item. Each purchase adds the item's damage to the tap
-// (the upper items also to damage per second), raises its level and its price. Prices live in
-// Game; levels in the items. Vella items keep their level across restarts, crystal items not.
+// (the upper items also to damage per second), raises its level and its price. The items keep
+// both; vella items keep their level across restarts, crystal items not (the prices are in the
+// old "SV" record, under the names Game's record gives them).
 #pragma once
 #include <array>
 #include <utility>
 
 #include "core/component.hpp"
-#include "core/game.hpp"
 #include "core/typelist.hpp"
 #include "shop/components.hpp"
 #include "shop/currency.hpp"
@@ -21,127 +21,106 @@ enum class Growth {
 struct WeaponRow {
   std::string_view component;
   Currency currency;
-  int32_t Game::*price;
+  int32_t firstPrice;
   Growth growth;
   int32_t step;            // the price's growth for Growth::Steps
   int32_t damage;          // added to Game.damage
   int32_t damageSec;       // added to passivedamage.damage_sec
   bool priceInThousands;   // the price label reads "310K" whatever the price
-  std::string_view levelLabel;
-  Obj Game::*priceLabel;
+  std::string_view level, levelLabel;  // the names of the item's level and of its label
   std::string_view key, record;  // empty key: the level is not kept across restarts
   bool sound;                    // a PlayAudio for the button
-  // The item's name in the shop, in Russian and English, where Game holds a label for it. The
-  // spaces inside and at the end are part of the names: the item level follows.
-  Obj Game::*nameLabel = nullptr;
+  // The item's name in the shop, in Russian and English, where the scene has a label for it.
+  // The spaces inside and at the end are part of the names: the item level follows.
   std::string_view nameRu = {}, nameEn = {};
   bool refreshesMoney = false;  // a purchase writes the vella label again
 
   constexpr bool saved() const { return !key.empty(); }
+  constexpr bool named() const { return !nameRu.empty(); }
 };
 
 inline constexpr auto kWeapons = std::to_array<WeaponRow>({
-    {"buy1", Currency::Vella, &Game::price1, Growth::Doubles, 0, 1, 0, false,
-     "levelitemText", &Game::price1Text, "AV", "Aave", true,
-     &Game::shop_item_1, "Меч Вентрела Lv.", "Ventrel Sword Lv."},
-    {"buy2", Currency::Vella, &Game::price222, Growth::Steps, 50, 2, 0, false,
-     "levelitemText222", &Game::price2Text22, "BV", "Bave", true,
-     &Game::shop_item_2, "Ольмар Lv. ", "Olmar Lv. "},
-    {"buy3", Currency::Vella, &Game::price333, Growth::Steps, 150, 5, 0, false,
-     "levelitemText333", &Game::price3Text33, "CV", "Cave", true,
-     &Game::shop_item_3, "Копьё Вентрела Lv. ", "Ventrel Lance Lv. ", true},
-    {"buy4", Currency::Vella, &Game::price444, Growth::Steps, 450, 15, 0, false,
-     "levelitemText444", &Game::price4Text44, "EV", "Eave", true,
-     &Game::shop_item_4, "Лук Сеттры Lv. ", "Settra Bow Lv. "},
-    {"buy5", Currency::Vella, &Game::price555, Growth::Steps, 1350, 33, 0, false,
-     "levelitemText555", &Game::price5Text55, "FV", "Fave", true,
-     &Game::shop_item_5, "Хримвальд Lv. ", "Hrimvald Lv. "},
-    {"buy6", Currency::Vella, &Game::price666, Growth::Steps, 4050, 70, 0, false,
-     "levelitemText666", &Game::price6Text66, "GV", "Gave", true,
-     &Game::shop_item_6, "Сказ   Ундрела             Lv. ", "Undrel Tale             Lv. "},
-    {"buy7", Currency::Vella, &Game::price777, Growth::Steps, 12150, 148, 0, false,
-     "levelitemText777", &Game::price7Text77, "HV", "Have", true,
-     &Game::shop_item_7, "Меч Дарсии Lv. ", "Darsian Greatsword Lv. "},
-    {"buy8crys", Currency::Crystals, &Game::price888, Growth::Doubles, 0, 30, 0, false,
-     "levelitemText888", &Game::price8Text88, "", "", true,
-     &Game::shop_item_8, "Лук Дарсии Lv. ", "Darsian Bow Lv. "},
-    {"buy9", Currency::Vella, &Game::price999, Growth::Steps, 36450, 305, 0, false,
-     "levelitemText999", &Game::price9Text99, "IV", "Iave", true,
-     &Game::shop_item_9, "Меч Кайры Lv. ", "Kaira Sword Lv. "},
-    {"buy10", Currency::Vella, &Game::price10, Growth::Steps, 100000, 625, 0, false,
-     "levelitemText10", &Game::price10Text10, "JV", "Jave", true,
-     &Game::shop_item_10, "Меч Вендрала Lv. ", "Wendral's Sword Lv. "},
-    {"buy11", Currency::Crystals, &Game::price11, Growth::Doubles, 0, 50, 0, false,
-     "levelitemText11", &Game::price11Text11, "", "", false,
-     &Game::shop_item_11, "Осколки Кайры Lv. ", "Kaira Fragments Lv. "},
-    {"buy12", Currency::Crystals, &Game::price12, Growth::Doubles, 0, 80, 0, false,
-     "levelitemText12", &Game::price12Text12, "", "", false,
-     &Game::shop_item_12, "Погибель Фенры Lv. ", "Fenra's Bane Lv. "},
-    {"buy13", Currency::Crystals, &Game::price13, Growth::Doubles, 0, 120, 0, false,
-     "levelitemText13", &Game::price13Text13, "", "", false},
-    {"buy14", Currency::Crystals, &Game::price14, Growth::Doubles, 0, 245, 0, false,
-     "levelitemText14", &Game::price14Text14, "", "", false},
-    {"buy15", Currency::Vella, &Game::price15, Growth::Steps, 310000, 1200, 400, true,
-     "levelitemText15", &Game::price15Text15, "KEK", "KEKave", true},
-    {"buy16", Currency::Vella, &Game::price16, Growth::Steps, 925000, 2500, 810, true,
-     "levelitemText16", &Game::price16Text16, "KEKK", "KEKKave", true},
-    {"buy17", Currency::Vella, &Game::price17, Growth::Steps, 2700000, 5100, 1650, true,
-     "levelitemText17", &Game::price17Text17, "SDD", "SDDave", true},
-    {"buy18", Currency::Vella, &Game::price18, Growth::Steps, 8100000, 10300, 3700, true,
-     "levelitemText18", &Game::price18Text18, "GDD", "GDDave", true},
-    {"buy19", Currency::Vella, &Game::price19, Growth::Steps, 24300000, 31000, 11100, true,
-     "levelitemText19", &Game::price19Text19, "XDD", "XDDave", true},
+    {"buy1", Currency::Vella, 2, Growth::Doubles, 0, 1, 0, false,
+     "levelitem1", "levelitemText", "AV", "Aave", true,
+     "Меч Вентрела Lv.", "Ventrel Sword Lv."},
+    {"buy2", Currency::Vella, 50, Growth::Steps, 50, 2, 0, false,
+     "levelitem2", "levelitemText222", "BV", "Bave", true,
+     "Ольмар Lv. ", "Olmar Lv. "},
+    {"buy3", Currency::Vella, 150, Growth::Steps, 150, 5, 0, false,
+     "levelitem3", "levelitemText333", "CV", "Cave", true,
+     "Копьё Вентрела Lv. ", "Ventrel Lance Lv. ", true},
+    {"buy4", Currency::Vella, 450, Growth::Steps, 450, 15, 0, false,
+     "levelitem4", "levelitemText444", "EV", "Eave", true,
+     "Лук Сеттры Lv. ", "Settra Bow Lv. "},
+    {"buy5", Currency::Vella, 1350, Growth::Steps, 1350, 33, 0, false,
+     "levelitem5", "levelitemText555", "FV", "Fave", true,
+     "Хримвальд Lv. ", "Hrimvald Lv. "},
+    {"buy6", Currency::Vella, 4050, Growth::Steps, 4050, 70, 0, false,
+     "levelitem6", "levelitemText666", "GV", "Gave", true,
+     "Сказ   Ундрела             Lv. ", "Undrel Tale             Lv. "},
+    {"buy7", Currency::Vella, 12150, Growth::Steps, 12150, 148, 0, false,
+     "levelitem7", "levelitemText777", "HV", "Have", true,
+     "Меч Дарсии Lv. ", "Darsian Greatsword Lv. "},
+    {"buy8crys", Currency::Crystals, 25, Growth::Doubles, 0, 30, 0, false,
+     "levelitem8", "levelitemText888", "", "", true,
+     "Лук Дарсии Lv. ", "Darsian Bow Lv. "},
+    {"buy9", Currency::Vella, 36450, Growth::Steps, 36450, 305, 0, false,
+     "levelitem9", "levelitemText999", "IV", "Iave", true,
+     "Меч Кайры Lv. ", "Kaira Sword Lv. "},
+    {"buy10", Currency::Vella, 100000, Growth::Steps, 100000, 625, 0, false,
+     "levelitem10", "levelitemText10", "JV", "Jave", true,
+     "Меч Вендрала Lv. ", "Wendral's Sword Lv. "},
+    {"buy11", Currency::Crystals, 50, Growth::Doubles, 0, 50, 0, false,
+     "levelitem11", "levelitemText11", "", "", false,
+     "Осколки Кайры Lv. ", "Kaira Fragments Lv. "},
+    {"buy12", Currency::Crystals, 75, Growth::Doubles, 0, 80, 0, false,
+     "levelitem12", "levelitemText12", "", "", false,
+     "Погибель Фенры Lv. ", "Fenra's Bane Lv. "},
+    {"buy13", Currency::Crystals, 100, Growth::Doubles, 0, 120, 0, false,
+     "levelitem13", "levelitemText13", "", "", false},
+    {"buy14", Currency::Crystals, 200, Growth::Doubles, 0, 245, 0, false,
+     "levelitem14", "levelitemText14", "", "", false},
+    {"buy15", Currency::Vella, 310000, Growth::Steps, 310000, 1200, 400, true,
+     "levelitem15", "levelitemText15", "KEK", "KEKave", true},
+    {"buy16", Currency::Vella, 925000, Growth::Steps, 925000, 2500, 810, true,
+     "levelitem16", "levelitemText16", "KEKK", "KEKKave", true},
+    {"buy17", Currency::Vella, 2700000, Growth::Steps, 2700000, 5100, 1650, true,
+     "levelitem17", "levelitemText17", "SDD", "SDDave", true},
+    {"buy18", Currency::Vella, 8100000, Growth::Steps, 8100000, 10300, 3700, true,
+     "levelitem18", "levelitemText18", "GDD", "GDDave", true},
+    {"buy19", Currency::Vella, 24300000, Growth::Steps, 24300000, 31000, 11100, true,
+     "levelitem19", "levelitemText19", "XDD", "XDDave", true},
 });
 
 constexpr const WeaponRow& weapon(int n) { return kWeapons[static_cast<size_t>(n - 1)]; }
 
-// The level of each item, under its game name; it starts at 0.
-template <int N>
-struct WeaponLevel;
-QUIR_NAMED_COUNTER(WeaponLevel, 1, levelitem1, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 2, levelitem2, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 3, levelitem3, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 4, levelitem4, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 5, levelitem5, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 6, levelitem6, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 7, levelitem7, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 8, levelitem8, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 9, levelitem9, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 10, levelitem10, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 11, levelitem11, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 12, levelitem12, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 13, levelitem13, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 14, levelitem14, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 15, levelitem15, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 16, levelitem16, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 17, levelitem17, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 18, levelitem18, 0);
-QUIR_NAMED_COUNTER(WeaponLevel, 19, levelitem19, 0);
-
-// One weapon item, written once; the shell names the item's level counter and hands it over.
+// One weapon item, written once for every row: its level, its price and its labels.
 class WeaponItemBase : public Component {
  public:
+  int32_t level = 0;
+  int32_t price;
   Obj levelText;
+  Obj priceText;  // bound under Game's names ("price2Text22"), where the old layout put it
+  Obj nameText;   // the same, for the items the scene names ("shop_item_2")
 
   void OnClick();
   void PlayAudio(std::string_view clip);
 
  protected:
-  WeaponItemBase(World& w, int n, int32_t& level) : Component(w), row_(weapon(n)), level_(level) {}
+  WeaponItemBase(World& w, int n) : Component(w), price(weapon(n).firstPrice), row_(weapon(n)) {}
   void refreshLabels();
 
  private:
-  void raisePrice(int32_t& price) const;
+  void raisePrice();
   void writeLabelsAfterPurchase();
 
   const WeaponRow& row_;
-  int32_t& level_;
 };
 
 template <int N>
-class WeaponItem final : public WeaponLevel<N>, public WeaponItemBase {
+class WeaponItem final : public WeaponItemBase {
  public:
-  explicit WeaponItem(World& w) : WeaponItemBase(w, N, this->*WeaponLevel<N>::ptr()) {}
+  explicit WeaponItem(World& w) : WeaponItemBase(w, N) {}
 
   // Only the vella items refresh their labels every step; the crystal items write theirs at a
   // purchase.
@@ -153,9 +132,9 @@ class WeaponItem final : public WeaponLevel<N>, public WeaponItemBase {
 };
 
 // Item 1 also carries the tutorial step and the controls of spell 1, which it unlocks.
-class TutorialWeapon final : public WeaponLevel<1>, public WeaponItemBase {
+class TutorialWeapon final : public WeaponItemBase {
  public:
-  explicit TutorialWeapon(World& w) : WeaponItemBase(w, 1, levelitem1) {}
+  explicit TutorialWeapon(World& w) : WeaponItemBase(w, 1) {}
 
   // 0 at first; 1 once its buy button was pressed (bought or not); 2 after the tutorial.
   int32_t proshlapokupka = 0;
@@ -168,6 +147,9 @@ class TutorialWeapon final : public WeaponLevel<1>, public WeaponItemBase {
   void OnClick();
 };
 
+// Item N of the table, whichever component it is; Game's record and labels reach the prices and
+// labels through it (core/upcalls.hpp).
+WeaponItemBase& weaponItem(World& w, int n);
 
 static_assert(static_cast<int>(kWeapons.size()) == kWeaponCount,
               "shop/components.hpp counts the rows of kWeapons");
@@ -178,7 +160,7 @@ struct WeaponDescribe : DescribeBase<C> {
   using Self = C;
   static constexpr const WeaponRow& row = weapon(N);
   static constexpr std::string_view name = row.component;
-  static constexpr auto kLevel = field<Self>(WeaponLevel<N>::name, WeaponLevel<N>::ptr());
+  static constexpr auto kLevel = field<Self>(row.level, &Self::level);
   static constexpr std::array refs{ref<Self>(row.levelLabel, &Self::levelText)};
   static constexpr auto handlers = [] {
     if constexpr (row.sound)

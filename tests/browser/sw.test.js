@@ -110,23 +110,45 @@ function settle(page, update) {
   }, update !== false);
 }
 
+// The paths of one list of the built worker (FILES: cached on install; LATER: when first asked).
+const listed = (name) => [...original.match(new RegExp(`^const ${name} = \\[\n([^\\]]*)\\];`, "m"))[1]
+  .matchAll(/^ {2}"\.\/([^"]*)",$/gm)].map((m) => "/" + m[1]).sort();
+
 test("a first visit downloads every file once: the worker caches the copies the page loaded", async () => {
   const door = await counted(url);
   const { context, page } = await h.phone(browser, {});
+  const cachedNow = () => page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const keys = await caches.keys();
+    return (await (await caches.open(keys[0])).keys()).map((r) => new URL(r.url).pathname).sort();
+  });
   try {
     await h.open(page, door.url);
-    const cached = await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      const keys = await caches.keys();
-      return (await (await caches.open(keys[0])).keys()).map((r) => new URL(r.url).pathname).sort();
-    });
-    const files = [...original.matchAll(/^ {2}"\.\/([^"]*)",$/gm)].map((m) => "/" + m[1]).sort();
-    assert.deepEqual(cached, files, "the whole build is cached");
+    const cached = await cachedNow();
+    const files = listed("FILES");
+    const later = listed("LATER");
+    assert.ok(files.includes("/quir.wasm") && later.includes("/icons/icon-512.png"), "the worker lists the build");
+    assert.deepEqual(cached, files, "the whole build is cached, the home screen's icons aside");
+    assert.deepEqual(later.filter((f) => door.counts.has(f)), [], "no icon is downloaded with the build");
     // The settings are asked for anew by both (the deployment's to change); the tab's icon and the
     // manifest are the browser's own to fetch, when it likes.
     const twice = [...door.counts].filter(([p, n]) => n > 1 && !["/settings.json", "/art/icon.svg", "/manifest.webmanifest"].includes(p));
     assert.deepEqual(twice, [], "no file of the page is downloaded twice");
     assert.equal(door.counts.get("/quir.wasm"), 1);
+
+    // Once the worker runs the page, an icon the browser asks for is downloaded once and kept.
+    await page.reload();
+    await page.waitForSelector("html[data-ready='1']", { timeout: 20000 });
+    const icon = later.find((f) => f.endsWith("icon-192.png"));
+    const sizes = await page.evaluate(async (f) => {
+      const out = [];
+      for (let i = 0; i < 2; i++) out.push((await (await fetch(f.slice(1))).arrayBuffer()).byteLength);
+      return out;
+    }, icon);
+    const size = fs.statSync(path.join(dir, icon)).size;
+    assert.deepEqual(sizes, [size, size]);
+    assert.equal(door.counts.get(icon), 1, "the icon came over the network once");
+    assert.deepEqual(await cachedNow(), [...files, icon].sort(), "and stays in the build's cache");
   } finally {
     await context.close();
     door.stop();

@@ -8,7 +8,7 @@ import { availabilityFrame } from "./availability.js";
 import { build } from "./build.js";
 import { clock, stats } from "./clock.js";
 import { Feedback } from "./feedback.js";
-import { MAX_INPUT, wrap } from "./game.js";
+import { wrap } from "./game.js";
 import { makeHost } from "./host.js";
 import { input } from "./input.js";
 import { keepLanguageChoice, menu } from "./menu.js";
@@ -116,7 +116,6 @@ async function boot() {
     });
     menu.attach(g, renderer, lang);
     renderer.build();
-    for (const o of renderer.objs) if (o.kind === "input") o.body.maxLength = MAX_INPUT;
     feedback = new Feedback(g, renderer, { steps: () => stats.steps });
     input.attach(g, renderer, feedback);
     menu.build();
@@ -154,9 +153,6 @@ async function boot() {
   }
 }
 
-if ("serviceWorker" in navigator && location.protocol !== "file:") {
-  navigator.serviceWorker.register("sw.js").catch(() => { /* plays online only */ });
-}
 
 // For the browser tests and debugging only (the page's own scripts import what they use): the
 // sound and the build's stamp.
@@ -196,4 +192,9 @@ if (window.QUIR_TEST_HOOKS === true) {
   };
 }
 
-boot();
+// The worker comes once the game has started (or failed to): on a first visit its install then
+// finds every file of the page in the browser's cache, and its start takes nothing from the page's.
+boot().finally(() => {
+  if ("serviceWorker" in navigator && location.protocol !== "file:")
+    navigator.serviceWorker.register("sw.js").catch(() => { /* plays online only */ });
+});

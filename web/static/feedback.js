@@ -4,7 +4,7 @@
 // says how it ended; the promo and name fields get a button beside Enter, and a promo code that
 // did nothing is answered. Presentation only: it reads the game and never writes it.
 import { art } from "./art.js";
-import { el, LANG_EN, LANG_RU, languageName } from "./renderer.js";
+import { el, LANG_EN, LANG_RU, languageName, setText } from "./renderer.js";
 import { sound } from "./sound.js";
 
 // The tables of what a press may do come from the scene's hints:
@@ -362,7 +362,7 @@ export class Feedback {
     p.full = Math.max(p.full, hp);
     const full = p.full || 1;
     p.fill.style.width = (100 * Math.min(hp, full) / full).toFixed(1) + "%";
-    p.text.textContent = hp + " / " + full;
+    setText(p.text, hp + " / " + full);
     p.bar.setAttribute("aria-valuenow", String(hp));
     p.bar.setAttribute("aria-valuemax", String(full));
     p.bar.setAttribute("aria-label", this.say(["Здоровье", "Health"]));

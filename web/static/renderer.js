@@ -1,8 +1,12 @@
 // The page drawn from the scene source: one DOM element per scene object, built once, then only
-// the scene's journal is applied after each frame (shown/text changes, animations, sounds).
+// the scene's journal is applied after each frame (shown/text changes, animations, sounds). What
+// stands outside the screens is built at launch; a screen's elements when it first opens, when a
+// script first asks for one of them, or in short slices once the game runs (a slow phone's first
+// tap does not wait for screens nobody has opened yet).
 // Labels are set as text, never as HTML. Buttons are real <button>s; a hidden object is
 // display:none and so can never be pressed.
 import { anims, art } from "./art.js";
+import { MAX_INPUT } from "./game.js";
 import { display, glossaryReady } from "./glossary.js";
 
 // The game's language codes (Game.language); any other value reads in the browser's language.
@@ -26,6 +30,14 @@ export function el(tag, cls, text, attrs, children) {
   if (text) node.textContent = text;
   for (const c of children || []) if (c) node.append(c);
   return node;
+}
+
+// A text that changes in place: a lone text node takes the new characters, so the browser only
+// lays the line out again (a new node, as textContent makes, styles its label anew each time).
+export function setText(node, t) {
+  const c = node.firstChild;
+  if (t && c && c === node.lastChild && c.nodeType === Node.TEXT_NODE) c.data = t;
+  else node.textContent = t;
 }
 
 // Class hints of the scene become h-<hint> classes the stylesheet may know.
@@ -79,7 +91,7 @@ export class Renderer {
   hinted(field) { return this.objs.filter((o) => o.def[field] !== undefined); }
 
   // The scene's "class" words, as the stylesheet sees them (h-<word>).
-  hasHint(o, word) { return o.el.classList.contains("h-" + word); }
+  hasHint(o, word) { return o.hints.includes(word); }
   withHint(word) { return this.objs.filter((o) => this.hasHint(o, word)); }
 
   // The element that holds what the object reads (the object's own element, or a span in it).
@@ -110,16 +122,18 @@ export class Renderer {
       this.objs.push(o);
       this.byName.set(name, o);
     }
+    // Each object belongs to the nearest screen around it (a screen to itself), or to the page.
+    const page = { objs: [], slots: [], made: 0, done: false };
+    for (const o of this.screens) o.group = { screen: o, objs: [], slots: [], made: 0, done: false };
+    for (const o of this.objs) if (!o.screen) o.group = this.groupOf(o, page);
     for (const o of this.objs) {
-      const parent = o.def.parent ? this.byName.get(o.def.parent) : null;
-      (parent ? parent.body : this.root).appendChild(o.el);
+      o.group.objs.push(o);
+      const p = this.byName.get(o.def.parent);
+      if (o.screen) (p ? p.group : page).slots.push(o);
     }
-    // A closed screen stands out of the document (its place kept by a comment): the browser
-    // styles and lays out only what is open, while the journal still goes to its elements.
-    for (const o of this.screens) {
-      o.slot = document.createComment(" " + o.def.name + " ");
-      o.el.before(o.slot);
-    }
+    this.parts = this.screens.map((o) => o.group);
+    for (const o of this.objs) if (o.group !== page) this.deferElements(o);
+    this.finishGroup(page);
     this.wireSteps();
     this.wireStates();
     this.language = this.g.language();
@@ -128,13 +142,98 @@ export class Renderer {
       o.shown = this.g.shown(o.id) === 1;
       o.text = this.g.text(o.id);
       o.defaultText = typeof o.def.text === "string" ? o.def.text : "";
-      this.paint(o);
+      if (o.built) this.paint(o);
       this.applyShown(o);
     }
     this.g.clearJournal();
-    glossaryReady.then(() => { for (const o of this.objs) if (o.text) this.paint(o); });
+    glossaryReady.then(() => { for (const o of this.objs) if (o.text && o.built) this.paint(o); });
     // Screens the rules opened while the game launched (the name panel of a first run).
     for (const o of this.screens) if (o.shown && o.def.shown === false) this.screenShownChanged(o);
+    this.buildLater();
+  }
+
+  // The group of an object: its nearest screen's, or the page's.
+  groupOf(o, page) {
+    for (let p = o, guard = 0; p && guard < 64; p = this.byName.get(p.def.parent), guard++)
+      if (p.screen) return p.group;
+    return page;
+  }
+
+  // Until its group is built, asking for an object's element builds the group first.
+  deferElements(o) {
+    for (const k of ["el", "body", "textEl", "closeEl"]) {
+      Object.defineProperty(o, k, {
+        configurable: true, enumerable: true,
+        get: () => { this.buildGroup(o.group); return o[k]; },
+        set: (v) => { Object.defineProperty(o, k, { value: v, writable: true, configurable: true, enumerable: true }); },
+      });
+    }
+  }
+
+  // Makes a group's elements (all of them, or until DEADLINE, a performance.now() time) and, once
+  // all are made, puts them in place. A group a screen's parent belongs to comes first.
+  buildGroup(part, deadline) {
+    if (part.done) return true;
+    if (part.screen) {
+      const p = this.byName.get(part.screen.def.parent);
+      if (p && !p.built && !this.buildGroup(p.group, deadline)) return false;
+    }
+    const list = part.objs;
+    while (part.made < list.length) {
+      const o = list[part.made++];
+      o.parts = this.make(o);
+      if (deadline !== undefined && performance.now() > deadline) return false;  // put in place next slice
+    }
+    this.finishGroup(part);
+    return true;
+  }
+
+  finishGroup(part) {
+    if (part.done) return;
+    while (part.made < part.objs.length) { const o = part.objs[part.made++]; o.parts = this.make(o); }
+    part.done = true;
+    for (const o of part.objs) {
+      for (const k of ["el", "body", "textEl", "closeEl"]) o[k] = o.parts[k] || null;
+      o.parts = null;
+      o.built = true;
+    }
+    // A closed screen stands out of the document (its place kept by a comment): the browser
+    // styles and lays out only what is open, while the journal still goes to its elements.
+    const slots = new Set(part.slots);
+    for (const o of [...part.objs, ...part.slots].sort((a, b) => a.id - b.id)) {
+      if (o.screen && slots.has(o)) {
+        o.slot = document.createComment(" " + o.def.name + " ");
+        const p = this.byName.get(o.def.parent);
+        (p ? p.body : this.root).appendChild(o.slot);
+        continue;
+      }
+      if (o.screen) continue;  // its element stands in for its slot when it opens
+      const p = this.byName.get(o.def.parent);
+      (p ? p.body : this.root).appendChild(o.el);
+    }
+    if (!part.screen) return;  // the page's own group: build() paints it
+    for (const o of part.objs) {
+      if (typeof o.def.mirror === "string" && this.byName.has(o.def.mirror)) {
+        if (o.textEl) o.textEl.textContent = this.shownText(this.byName.get(o.def.mirror));
+      } else {
+        this.paint(o);
+      }
+      o.el.hidden = !o.vis;
+      if (o.screen && o.vis) o.slot.after(o.el);
+    }
+    for (const o of part.objs) if (o.watched) for (const w of o.watched) this.updateWatch(w);
+    this.markCurrent();
+  }
+
+  // Once the game runs, the screens not built yet are built a few at a time, each slice short.
+  buildLater() {
+    const next = () => {
+      const deadline = performance.now() + 8;
+      let part;
+      while ((part = this.parts.find((p) => !p.done)) && this.buildGroup(part, deadline) && performance.now() < deadline);
+      if (this.parts.some((p) => !p.done)) setTimeout(next, 30);
+    };
+    setTimeout(next, 500);
   }
 
   create(id, def) {
@@ -145,41 +244,55 @@ export class Renderer {
       shot: null, loops: null, loopsAsked: null, editing: false,
       stepShown: undefined,  // set for the scene's own steps ("next"): the page shows them, not the rules
       mirrors: null,         // labels that repeat this object's text ("mirror")
+      hints: typeof def.class === "string" ? def.class.split(/\s+/).filter((c) => HINT.test(c)) : [],
+      vis: true,             // shown on the page as last applied
+      built: false,
     };
-    const text = (cls) => (o.textEl = el("span", cls));
+    // A panel or picture with a caption (a title, a banner, "CRIT!") shows it first.
+    o.captioned = o.screen || ["button", "label", "input"].includes(kind) ? false
+                                                                        : !!(o.caption || (typeof def.text === "string" && def.text));
+    if (o.screen) this.screens.push(o);
+    else if (kind === "button") o.tap = this.isTapArea(def);
+    return o;
+  }
+
+  // The elements of one object: { el, body, textEl, closeEl }.
+  make(o) {
+    const def = o.def;
+    const kind = o.kind;
+    const id = o.id;
+    const t = { el: null, body: null, textEl: null, closeEl: null };
+    const text = (cls) => (t.textEl = el("span", cls));
     let node;
     if (o.screen) {
-      const title = o.textEl = el("h2", "q-screen-title", null, { id: "title-" + id });
-      o.closeEl = el("button", "q-close", null, { type: "button", "data-close": "1", onclick: () => this.closeScreen(id) });
-      o.body = el("div", "q-screen-body");
+      const title = t.textEl = el("h2", "q-screen-title", null, { id: "title-" + id });
+      t.closeEl = el("button", "q-close", null, { type: "button", "data-close": "1", onclick: () => this.closeScreen(id) });
+      t.body = el("div", "q-screen-body");
       node = el("section", null, null, { role: "dialog", "aria-labelledby": title.id },
-                [el("header", "q-screen-head", null, null, [title, o.closeEl]), o.body]);
-      this.screens.push(o);
+                [el("header", "q-screen-head", null, null, [title, t.closeEl]), t.body]);
+      if (o.skins) t.body.classList.add("has-skins");
     } else if (kind === "button") {
-      node = o.body = el("button", null, null, { type: "button" }, [def.art && this.artElement(def.art, def), text("q-text")]);
-      o.tap = this.isTapArea(def);
+      node = t.body = el("button", null, null, { type: "button" }, [def.art && this.artElement(def.art, def), text("q-text")]);
     } else if (kind === "label") {
-      node = o.body = el("span", null, null, null, def.art && [this.artElement(def.art, def, true), text("q-text")]);
-      if (!def.art) o.textEl = node;
+      node = t.body = el("span", null, null, null, def.art && [this.artElement(def.art, def, true), text("q-text")]);
+      if (!def.art) t.textEl = node;
     } else if (kind === "input") {
-      node = o.body = el("input", null, null, { type: "text", autocomplete: "off", spellcheck: "false" });
-      this.wireInput(o);
+      node = t.body = el("input", null, null, { type: "text", autocomplete: "off", spellcheck: "false", maxlength: String(MAX_INPUT) });
+      this.wireInput(o, node);
     } else {
-      // A panel or picture with a caption (a title, a banner, "CRIT!") shows it first.
-      const captioned = o.caption || (typeof def.text === "string" && def.text);
-      node = o.body = el("div", null, null, { role: kind === "image" && "img" },
+      node = t.body = el("div", null, null, { role: kind === "image" && "img" },
                          [def.art ? this.artElement(def.art, def) : kind === "image" && this.fallbackArt(def),
-                          captioned && text("q-caption")]);
+                          o.captioned && text("q-caption")]);
     }
     node.classList.add("q", "q-" + kind);
     if (o.screen) node.classList.add("q-screen");
     if (o.tap) node.classList.add("q-tap");
-    if (typeof def.class === "string")
-      for (const c of def.class.split(/\s+/)) if (HINT.test(c)) node.classList.add("h-" + c);
+    if (o.captioned && kind === "panel") node.classList.add("q-captioned");
+    for (const c of o.hints) node.classList.add("h-" + c);
     node.dataset.name = def.name;
     node.dataset.id = String(id);
-    o.el = node;
-    return o;
+    t.el = node;
+    return t;
   }
 
   // Presentation the scene wires by itself, with no rule behind it:
@@ -227,7 +340,8 @@ export class Renderer {
   //   is-marked: a menu tab while its marker shows; has-tabs: the menu while a tab shows;
   //   is-locked: a card or button while its lock shows; is-badged: the stats while a badge shows;
   //   is-practising: a guide's step while its practice field shows; is-shop-hint: the scene
-  //   while the shop's tutorial hint shows; is-current: a button that opens the open screen.
+  //   while the shop's tutorial hint shows; is-current: a button that opens the open screen;
+  //   is-off-tabs: the scene while the open screen is one no tab of the menu opens.
   // Fixed by the scene: q-captioned on a panel with a caption of its own, has-skins on a screen
   // body holding skin cards.
   wireStates() {
@@ -239,37 +353,44 @@ export class Renderer {
       if (!kids.has(p)) kids.set(p, []);
       kids.get(p).push(o);
     }
-    const watch = (el, cls, members) => {
-      const w = { el: el, cls: cls, members: members };
+    // The box a watch marks: an object (its element, once built) or the scene's root.
+    const watch = (box, cls, members) => {
+      const w = { box: box, cls: cls, members: members };
       for (const m of members) (m.watches = m.watches || []).push(w);
+      if (box.id !== undefined) (box.watched = box.watched || []).push(w);
       this.updateWatch(w);
     };
     const groups = (hint, cls) => {
       for (const [p, list] of kids) {
         const members = list.filter((o) => hints(o).includes(hint));
-        if (members.length) watch(p.el, cls, members);
+        if (members.length) watch(p, cls, members);
       }
     };
     const overlays = this.byName.get("overlays");
     for (const p of (overlays && kids.get(overlays)) || [])
-      if (p.kind === "panel" && !p.screen) watch(p.el, "has-shown", kids.get(p) || []);
+      if (p.kind === "panel" && !p.screen) watch(p, "has-shown", kids.get(p) || []);
     groups("marker", "is-marked");
     groups("tab", "has-tabs");
     groups("lock", "is-locked");
     groups("badge", "is-badged");
     const practice = this.byName.get("obuch_fakepole");
     const step = practice && this.byName.get(practice.def.parent);
-    if (step) watch(step.el, "is-practising", [practice]);
+    if (step) watch(step, "is-practising", [practice]);
     const hint = this.byName.get("shop_hint_on");
-    if (hint) watch(this.root, "is-shop-hint", [hint]);
+    if (hint) watch({ el: this.root, built: true }, "is-shop-hint", [hint]);
     for (const [p, list] of kids)
-      if (p.screen && list.some((o) => hints(o).includes("skin-panel"))) p.body.classList.add("has-skins");
-    for (const o of this.objs) if (o.kind === "panel" && !o.screen && o.textEl) o.el.classList.add("q-captioned");
+      if (p.screen && list.some((o) => hints(o).includes("skin-panel"))) {
+        p.skins = true;
+        if (p.built) p.body.classList.add("has-skins");
+      }
   }
 
+  // A box not built yet is marked when it is (finishGroup).
   updateWatch(w) {
-    const on = w.members.some((m) => !m.el.hidden);
-    if (w.el.classList.contains(w.cls) !== on) { w.el.classList.toggle(w.cls, on); this.writes++; }
+    if (!w.box.built) return;
+    const on = w.members.some((m) => m.vis);
+    const el = w.box.el;
+    if (el.classList.contains(w.cls) !== on) { el.classList.toggle(w.cls, on); this.writes++; }
   }
 
   // The buttons that open the open screen (the menu's tab of it) stand out.
@@ -277,9 +398,12 @@ export class Renderer {
     const name = this.openScreen >= 0 ? this.objs[this.openScreen].def.name : null;
     if (!this.openers) this.openers = this.objs.filter((o) => o.kind === "button" && typeof o.def.opens === "string");
     for (const b of this.openers) {
+      if (!b.built) continue;  // marked when built
       const on = b.def.opens === name;
       if (b.el.classList.contains("is-current") !== on) { b.el.classList.toggle("is-current", on); this.writes++; }
     }
+    const offTabs = name !== null && !this.openers.some((b) => b.def.opens === name && this.hasHint(b, "tab"));
+    if (this.root.classList.contains("is-off-tabs") !== offTabs) { this.root.classList.toggle("is-off-tabs", offTabs); this.writes++; }
   }
 
   nextStep(o) {
@@ -323,8 +447,7 @@ export class Renderer {
     return d;
   }
 
-  wireInput(o) {
-    const el = o.body;
+  wireInput(o, el) {
     const deliver = () => {
       if (!o.editing) return;
       o.editing = false;
@@ -371,10 +494,10 @@ export class Renderer {
       if (document.activeElement !== o.body && o.body.value !== o.text) { o.body.value = o.text; this.writes++; }
       return;
     }
-    if (o.textEl && o.textEl.textContent !== t) { o.textEl.textContent = t; this.writes++; }
+    if (o.textEl && o.textEl.textContent !== t) { setText(o.textEl, t); this.writes++; }
     if (o.mirrors)
       for (const m of o.mirrors)
-        if (m.textEl && m.textEl.textContent !== t) { m.textEl.textContent = t; this.writes++; }
+        if (m.built && m.textEl && m.textEl.textContent !== t) { setText(m.textEl, t); this.writes++; }
     if (o.kind === "button") {
       // Every button has a name a screen reader can say, pictures included.
       // A label inside the button (the rules' own text) names it as the player reads it.
@@ -404,7 +527,8 @@ export class Renderer {
     if (lang === this.language) return false;
     this.language = lang;
     this.documentLanguage();
-    for (const o of this.objs) if (o.caption || o.text || o.screen || o.kind === "button" || o.kind === "input") this.paint(o);
+    for (const o of this.objs)
+      if (o.built && (o.caption || o.text || o.screen || o.kind === "button" || o.kind === "input")) this.paint(o);
     if (this.hooks.languageChanged) this.hooks.languageChanged();
     return true;
   }
@@ -417,12 +541,16 @@ export class Renderer {
   }
 
   applyShown(o) {
-    const hide = !this.visible(o);
-    if (o.el.hidden !== hide) {
-      if (o.slot && !hide) o.slot.after(o.el);
-      o.el.hidden = hide;
-      if (o.slot && hide) o.el.remove();
-      this.writes++;
+    const vis = this.visible(o);
+    if (o.vis !== vis) {
+      o.vis = vis;
+      if (o.built || (vis && o.screen)) {  // an object not built yet takes its state when it is
+        const hide = !vis;
+        if (o.slot && !hide) o.slot.after(o.el);
+        o.el.hidden = hide;
+        if (o.slot && hide) o.el.remove();
+        this.writes++;
+      }
       if (o.watches) for (const w of o.watches) this.updateWatch(w);
       this.serial++;
       this.settleAnimations();
@@ -477,9 +605,9 @@ export class Renderer {
         if (o.screen) this.screenShownChanged(o);
         this.applyShown(o);
       }
-      if (o.kind !== "panel" || o.screen || o.textEl) {
+      if (o.kind !== "panel" || o.screen || o.captioned) {
         const text = g.text(o.id);
-        if (text !== o.text) { o.text = text; this.paint(o); }
+        if (text !== o.text) { o.text = text; if (o.built) this.paint(o); }
       }
     }
     const p = g.playCount();
@@ -558,6 +686,7 @@ export class Renderer {
     if (s.cls) o.el.classList.remove(s.cls);
     s.cls = s.spec.cls;
     o.el.classList.add(s.cls);
+    if (!o.played) { o.played = true; o.el.classList.add("q-played"); }  // its layer stays (style.css)
     this.writes++;
     s.anim = null;
     s.none = false;
@@ -718,7 +847,7 @@ export class Renderer {
   // show several at once without making new elements.
   floatPopup(hint) {
     if (this.popupSource === undefined)
-      this.popupSource = this.objs.find((x) => x.el.classList.contains("h-" + hint)) || null;
+      this.popupSource = this.objs.find((x) => x.hints.includes(hint)) || null;
     const src = this.popupSource;
     if (!src || !this.visibleWithParents(src) || !src.el.parentNode) return;
     if (!this.popups) {
@@ -736,12 +865,12 @@ export class Renderer {
     // to it, so a handful stand on screen at most.
     const last = this.popupLast;
     if (last && this.clock() - last.at < 200 && /^\d+$/.test(text) && /^\d+$/.test(last.el.textContent)) {
-      last.el.textContent = String(Number(last.el.textContent) + Number(text));
+      setText(last.el, String(Number(last.el.textContent) + Number(text)));
       return;
     }
     const p = this.popups[this.popupNext++ % this.popups.length];
     this.popupLast = { el: p.el, at: this.clock() };
-    if (p.el.textContent !== text) p.el.textContent = text;
+    if (p.el.textContent !== text) setText(p.el, text);
     // Each float keeps its place and is only moved a little (a move, not a new layout).
     p.el.style.translate = (Math.random() * 40 - 20).toFixed(0) + "px " + (Math.random() * 24 - 12).toFixed(0) + "px";
     if (p.anim) {

@@ -4,7 +4,7 @@
 // and the arena get their figures the same way. Presentation only: the stage reads the game's
 // state and never writes it; every object the rules show stays on the page, one tap away (a
 // fight stepped out of folds into a "back to the fight" button on its card).
-import { el } from "./renderer.js";
+import { el, setText } from "./renderer.js";
 
 // The scene's hints the stage reads: "fullHp" on a health label whose full health no fight
 // shows (the world boss's); "runs" on an attack button: the timers of its countdown, one of
@@ -234,7 +234,7 @@ export class Stage {
     }
     for (const f of this.figures) {
       const v = g.get(f.comp, f.member);
-      if (v !== f.last) { f.last = v; f.el.textContent = String(v); }
+      if (v !== f.last) { f.last = v; setText(f.el, String(v)); }
     }
   }
 }

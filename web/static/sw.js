@@ -6,6 +6,10 @@ const CACHE = "quirendal-" + VERSION;
 const FILES = [
   "./",
 @FILES@];
+// Files of this build that no game needs to play (the home screen's icons): kept in the build's
+// cache the first time the browser asks for them, never downloaded with the build.
+const LATER = [
+@LATER@];
 const SETTINGS = "./settings.json";
 // The SHA-256 of each file of this build (web/tools/pack.js writes them).
 const INTEGRITY = {@INTEGRITY@};
@@ -74,8 +78,16 @@ self.addEventListener("fetch", (event) => {
       }).catch(() => caches.open(CACHE).then((c) => c.match(req))));
     return;
   }
+  const later = LATER.find((f) => new URL(f, self.location).href === req.url);
   event.respondWith(
-    caches.open(CACHE)
-      .then((c) => c.match(req, { ignoreSearch: req.mode === "navigate" }))
-      .then((hit) => hit || fetch(req)));
+    caches.open(CACHE).then(async (c) => {
+      const hit = await c.match(req, { ignoreSearch: req.mode === "navigate" });
+      if (hit || !later) return hit || fetch(req);
+      // Kept only when it is this build's file (a deployment halfway gives the player the
+      // server's copy, uncached).
+      const own = await fetch(new Request(later, { integrity: INTEGRITY[later] || "" })).catch(() => null);
+      if (!own || !own.ok) return fetch(req);
+      await c.put(later, own.clone());
+      return own;
+    }));
 });

@@ -324,7 +324,7 @@ TEST(Battle, StoryKillCountersStopAtTheirCaps) {
   m.mobkilss17 = 40;
   f.kill();
   EXPECT_EQ(m.mobkilss17, 40);  // item 10 of the shop not bought yet
-  f.get<buy10>().levelitem10 = 1;
+  f.get<buy10>().level = 1;
   f.kills(2);
   EXPECT_EQ(m.mobkilss17, 41);
   EXPECT_EQ(m.questonepoyawkills, 3);

@@ -4,6 +4,7 @@
 
 #include "battle_fixture.hpp"
 #include "core/game.hpp"
+#include "shop/weapons.hpp"
 
 namespace quir {
 
@@ -178,7 +179,7 @@ TEST_F(Languages, EnglishButtonSwitchesAllLabelsAtTheNextStep) {
   EXPECT_FALSE(g.langcheck.shown());
   EXPECT_EQ(g.hi4_txt.text(),
             "EXCELLENT! YOU KILLED THE ENEMY AND GOT \u200B\u200BTWO VELLA FOR HIM");
-  EXPECT_EQ(g.shop_item_6.text(), "Undrel Tale             Lv. ");
+  EXPECT_EQ(f.get<buy6>().nameText.text(), "Undrel Tale             Lv. ");
   EXPECT_EQ(g.afk_text.text(), "*CHECK FOR AFK* PLEASE CLICK THE CHECK");
 }
 
@@ -192,7 +193,7 @@ TEST_F(Languages, RussianButtonAndBackAgain) {
   EXPECT_EQ(g.language, 100);
   f.step();
   for (const Obj* l : all) EXPECT_TRUE(cyrillic(l->text())) << *l->refName();
-  EXPECT_EQ(g.shop_item_6.text(), "Сказ   Ундрела             Lv. ");
+  EXPECT_EQ(f.get<buy6>().nameText.text(), "Сказ   Ундрела             Lv. ");
   EXPECT_EQ(g.perekl_glawi.text(), "ПЕРЕКЛЮЧИТЬ ГЛАВЫ: ");
 }
 

@@ -6,6 +6,7 @@
 #include "core/game.hpp"
 #include "core/passivedamage.hpp"
 #include "shop/abilities.hpp"
+#include "shop/weapons.hpp"
 
 namespace quir {
 
@@ -59,42 +60,43 @@ TEST(Grants, HeroFlagOfAnotherValueDoesNeither) {
 }
 
 struct ItemCase {
-  int32_t Game::*owned;
-  int32_t Game::*given;
-  Obj Game::*lock;
+  int32_t& (*owned)(World&, int);
+  int32_t& (*given)(World&, int);
+  Obj& (*lock)(World&, int);
+  int kind;
   int32_t damage, damageSec;
 };
 const ItemCase kItems[] = {
-    {&Game::hat1active, &Game::hat1pr, &Game::hatlock1, 800, 0},
-    {&Game::hat2active, &Game::hat2pr, &Game::hatlock2, 1800, 0},
-    {&Game::hat3active, &Game::hat3pr, &Game::hatlock3, 3200, 0},
-    {&Game::hat4active, &Game::hat4pr, &Game::hatlock4, 6100, 0},
-    {&Game::hat5active, &Game::hat5pr, &Game::hatlock5, 14000, 1000},
-    {&Game::hat6active, &Game::hat6pr, &Game::hatlock6, 1024, 100},
-    {&Game::pod1active, &Game::pod1pr, &Game::podlock1, 5, 0},
-    {&Game::pod2active, &Game::pod2pr, &Game::podlock2, 50, 6},
-    {&Game::pod3active, &Game::pod3pr, &Game::podlock3, 100, 12},
-    {&Game::pod4active, &Game::pod4pr, &Game::podlock4, 250, 20},
-    {&Game::pod5active, &Game::pod5pr, &Game::podlock5, 580, 48},
-    {&Game::pod6active, &Game::pod6pr, &Game::podlock6, 1024, 100},
+    {&hatOwned, &hatBonusPaid, &hatLock, 1, 800, 0},
+    {&hatOwned, &hatBonusPaid, &hatLock, 2, 1800, 0},
+    {&hatOwned, &hatBonusPaid, &hatLock, 3, 3200, 0},
+    {&hatOwned, &hatBonusPaid, &hatLock, 4, 6100, 0},
+    {&hatOwned, &hatBonusPaid, &hatLock, 5, 14000, 1000},
+    {&hatOwned, &hatBonusPaid, &hatLock, 6, 1024, 100},
+    {&podOwned, &podBonusPaid, &podLock, 1, 5, 0},
+    {&podOwned, &podBonusPaid, &podLock, 2, 50, 6},
+    {&podOwned, &podBonusPaid, &podLock, 3, 100, 12},
+    {&podOwned, &podBonusPaid, &podLock, 4, 250, 20},
+    {&podOwned, &podBonusPaid, &podLock, 5, 580, 48},
+    {&podOwned, &podBonusPaid, &podLock, 6, 1024, 100},
 };
 
 TEST(Grants, HatOrPodUnlocksAndPaysItsBonusOnce) {
   for (const ItemCase& c : kItems) {
     Battle f;
     Game& g = f.g();
-    g.*c.owned = 1;
+    c.owned(f.world(), c.kind) = 1;
     f.step(3);
     EXPECT_EQ(g.damage, 1 + c.damage);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, c.damageSec);
-    EXPECT_EQ(g.*c.given, 1);
-    EXPECT_FALSE((g.*c.lock).shown());
+    EXPECT_EQ(c.given(f.world(), c.kind), 1);
+    EXPECT_FALSE(c.lock(f.world(), c.kind).shown());
   }
 }
 
 TEST(Grants, HatsFiveAndSixTogether) {
   Battle f;
-  f.g().hat5active = f.g().hat6active = 1;
+  hatOwned(f.world(), 5) = hatOwned(f.world(), 6) = 1;
   f.step();
   EXPECT_EQ(f.get<passivedamage>().damage_sec, 1100);
   EXPECT_EQ(f.g().damage, 1 + 14000 + 1024);
@@ -103,19 +105,19 @@ TEST(Grants, HatsFiveAndSixTogether) {
 TEST(Grants, AnItemNotOwnedGetsNothingWhateverItsBonusFlag) {
   Battle f;
   Game& g = f.g();
-  g.hat2pr = 0;
-  g.pod3active = 2;
+  hatBonusPaid(f.world(), 2) = 0;
+  podOwned(f.world(), 3) = 2;
   f.step();
   EXPECT_EQ(g.damage, 1);
-  EXPECT_TRUE(g.hatlock2.shown());
-  EXPECT_TRUE(g.podlock3.shown());
-  EXPECT_EQ(g.pod3pr, 0);
+  EXPECT_TRUE(hatLock(f.world(), 2).shown());
+  EXPECT_TRUE(podLock(f.world(), 3).shown());
+  EXPECT_EQ(podBonusPaid(f.world(), 3), 0);
   // Given already (an old game): owning it now only opens the lock.
-  g.hat2active = 1;
-  g.hat2pr = 1;
+  hatOwned(f.world(), 2) = 1;
+  hatBonusPaid(f.world(), 2) = 1;
   f.step();
   EXPECT_EQ(g.damage, 1);
-  EXPECT_FALSE(g.hatlock2.shown());
+  EXPECT_FALSE(hatLock(f.world(), 2).shown());
 }
 
 TEST(Grants, PremiumHeroesOwnTheirSkins) {
@@ -150,17 +152,17 @@ TEST(Grants, PricesOfItemsSeventeenToNineteenAreRepaired) {
   Battle f;
   f.store.set("SV", R"({"score":5,"damage":1,"level":1,"price16":925000})");
   f.restart();
-  EXPECT_EQ(f.g().price17, 0);
+  EXPECT_EQ(f.get<buy17>().price, 0);
   f.step();
-  EXPECT_EQ(f.g().price16, 925000);
-  EXPECT_EQ(f.g().price17, 2700000);
-  EXPECT_EQ(f.g().price18, 8100000);
-  EXPECT_EQ(f.g().price19, 24300000);
-  f.g().price18 = -4;
-  f.g().price19 = 77;
+  EXPECT_EQ(f.get<buy16>().price, 925000);
+  EXPECT_EQ(f.get<buy17>().price, 2700000);
+  EXPECT_EQ(f.get<buy18>().price, 8100000);
+  EXPECT_EQ(f.get<buy19>().price, 24300000);
+  f.get<buy18>().price = -4;
+  f.get<buy19>().price = 77;
   f.step();
-  EXPECT_EQ(f.g().price18, 8100000);
-  EXPECT_EQ(f.g().price19, 77);
+  EXPECT_EQ(f.get<buy18>().price, 8100000);
+  EXPECT_EQ(f.get<buy19>().price, 77);
 }
 
 TEST(Grants, AbilityAtItsCapCompletesTheAchievementOnce) {

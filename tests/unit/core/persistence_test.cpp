@@ -8,6 +8,7 @@
 #include "battle_fixture.hpp"
 #include "core/game.hpp"
 #include "core/passivedamage.hpp"
+#include "shop/weapons.hpp"
 
 namespace quir {
 
@@ -56,17 +57,17 @@ TEST(Records, RestartKeepsTheSavedAndResetsTheRest) {
   Battle f;
   f.kills(3);
   f.g().score = 17;
-  f.g().price11 = 9;
-  f.g().price14 = 9;
+  f.get<buy11>().price = 9;
+  f.get<buy14>().price = 9;
   f.pause();
   f.restart();
   EXPECT_EQ(f.g().score, 17);
   EXPECT_EQ(f.g().money, 3);
   EXPECT_EQ(f.g().currentMonster, 0);
-  EXPECT_EQ(f.g().price11, 50);
-  EXPECT_EQ(f.g().price12, 75);
-  EXPECT_EQ(f.g().price13, 100);
-  EXPECT_EQ(f.g().price14, 200);
+  EXPECT_EQ(f.get<buy11>().price, 50);
+  EXPECT_EQ(f.get<buy12>().price, 75);
+  EXPECT_EQ(f.get<buy13>().price, 100);
+  EXPECT_EQ(f.get<buy14>().price, 200);
   EXPECT_TRUE(f.g().units[0].shown());
 }
 
@@ -103,7 +104,7 @@ TEST(Records, MembersOfTheWrongTypeReadAsAbsent) {
   EXPECT_EQ(g.needexp, 300);
   EXPECT_EQ(g.glawa, INT32_MIN);
   EXPECT_EQ(g.sotka, 0);
-  EXPECT_EQ(g.price1, 0);  // absent
+  EXPECT_EQ(f.get<buy1>().price, 0);  // absent
   f.step(3);               // and such a game still runs
 }
 

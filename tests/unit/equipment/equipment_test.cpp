@@ -47,8 +47,7 @@ TEST(Hats, EveryHatButtonWearsOnlyAnOwnedHat) {
 TEST(Hats, DisplayShowsTheFirstWornOfHatsOneToFive) {
   WorldFixture f;
   hate1& h = f.get<hate1>();
-  Game& g = f.get<Game>();
-  g.hat1active = g.hat3active = 1;
+  hatOwned(f.world(), 1) = hatOwned(f.world(), 3) = 1;
   f.get<hate3>().OnClick();
   f.step();
   EXPECT_TRUE(h.equiphat3.shown());
@@ -78,8 +77,7 @@ TEST(Hats, SeveralStoredFlagsKeepTheFirstAndClearTheRest) {
 TEST(Hats, Hat6AndTakingOffLeaveThePicturesAsTheyWere) {
   WorldFixture f;
   hate1& h = f.get<hate1>();
-  Game& g = f.get<Game>();
-  g.hat2active = g.hat6active = 1;
+  hatOwned(f.world(), 2) = hatOwned(f.world(), 6) = 1;
   f.get<hate2>().OnClick();
   f.step();
   f.get<hate6>().OnClick();
@@ -148,7 +146,7 @@ TEST(Pods, SeveralStoredFlagsShowTheLastRowAndStay) {
 
 TEST(Pods, TakingOffHidesEveryRowFromTheNextStep) {
   WorldFixture f;
-  f.get<Game>().pod3active = 1;
+  podOwned(f.world(), 3) = 1;
   f.get<pod3>().OnClick();
   f.step();
   expectRowShown(f, 3);
@@ -162,8 +160,7 @@ TEST(Pods, TakingOffHidesEveryRowFromTheNextStep) {
 
 TEST(Pods, AForgedAwayPodKeepsItsRowUntilAnotherIsWorn) {
   WorldFixture f;
-  Game& g = f.get<Game>();
-  g.pod4active = 1;
+  podOwned(f.world(), 4) = 1;
   f.get<openloot1>().countpod4 = 3;
   f.get<pod4>().OnClick();
   f.step();

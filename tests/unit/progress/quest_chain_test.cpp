@@ -100,7 +100,7 @@ TEST(QuestChain, QuestElevenShowsSoonAndHandsOnToTwelve) {
   EXPECT_EQ(f.get<Game>().money, 0);
 
   q.tek_quest = 11;
-  f.get<buy15>().levelitem15 = 1;
+  f.get<buy15>().level = 1;
   call(f, "quest1.OnClick");
   EXPECT_EQ(q.tek_quest, 13);
   EXPECT_EQ(f.get<Game>().money, 2000);
@@ -111,7 +111,7 @@ TEST(QuestChain, FinishedChainIgnoresTheButton) {
   quest1& q = f.get<quest1>();
   q.tek_quest = 15;
   f.get<Game>().bones = 50;
-  f.get<buy16>().levelitem16 = 1;
+  f.get<buy16>().level = 1;
   call(f, "quest1.OnClick");
   EXPECT_EQ(q.tek_quest, 15);
   EXPECT_EQ(f.get<Game>().bones, 50);

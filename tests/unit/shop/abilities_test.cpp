@@ -139,11 +139,11 @@ TEST(Spells, MoneySpellUpgradeShowsLikeTheSuperStrike) {
 TEST(Spells, MoneySpellOpensAtTheThirdLevelOfItemThree) {
   WorldFixture f;
   spellbuy2& s = f.get<spellbuy2>();
-  f.get<buy3>().levelitem3 = 2;
+  f.get<buy3>().level = 2;
   f.step();
   EXPECT_TRUE(s.predupresdenie2.shown());
   EXPECT_FALSE(s.spell2activate.shown());
-  f.get<buy3>().levelitem3 = 3;
+  f.get<buy3>().level = 3;
   f.step();
   EXPECT_FALSE(s.predupresdenie2.shown());
   EXPECT_TRUE(s.spell2activate.shown());

@@ -95,7 +95,7 @@ TEST(WeaponShop, FirstItemCountsThePressForTheTutorialEvenWhenRefused) {
   EXPECT_FALSE(f.get<buy1>().wklpodskaska.shown());
   f.get<buy1>().OnClick();
   EXPECT_EQ(f.get<buy1>().proshlapokupka, 1);
-  EXPECT_EQ(f.get<buy1>().levelitem1, 0);
+  EXPECT_EQ(f.get<buy1>().level, 0);
   EXPECT_EQ(f.get<Game>().money, 1);
   f.step();
   EXPECT_FALSE(f.get<buy1>().otklpodskaska.shown());
@@ -105,9 +105,9 @@ TEST(WeaponShop, FirstItemCountsThePressForTheTutorialEvenWhenRefused) {
   f.get<Game>().money = 2;
   f.get<buy1>().OnClick();
   EXPECT_EQ(f.get<Game>().money, 0);
-  EXPECT_EQ(f.get<Game>().price1, 4);
+  EXPECT_EQ(f.get<buy1>().price, 4);
   EXPECT_EQ(f.get<Game>().damage, 2);
-  EXPECT_EQ(f.get<buy1>().levelitem1, 1);
+  EXPECT_EQ(f.get<buy1>().level, 1);
 }
 
 TEST(WeaponShop, HintStaysOffOnceTheTutorialIsOver) {
@@ -122,12 +122,12 @@ TEST(WeaponShop, HintStaysOffOnceTheTutorialIsOver) {
 TEST(WeaponShop, SpellOneIsOfferedFromTheFifthLevelOfItemOne) {
   WorldFixture f;
   buy1& item = f.get<buy1>();
-  item.levelitem1 = 4;
+  item.level = 4;
   f.step();
   EXPECT_TRUE(item.predupresdenie.shown());
   EXPECT_FALSE(item.superudarprice.shown());
   EXPECT_FALSE(item.spellactive.shown());
-  item.levelitem1 = 5;
+  item.level = 5;
   f.step();
   EXPECT_FALSE(item.predupresdenie.shown());
   EXPECT_TRUE(item.superudarprice.shown());
@@ -142,7 +142,7 @@ TEST(WeaponShop, VellaItemsWriteTheirLabelsEveryStep) {
   EXPECT_EQ(g.money, 0);
   EXPECT_EQ(g.damage, 7);
   f.step();
-  EXPECT_EQ(g.price2Text22.text(), "200");
+  EXPECT_EQ(f.get<buy2>().priceText.text(), "200");
   EXPECT_EQ(f.get<buy2>().levelText.text(), "3");
   EXPECT_EQ(g.damageText.text(), "7");
 }
@@ -151,15 +151,15 @@ TEST(WeaponShop, UpperItemsShowTheirPriceInThousands) {
   WorldFixture f;
   Game& g = f.get<Game>();
   f.step();
-  EXPECT_EQ(g.price15Text15.text(), "310K");
-  EXPECT_EQ(g.price19Text19.text(), "24300K");
+  EXPECT_EQ(f.get<buy15>().priceText.text(), "310K");
+  EXPECT_EQ(f.get<buy19>().priceText.text(), "24300K");
   g.money = 310000;
   f.get<buy15>().OnClick();
   f.step();
-  EXPECT_EQ(g.price15Text15.text(), "620K");
-  g.price16 = 999;  // below a thousand the form still holds
+  EXPECT_EQ(f.get<buy15>().priceText.text(), "620K");
+  f.get<buy16>().price = 999;  // below a thousand the form still holds
   f.step();
-  EXPECT_EQ(g.price16Text16.text(), "0K");
+  EXPECT_EQ(f.get<buy16>().priceText.text(), "0K");
 }
 
 TEST(WeaponShop, ItemThreeShowsTheVellaLeftAtOnce) {
@@ -177,7 +177,7 @@ TEST(WeaponShop, CrystalItemsWriteTheirLabelsAtThePurchaseOnly) {
   EXPECT_EQ(f.get<buy11>().levelText.text(), "0");  // the scene's text: no step writes it
   g.crystall = 50;
   f.get<buy11>().OnClick();
-  EXPECT_EQ(g.price11Text11.text(), "100");
+  EXPECT_EQ(f.get<buy11>().priceText.text(), "100");
   EXPECT_EQ(g.damageText.text(), "51");
   EXPECT_EQ(f.get<buy11>().levelText.text(), "1");
 }
@@ -195,10 +195,10 @@ TEST(WeaponShop, CrystalItemsStartOverAfterARestartButKeepTheirDamage) {
   f.pause();
   f.restart();
   EXPECT_EQ(f.get<Game>().damage, 1 + 100 + 60);
-  EXPECT_EQ(f.get<buy11>().levelitem11, 0);
-  EXPECT_EQ(f.get<Game>().price11, 50);
-  EXPECT_EQ(f.get<buy8crys>().levelitem8, 0);
-  EXPECT_EQ(f.get<Game>().price888, 100);
+  EXPECT_EQ(f.get<buy11>().level, 0);
+  EXPECT_EQ(f.get<buy11>().price, 50);
+  EXPECT_EQ(f.get<buy8crys>().level, 0);
+  EXPECT_EQ(f.get<buy8crys>().price, 100);
 }
 
 TEST(WeaponShop, DoublingPriceReachesTheLimitAtItsThirtyFirstPriceAndStaysThere) {
@@ -208,27 +208,27 @@ TEST(WeaponShop, DoublingPriceReachesTheLimitAtItsThirtyFirstPriceAndStaysThere)
     g.money = kMax;
     f.get<buy1>().OnClick();
   }
-  EXPECT_EQ(f.get<buy1>().levelitem1, 30);
-  EXPECT_EQ(g.price1, kMax);  // 2 to the 31st does not fit
+  EXPECT_EQ(f.get<buy1>().level, 30);
+  EXPECT_EQ(f.get<buy1>().price, kMax);  // 2 to the 31st does not fit
   g.money = kMax;
   f.get<buy1>().OnClick();
   EXPECT_EQ(g.money, 0);
-  EXPECT_EQ(g.price1, kMax);
-  EXPECT_EQ(f.get<buy1>().levelitem1, 31);
+  EXPECT_EQ(f.get<buy1>().price, kMax);
+  EXPECT_EQ(f.get<buy1>().level, 31);
 }
 
 TEST(WeaponShop, SteppingPriceReachesTheLimitAtItsEightyNinthPrice) {
   WorldFixture f;
   Game& g = f.get<Game>();
-  g.price19 = 88 * 24300000;  // the 88th price still fits
+  f.get<buy19>().price = 88 * 24300000;  // the 88th price still fits
   g.money = kMax;
   f.get<buy19>().OnClick();
-  EXPECT_EQ(g.price19, kMax);
+  EXPECT_EQ(f.get<buy19>().price, kMax);
   g.money = kMax;
   f.get<buy19>().OnClick();
-  EXPECT_EQ(g.price19, kMax);
+  EXPECT_EQ(f.get<buy19>().price, kMax);
   f.step();
-  EXPECT_EQ(g.price19Text19.text(), "2147483K");
+  EXPECT_EQ(f.get<buy19>().priceText.text(), "2147483K");
 }
 
 TEST(WeaponShop, DamageLevelAndDamagePerSecondSaturate) {
@@ -236,12 +236,12 @@ TEST(WeaponShop, DamageLevelAndDamagePerSecondSaturate) {
   Game& g = f.get<Game>();
   g.damage = kMax - 1;
   f.get<passivedamage>().damage_sec = kMax - 1;
-  f.get<buy15>().levelitem15 = kMax;
+  f.get<buy15>().level = kMax;
   g.money = kMax;
   f.get<buy15>().OnClick();
   EXPECT_EQ(g.damage, kMax);
   EXPECT_EQ(f.get<passivedamage>().damage_sec, kMax);
-  EXPECT_EQ(f.get<buy15>().levelitem15, kMax);
+  EXPECT_EQ(f.get<buy15>().level, kMax);
 }
 
 TEST(WeaponShop, ItemsOneToTenAndFifteenToNineteenPlayTheirSound) {
