@@ -84,29 +84,31 @@ async function screenshot(page, name) {
 
 // One finger (or several at once) on the screen at the centre of an element, through the
 // browser's own touch input, then lifted. Several fingers reach the page as one event each, and a
-// busy machine may draw a frame between them: the answer is true when every finger landed before
-// the page's next frame, as fingers put down together do.
+// busy machine may draw a frame between them: for several, the answer is true when every finger
+// landed before the page's next frame, as fingers put down together do. One finger is looked at
+// no further (its press may well reload the page).
 async function touch(page, selector, fingers) {
   const n = fingers || 1;
   const at = await openPoint(page, selector);
-  await page.evaluate((k) => {
-    const seen = { downs: 0, together: true };
-    window.__fingers = seen;
-    const down = () => {
-      // Registered after the page's own frame (asked for by the page before this listener ran),
-      // so this runs in the frame that first takes the press.
-      if (++seen.downs === 1) requestAnimationFrame(() => { if (seen.downs < k) seen.together = false; });
-      if (seen.downs === k) document.removeEventListener("pointerdown", down, true);
-    };
-    document.addEventListener("pointerdown", down, true);
-  }, n);
+  if (n > 1) {
+    await page.evaluate((k) => {
+      const seen = { downs: 0, together: true };
+      window.__fingers = seen;
+      const down = () => {
+        // Registered after the page's own frame (asked for by the page before this listener
+        // ran), so this runs in the frame that first takes the press.
+        if (++seen.downs === 1) requestAnimationFrame(() => { if (seen.downs < k) seen.together = false; });
+        if (seen.downs === k) document.removeEventListener("pointerdown", down, true);
+      };
+      document.addEventListener("pointerdown", down, true);
+    }, n);
+  }
   const cdp = await page.context().newCDPSession(page);
   const points = Array.from({ length: n }, (_, i) => ({ x: at.x + i * 24, y: at.y, id: i }));
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: points });
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await cdp.detach();
-  // One finger is together by itself; asking would fail when its press reloads the page.
-  return n === 1 ? true : page.evaluate(() => window.__fingers.together);
+  return n === 1 || page.evaluate(() => window.__fingers.together);
 }
 
 // A point of an element that no other control covers (taps there reach the element itself).
