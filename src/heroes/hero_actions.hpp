@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 #include "heroes/components.hpp"
 #include "heroes/roster.hpp"
 
@@ -19,7 +20,7 @@ class HeroLevelUpBase : public Component {
   void OnClick();
 
  protected:
-  HeroLevelUpBase(World& w, HeroId h) : Component(w), hero_(h) {}
+  HeroLevelUpBase(World& w, int h) : Component(w), hero_(static_cast<HeroId>(h)) {}
 
  private:
   HeroId hero_;
@@ -37,7 +38,7 @@ class HeroAscensionBase : public Component {
   void OnClick();
 
  protected:
-  HeroAscensionBase(World& w, HeroId h) : Component(w), hero_(h) {}
+  HeroAscensionBase(World& w, int h) : Component(w), hero_(static_cast<HeroId>(h)) {}
 
  private:
   HeroId hero_;
@@ -48,7 +49,7 @@ class HeroSoulSaleBase : public Component {
   void OnClick();
 
  protected:
-  HeroSoulSaleBase(World& w, HeroId h) : Component(w), hero_(h) {}
+  HeroSoulSaleBase(World& w, int h) : Component(w), hero_(static_cast<HeroId>(h)) {}
 
  private:
   HeroId hero_;
@@ -76,22 +77,6 @@ inline constexpr std::array<Ascension, 2> kAscensions{{
 
 inline constexpr int32_t kSoulPrice = 3;  // crystals paid for one soul
 }  // namespace hero
-
-template <int H>
-class HeroLevelUp final : public HeroLevelUpBase {
- public:
-  explicit HeroLevelUp(World& w) : HeroLevelUpBase(w, static_cast<HeroId>(H)) {}
-};
-template <int H>
-class HeroAscension final : public HeroAscensionBase {
- public:
-  explicit HeroAscension(World& w) : HeroAscensionBase(w, static_cast<HeroId>(H)) {}
-};
-template <int H>
-class HeroSoulSale final : public HeroSoulSaleBase {
- public:
-  explicit HeroSoulSale(World& w) : HeroSoulSaleBase(w, static_cast<HeroId>(H)) {}
-};
 
 template <int H>
 struct Describe<HeroLevelUp<H>> : DescribeBase<HeroLevelUp<H>> {
