@@ -83,25 +83,22 @@ struct Describe<HeroLevelUp<H>> : DescribeBase<HeroLevelUp<H>> {
   using Self = HeroLevelUp<H>;
   static constexpr std::string_view name = kHeroes[H].levelUp;
   static constexpr std::array refs{ref<Self>(kHeroes[H].levelLabel, &Self::lvltext),
-                                   ref<Self>("nerithlvlup", &Self::nerithlvlup)};
-  static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
+                                   QR(nerithlvlup)};
+  static constexpr std::array handlers{QH(OnClick)};
 };
 template <int H>
 struct Describe<HeroAscension<H>> : DescribeBase<HeroAscension<H>> {
   using Self = HeroAscension<H>;
   static constexpr std::string_view name = kHeroes[H].ascension;
-  static constexpr std::array refs{
-      ref<Self>("nerithnewlvl", &Self::nerithnewlvl), ref<Self>("neriknewlvl", &Self::neriknewlvl),
-      ref<Self>("nerithstartext", &Self::nerithstartext),
-      ref<Self>("lvlupbonusnew", &Self::lvlupbonusnew), ref<Self>("upp", &Self::upp),
-      ref<Self>("upp2", &Self::upp2)};
-  static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
+  static constexpr std::array refs{QR(nerithnewlvl),  QR(neriknewlvl), QR(nerithstartext),
+                                   QR(lvlupbonusnew), QR(upp),         QR(upp2)};
+  static constexpr std::array handlers{QH(OnClick)};
 };
 template <int H>
 struct Describe<HeroSoulSale<H>> : DescribeBase<HeroSoulSale<H>> {
   using Self = HeroSoulSale<H>;
   static constexpr std::string_view name = kHeroes[H].soulSale;
-  static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
+  static constexpr std::array handlers{QH(OnClick)};
 };
 
 }  // namespace quir
