@@ -57,8 +57,6 @@ class TimedGrantBase : public Component {
   const OfferRow& row_;
 };
 
-template <int N>
-using TimedGrant = FamilyMember<TimedGrantBase, N>;
 
 class InstantOfferBase : public Component {
  public:
@@ -74,8 +72,6 @@ class InstantOfferBase : public Component {
   const OfferRow& row_;
 };
 
-template <int N>
-using InstantOffer = FamilyMember<InstantOfferBase, N>;
 
 class ExtraTimeOfferBase : public Component {
  public:

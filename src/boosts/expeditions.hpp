@@ -84,8 +84,6 @@ class ExpeditionCollectBase : public Component {
   int expedition_;
 };
 
-template <int N>
-using ExpeditionCollect = FamilyMember<ExpeditionCollectBase, N>;
 
 template <int N>
 struct Describe<Expedition<N>> : DescribeBase<Expedition<N>> {

@@ -46,8 +46,6 @@ class RegularBossBase : public Component {
   int boss_;
 };
 
-template <int N>
-using RegularBoss = FamilyMember<RegularBossBase, N>;
 
 class ResetHealthBase : public Component {
  public:
@@ -59,8 +57,6 @@ class ResetHealthBase : public Component {
  private:
   int boss_;
 };
-template <int N>
-using ResetHealth = FamilyMember<ResetHealthBase, N>;
 
 // The dragon fight: started by kolotitboss3, pays gems, whatever the difficulty.
 class clickboss3 : public Component {

@@ -10,13 +10,15 @@ class kolotitbossa;
 class kolotitbossa2;
 class bossslos;
 class bossslos2;
+class FightTimerBase;
 template <int N>
-class FightTimer;
+using FightTimer = FamilyMember<FightTimerBase, N>;
 using boss1script = FightTimer<0>;
 using boss3script = FightTimer<1>;
 using boss5cript = FightTimer<2>;
+class ExtraTimerBase;
 template <int N>
-class ExtraTimer;
+using ExtraTimer = FamilyMember<ExtraTimerBase, N>;
 using boss2cript = ExtraTimer<0>;
 using boss4cript = ExtraTimer<1>;
 using boss6cript = ExtraTimer<2>;

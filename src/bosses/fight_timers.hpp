@@ -8,6 +8,7 @@
 
 #include "bosses/components.hpp"
 #include "core/component.hpp"
+#include "core/family.hpp"
 
 namespace quir {
 
@@ -27,8 +28,6 @@ inline constexpr float kLaterExtraSeconds = 5.0f;
 
 class FightTimerBase : public Component {
  public:
-  explicit FightTimerBase(World& w) : Component(w) {}
-
   float timeStartboss = kFightSeconds;
   int32_t schetboss = 0;  // the countdown runs
 
@@ -40,14 +39,15 @@ class FightTimerBase : public Component {
   void step();
   void OnClick() { schetboss = 1; }  // the attack button
 
+ protected:
+  FightTimerBase(World& w, int /*boss*/) : Component(w) {}
+
  private:
   void loseFight();
 };
 
 class ExtraTimerBase : public Component {
  public:
-  explicit ExtraTimerBase(World& w) : Component(w) {}
-
   float timeStartboss2 = kFightSeconds;
   int32_t schetboss2 = 0;
 
@@ -60,19 +60,11 @@ class ExtraTimerBase : public Component {
   void step();
   void OnClick() { schetboss2 = 1; }
 
+ protected:
+  ExtraTimerBase(World& w, int /*boss*/) : Component(w) {}
+
  private:
   void endExtraTime();
-};
-
-template <int N>
-class FightTimer final : public FightTimerBase {
- public:
-  using FightTimerBase::FightTimerBase;
-};
-template <int N>
-class ExtraTimer final : public ExtraTimerBase {
- public:
-  using ExtraTimerBase::ExtraTimerBase;
 };
 
 template <int N>

@@ -46,8 +46,6 @@ class CasinoTableBase : public Component {
  private:
   int table_;
 };
-template <int N>
-using CasinoTable = FamilyMember<CasinoTableBase, N>;
 
 // The better-odds offer: a rewarded video arms casinoone.casinoad.
 class casinoad : public Component {

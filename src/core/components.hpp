@@ -22,8 +22,9 @@ using abutspell = MenuTab<1>;
 using abutsum = MenuTab<2>;
 using abutbos = MenuTab<3>;
 using abutprof = MenuTab<4>;
+class LetterBase;
 template <int N>
-class Letter;
+using Letter = FamilyMember<LetterBase, N>;
 using messone = Letter<0>;
 using messtwo = Letter<1>;
 using messthree = Letter<2>;

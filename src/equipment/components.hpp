@@ -15,14 +15,17 @@ using hate3 = WearButton<1>;
 using hate4 = WearButton<2>;
 using hate5 = WearButton<3>;
 using hate6 = WearButton<4>;
-class hate7;
+class TakeOffButtonBase;
+template <int Row>
+using TakeOffButton = FamilyMember<TakeOffButtonBase, Row>;
+using hate7 = TakeOffButton<0>;
 class pod1;
 using pod2 = WearButton<5>;
 using pod3 = WearButton<6>;
 using pod4 = WearButton<7>;
 using pod5 = WearButton<8>;
 using pod6 = WearButton<9>;
-class pod7;
+using pod7 = TakeOffButton<1>;
 
 using EquipmentComponents =
     TypeList<hate1, hate2, hate3, hate4, hate5, hate6, hate7, pod1, pod2,

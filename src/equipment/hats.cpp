@@ -42,8 +42,8 @@ void hate1::step() {
 
 void wearHat(World& w, int kind, const Obj& picture) { w.get<hate1>().wear(kind, picture); }
 
-void hate7::OnClick() {
-  hate1& h = hub.get<hate1>();
+void takeOffHat(World& w) {
+  hate1& h = w.get<hate1>();
   for (const HatRow& r : kHats) h.*r.worn = 0;
   h.equiphat7ok = 1;
 }

@@ -36,12 +36,6 @@ class hate1 : public Component {
   void wear(int kind, const Obj& picture);
 };
 
-class hate7 : public Component {
- public:
-  using Component::Component;
-  void OnClick();
-};
-
 QUIR_DESCRIBE(hate1)
   static constexpr auto record =
       makeRecord<Self>("RV", "Rave", QF(equiphat1ok), QF(equiphat2ok), QF(equiphat3ok),
@@ -56,10 +50,6 @@ QUIR_DESCRIBE(hate1)
       QR(wolfhat1),    QR(wolfhat2),    QR(wolfhat3),    QR(wolfhat4),    QR(wolfhat5),
       QR(wolfhat6),    QR(wolfhat7),    QR(crownhat1),   QR(crownhat2),   QR(crownhat3),
       QR(crownhat4),   QR(crownhat5),   QR(crownhat6),   QR(crownhat7)};
-  static constexpr std::array handlers{QH(OnClick)};
-};
-
-QUIR_DESCRIBE(hate7)
   static constexpr std::array handlers{QH(OnClick)};
 };
 

@@ -52,8 +52,8 @@ void pod1::step() {
 
 void wearPod(World& w, int kind, const Obj& picture) { w.get<pod1>().wear(kind, picture); }
 
-void pod7::OnClick() {
-  pod1& p = hub.get<pod1>();
+void takeOffPod(World& w) {
+  pod1& p = w.get<pod1>();
   for (int32_t pod1::*worn : kPodWorn) p.*worn = 0;
   p.equipod7ok = 1;
 }

@@ -37,12 +37,6 @@ class pod1 : public Component {
   void wear(int kind, const Obj& marker);
 };
 
-class pod7 : public Component {
- public:
-  using Component::Component;
-  void OnClick();
-};
-
 QUIR_DESCRIBE(pod1)
   static constexpr auto record =
       makeRecord<Self>("POD", "Podave", QF(equipod1ok), QF(equipod2ok), QF(equipod3ok),
@@ -56,10 +50,6 @@ QUIR_DESCRIBE(pod1)
       QR(fivespod1),  QR(fivespod2),  QR(fivespod3),  QR(fivespod4),  QR(fivespod5),
       QR(fivespod6),  QR(sixspod1),   QR(sixspod2),   QR(sixspod3),   QR(sixspod4),
       QR(sixspod5),   QR(sixspod6)};
-  static constexpr std::array handlers{QH(OnClick)};
-};
-
-QUIR_DESCRIBE(pod7)
   static constexpr std::array handlers{QH(OnClick)};
 };
 

@@ -1,6 +1,7 @@
 // The components of this subsystem by declaration only, in their per-step order: what the
 // World's list of components needs, without their headers.
 #pragma once
+#include "core/family.hpp"
 #include "core/typelist.hpp"
 #include "heroes/hero_id.hpp"
 
@@ -12,8 +13,9 @@ class Prayer;
 using molitwatwo = Prayer<0>;
 using molitwathree = Prayer<1>;
 using molitwafo = Prayer<2>;
+class HeroLevelUpBase;
 template <int H>
-class HeroLevelUp;
+using HeroLevelUp = FamilyMember<HeroLevelUpBase, H>;
 using lvlupnerith = HeroLevelUp<Nerith>;
 using lvlupseffa = HeroLevelUp<Seffa>;
 using lvlupilvane = HeroLevelUp<Ilvane>;
@@ -25,8 +27,9 @@ using lvlupcorvel = HeroLevelUp<Corvel>;
 using lvluptindra = HeroLevelUp<Tindra>;
 using lvluporlith = HeroLevelUp<Orlith>;
 using lvlupbressa = HeroLevelUp<Bressa>;
+class HeroAscensionBase;
 template <int H>
-class HeroAscension;
+using HeroAscension = FamilyMember<HeroAscensionBase, H>;
 using barnerithup = HeroAscension<Nerith>;
 using barseffaup = HeroAscension<Seffa>;
 using barilvaneup = HeroAscension<Ilvane>;
@@ -38,8 +41,9 @@ using Barcorvel = HeroAscension<Corvel>;
 using bartindra = HeroAscension<Tindra>;
 using barorlith = HeroAscension<Orlith>;
 using barbressa = HeroAscension<Bressa>;
+class HeroSoulSaleBase;
 template <int H>
-class HeroSoulSale;
+using HeroSoulSale = FamilyMember<HeroSoulSaleBase, H>;
 using sellsoulnerith = HeroSoulSale<Nerith>;
 using sellsoulseffa = HeroSoulSale<Seffa>;
 using sellsoulilvane = HeroSoulSale<Ilvane>;

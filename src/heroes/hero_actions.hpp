@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 #include "heroes/components.hpp"
 #include "heroes/roster.hpp"
 
@@ -19,7 +20,7 @@ class HeroLevelUpBase : public Component {
   void OnClick();
 
  protected:
-  HeroLevelUpBase(World& w, HeroId h) : Component(w), hero_(h) {}
+  HeroLevelUpBase(World& w, int h) : Component(w), hero_(static_cast<HeroId>(h)) {}
 
  private:
   HeroId hero_;
@@ -37,7 +38,7 @@ class HeroAscensionBase : public Component {
   void OnClick();
 
  protected:
-  HeroAscensionBase(World& w, HeroId h) : Component(w), hero_(h) {}
+  HeroAscensionBase(World& w, int h) : Component(w), hero_(static_cast<HeroId>(h)) {}
 
  private:
   HeroId hero_;
@@ -48,7 +49,7 @@ class HeroSoulSaleBase : public Component {
   void OnClick();
 
  protected:
-  HeroSoulSaleBase(World& w, HeroId h) : Component(w), hero_(h) {}
+  HeroSoulSaleBase(World& w, int h) : Component(w), hero_(static_cast<HeroId>(h)) {}
 
  private:
   HeroId hero_;
@@ -78,45 +79,26 @@ inline constexpr int32_t kSoulPrice = 3;  // crystals paid for one soul
 }  // namespace hero
 
 template <int H>
-class HeroLevelUp final : public HeroLevelUpBase {
- public:
-  explicit HeroLevelUp(World& w) : HeroLevelUpBase(w, static_cast<HeroId>(H)) {}
-};
-template <int H>
-class HeroAscension final : public HeroAscensionBase {
- public:
-  explicit HeroAscension(World& w) : HeroAscensionBase(w, static_cast<HeroId>(H)) {}
-};
-template <int H>
-class HeroSoulSale final : public HeroSoulSaleBase {
- public:
-  explicit HeroSoulSale(World& w) : HeroSoulSaleBase(w, static_cast<HeroId>(H)) {}
-};
-
-template <int H>
 struct Describe<HeroLevelUp<H>> : DescribeBase<HeroLevelUp<H>> {
   using Self = HeroLevelUp<H>;
   static constexpr std::string_view name = kHeroes[H].levelUp;
   static constexpr std::array refs{ref<Self>(kHeroes[H].levelLabel, &Self::lvltext),
-                                   ref<Self>("nerithlvlup", &Self::nerithlvlup)};
-  static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
+                                   QR(nerithlvlup)};
+  static constexpr std::array handlers{QH(OnClick)};
 };
 template <int H>
 struct Describe<HeroAscension<H>> : DescribeBase<HeroAscension<H>> {
   using Self = HeroAscension<H>;
   static constexpr std::string_view name = kHeroes[H].ascension;
-  static constexpr std::array refs{
-      ref<Self>("nerithnewlvl", &Self::nerithnewlvl), ref<Self>("neriknewlvl", &Self::neriknewlvl),
-      ref<Self>("nerithstartext", &Self::nerithstartext),
-      ref<Self>("lvlupbonusnew", &Self::lvlupbonusnew), ref<Self>("upp", &Self::upp),
-      ref<Self>("upp2", &Self::upp2)};
-  static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
+  static constexpr std::array refs{QR(nerithnewlvl),  QR(neriknewlvl), QR(nerithstartext),
+                                   QR(lvlupbonusnew), QR(upp),         QR(upp2)};
+  static constexpr std::array handlers{QH(OnClick)};
 };
 template <int H>
 struct Describe<HeroSoulSale<H>> : DescribeBase<HeroSoulSale<H>> {
   using Self = HeroSoulSale<H>;
   static constexpr std::string_view name = kHeroes[H].soulSale;
-  static constexpr std::array handlers{handler<Self>("OnClick", &Self::OnClick)};
+  static constexpr std::array handlers{QH(OnClick)};
 };
 
 }  // namespace quir

@@ -96,8 +96,6 @@ class EggTargetBase : public Component {
   const Obj* picture(int32_t draw) const;
   int kind_;
 };
-template <int N>
-using EggTarget = FamilyMember<EggTargetBase, N>;
 
 QUIR_DESCRIBE(eggb1)
   static constexpr auto record =

@@ -33,8 +33,6 @@ class RecipeBase : public Component {
  private:
   int recipe_;
 };
-template <int N>
-using Recipe = FamilyMember<RecipeBase, N>;
 
 // The four merges of three items into one of the next kind.
 inline constexpr std::string_view kForgeMergeNames[4] = {"craft3", "craft4", "craft6", "craft7"};
@@ -48,8 +46,6 @@ class ForgeMergeBase : public Component {
  private:
   int merge_;
 };
-template <int N>
-using ForgeMerge = FamilyMember<ForgeMergeBase, N>;
 
 // A forge button without a recipe: it only holds its picture.
 class craft5 : public Component {

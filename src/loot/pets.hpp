@@ -32,8 +32,6 @@ class PetMergeBase : public Component {
  private:
   int merge_;
 };
-template <int N>
-using PetMerge = FamilyMember<PetMergeBase, N>;
 
 class petU1 : public Component {
  public:
@@ -70,8 +68,6 @@ class PetEquipBase : public Component {
  private:
   int pet_;  // 2 to 8
 };
-template <int K>
-using PetEquip = FamilyMember<PetEquipBase, K>;
 
 class petUoff : public Component {
  public:

@@ -1,13 +1,15 @@
 // The components of this subsystem by declaration only, in their per-step order: what the
 // World's list of components needs, without their headers.
 #pragma once
+#include "core/family.hpp"
 #include "core/typelist.hpp"
 
 namespace quir {
 
 class quest1;
+class StoryClaimBase;
 template <int N>
-class StoryClaim;
+using StoryClaim = FamilyMember<StoryClaimBase, N>;
 using aquestone = StoryClaim<1>;
 using aquesttwo = StoryClaim<2>;
 using aquestthree = StoryClaim<3>;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 #include "progress/components.hpp"
 
 namespace quir {
@@ -88,16 +89,18 @@ bool goalMet(World& w, int32_t step);
 void watch(World& w, int32_t step, const Obj& own);
 }  // namespace story
 
-template <int N>
-class StoryClaim : public Component {
-  static_assert(N >= 1 && N <= 27);
-
+class StoryClaimBase : public Component {
  public:
-  using Component::Component;
   Obj own, next;  // named after the step's panels in the table
 
-  void OnClick() { story::claim(hub, N, story::goalMet(hub, N), own, next); }
-  void step() { story::watch(hub, N, own); }
+  void OnClick() { story::claim(hub, step_, story::goalMet(hub, step_), own, next); }
+  void step() { story::watch(hub, step_, own); }
+
+ protected:
+  StoryClaimBase(World& w, int step) : Component(w), step_(step) {}
+
+ private:
+  int32_t step_;  // 1 to 27
 };
 
 template <int N>
@@ -105,8 +108,9 @@ struct Describe<StoryClaim<N>> : DescribeBase<StoryClaim<N>> {
   using Self = StoryClaim<N>;
   static constexpr const StoryStep& row = story::kSteps[N - 1];
   static constexpr std::string_view name = row.component;
-  static constexpr std::array refs{ref(row.ownPanel, &Self::own), ref(row.nextPanel, &Self::next)};
-  static constexpr std::array handlers{handler("OnClick", &Self::OnClick)};
+  static constexpr std::array refs{ref<Self>(row.ownPanel, &Self::own),
+                                   ref<Self>(row.nextPanel, &Self::next)};
+  static constexpr std::array handlers{QH(OnClick)};
 };
 
 // Step 25: the riddle's answer is typed into `mainInputField`; the end of the edit claims.

@@ -21,8 +21,6 @@ class BackgroundSelectorBase : public Component {
   int background_;  // 1 to 5
 };
 
-template <int N>
-using BackgroundSelector = FamilyMember<BackgroundSelectorBase, N>;
 
 inline constexpr std::array<std::string_view, 5> kBackgroundSelectorNames{
     "asmenaone", "asmenatwo", "asmenathree", "asmenafo", "asmenafive"};

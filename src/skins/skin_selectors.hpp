@@ -32,8 +32,6 @@ class SkinSelectorBase : public Component {
   int skin_;  // 1 to 14
 };
 
-template <int N>
-using SkinSelector = FamilyMember<SkinSelectorBase, N>;
 
 struct SkinMarks {
   Obj SkinSelectorBase::*selected;

@@ -6,24 +6,17 @@
 
 namespace quir {
 
-template <int N>
-void Letter<N>::OnClick() {
-  int32_t& claimed = letterClaimed(hub, N);
+void LetterBase::OnClick() {
+  int32_t& claimed = letterClaimed(hub, row_);
   if (claimed != 0) return;
-  sat::addTo(hub.get<Game>().crystall, kLetters[N].crystals);
+  sat::addTo(hub.get<Game>().crystall, kLetters[static_cast<size_t>(row_)].crystals);
   claimed = 1;
   samopismo.hide();
   wnutripisma.hide();
 }
 
-template <int N>
-void Letter<N>::showAtLevelTwo() {
-  if (hub.get<Game>().level >= 2 && letterClaimed(hub, 0) == 0) samopismo.show();
+void LetterBase::showAtLevelTwo() {
+  if (hub.get<Game>().level >= 2 && letterClaimed(hub, row_) == 0) samopismo.show();
 }
-
-template class Letter<0>;
-template class Letter<1>;
-template class Letter<2>;
-template class Letter<3>;
 
 }  // namespace quir

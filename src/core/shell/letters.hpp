@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/family.hpp"
 #include "core/components.hpp"
 
 namespace quir {
@@ -12,30 +13,31 @@ namespace quir {
 struct LetterRow {
   std::string_view component;
   int32_t crystals;
+  bool showsAtLevelTwo;  // the others wait for the story display
 };
 
 inline constexpr std::array<LetterRow, 4> kLetters{{
-    {"messone", 10},
-    {"messtwo", 10},
-    {"messthree", 12},
-    {"messfo", 5},
+    {"messone", 10, true},
+    {"messtwo", 10, false},
+    {"messthree", 12, false},
+    {"messfo", 5, false},
 }};
 
-template <int N>
-class Letter : public Component {
+class LetterBase : public Component {
  public:
-  using Component::Component;
   Obj samopismo;    // the letter on screen
   Obj wnutripisma;  // the opened letter
   void OnClick();
-  void step()
-    requires(N == 0)
-  {
-    showAtLevelTwo();
+  void step() {
+    if (kLetters[static_cast<size_t>(row_)].showsAtLevelTwo) showAtLevelTwo();
   }
+
+ protected:
+  LetterBase(World& w, int row) : Component(w), row_(row) {}
 
  private:
   void showAtLevelTwo();
+  int row_;
 };
 
 template <int N>

@@ -22,8 +22,6 @@ class MenuTabBase : public Component {
  private:
   int tab_;
 };
-template <int N>
-using MenuTab = FamilyMember<MenuTabBase, N>;
 
 template <int N>
 struct Describe<MenuTab<N>> : DescribeBase<MenuTab<N>> {
