@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle_fixture.hpp"
+#include "caption_numbers.hpp"
 #include "platform/json_parse.hpp"
 #include "platform/scene_source.hpp"
 
@@ -40,20 +41,6 @@ std::map<std::string, OpensAt> opensAtHints() {
       };
       out[name] = {text("shownBy"), text("ru"), text("en")};
     }
-  }
-  return out;
-}
-
-std::vector<int64_t> numbersIn(std::string_view s) {
-  std::vector<int64_t> out;
-  for (size_t i = 0; i < s.size();) {
-    if (s[i] < '0' || s[i] > '9') {
-      ++i;
-      continue;
-    }
-    int64_t n = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) n = n * 10 + (s[i] - '0');
-    out.push_back(n);
   }
   return out;
 }

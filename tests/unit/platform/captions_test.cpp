@@ -34,6 +34,7 @@
 #include "shop/secrethats.hpp"
 #include "shop/spells.hpp"
 #include "shop/weapons.hpp"
+#include "caption_numbers.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {
@@ -44,21 +45,6 @@ struct Caption {
   std::vector<int64_t> numbers;  // what the caption states, in order
   std::string after = {};        // read only the part after the last such mark
 };
-
-// The whole numbers written in a caption, in order.
-std::vector<int64_t> numbersIn(std::string_view s) {
-  std::vector<int64_t> out;
-  for (size_t i = 0; i < s.size();) {
-    if (s[i] < '0' || s[i] > '9') {
-      ++i;
-      continue;
-    }
-    int64_t n = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) n = n * 10 + (s[i] - '0');
-    out.push_back(n);
-  }
-  return out;
-}
 
 std::string str(int64_t n) { return std::to_string(n); }
 
