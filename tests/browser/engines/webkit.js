@@ -49,10 +49,11 @@ async function startXvfb() {
 class WebDriver {
   constructor(base) { this.base = base; }
   async cmd(method, path, body) {
+    // A command the driver never answers names itself: which one hung is the first thing to know.
     const r = await fetch(this.base + path, {
       method, headers: { "content-type": "application/json" }, body: body ? JSON.stringify(body) : undefined,
       signal: AbortSignal.timeout(60000),
-    });
+    }).catch((e) => { throw new Error(`${method} ${path}: ${e.message}`); });
     const j = await r.json();
     if (!r.ok) {
       const e = new Error(`${method} ${path}: ${j.value && (j.value.message || j.value.error)}`);
