@@ -14,6 +14,7 @@
 #include "core/passivedamage.hpp"
 #include "core/press_probe.hpp"
 #include "core/world.hpp"
+#include "heroes/premium_heroes.hpp"
 #include "platform/headless.hpp"
 
 namespace {
@@ -48,7 +49,8 @@ struct Game_ {
     g.score = 60'000;
     g.langCheck = 1;
     g.language = 101;
-    g.premium = g.premium2 = g.premium3 = 1;
+    premiumOwned(*world, PremiumVardun) = premiumOwned(*world, PremiumPimsy) =
+        premiumOwned(*world, PremiumHalvra) = 1;
     hatOwned(*world, 1) = podOwned(*world, 1) = 1;
     world->get<passivedamage>().damage_sec = 9'000;
     for (int i = 0; i < 200; ++i) world->step(0.02f);  // grants handed out, labels settled

@@ -75,7 +75,7 @@ void Game::OnClick() {
   if (doubleschetone != 0) {
     sat::subFrom(score, int64_t{damage} * 2);
   } else {
-    if (premium2 == 1) {
+    if (premiumHeroOwned(hub, 2) == 1) {
       randomkrit = hub.random().range(1, 99);
       if (randomkrit >= 1 && randomkrit <= 3) {
         sat::subFrom(score, damage);

@@ -16,6 +16,13 @@ void grantPremiumHeroes(Game& g, World& w);
 void grantHatsAndPods(Game& g, World& w);
 void grantPremiumSkins(Game& g, World& w);
 
+// heroes: the premium heroes owned, whether each one's damage bonus was paid and its warning are
+// kept by the roster; Game's record and labels name them (hero 1 to 8: Vardun, Pimsy, Halvra,
+// Corvel, Tindra, Orlith, Bressa, Torvash).
+int32_t& premiumHeroOwned(World& w, int hero);
+int32_t& premiumHeroBonusPaid(World& w, int hero);
+Obj& premiumHeroWarning(World& w, int hero);
+
 // heroes (the story's state)
 void payMiniBossToken(World& w);
 void countKillForStory(World& w);  // the quests that count kills

@@ -17,7 +17,8 @@ bool gateHolds(World& hub, const Hero& h) {
     case LevelGate::SkinTwo: return hub.get<sprite2buy>().skin2active >= 1;
     case LevelGate::SkinThree: return hub.get<sprite3buy>().skin3active >= 1;
     case LevelGate::CharacterLevelFour: return g.tek_lvl >= 4;
-    case LevelGate::Unlocked: return g.*h.premium >= 1;
+    case LevelGate::Unlocked:
+      return hub.get<molitwaone>().premium.owned[static_cast<size_t>(h.premium)] >= 1;
   }
   return false;
 }

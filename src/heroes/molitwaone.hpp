@@ -7,6 +7,7 @@
 
 #include "core/component.hpp"
 #include "heroes/hero_id.hpp"
+#include "heroes/premium_heroes.hpp"
 
 namespace quir {
 
@@ -80,6 +81,8 @@ class molitwaone : public Component {
   std::array<int32_t, kHeroCount> heroLevel = filled<kHeroCount>(1);
   std::array<int32_t, kHeroCount> owned{};
   std::array<Obj, kHeroCount> soulLabel;
+  // The premium heroes, by PremiumHero; Game's record and labels give them their game names.
+  PremiumHeroes premium;
 
   void step();
   void OnClick();  // prayer one

@@ -57,7 +57,7 @@ void winCopy(const PrayerParts& p, C& self, int32_t& roll, const PrayerOutcome<C
     (self.*o.soulWon).hide();
   }
   if (owned == 0) {
-    p.game.*h.premium = 1;
+    r.premium.owned[static_cast<size_t>(h.premium)] = 1;
     r.owned[o.hero] = 1;
     roll = 0;
     (self.*o.unlocked).show();

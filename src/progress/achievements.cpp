@@ -2,6 +2,7 @@
 
 #include "core/game.hpp"
 #include "core/world.hpp"
+#include "heroes/premium_heroes.hpp"
 #include "skins/skin_purchases.hpp"
 
 namespace quir {
@@ -51,12 +52,12 @@ constexpr HeroSource kHeroSources[] = {
     {&ac1::check2, +[](World& w) { return w.get<sprite2buy>().skin2active == 1; }},
     {&ac1::check3, +[](World& w) { return w.get<sprite3buy>().skin3active == 1; }},
     {&ac1::check5, +[](World& w) { return w.get<sprite4buy>().skin5active == 1; }},
-    {&ac1::check6, +[](World& w) { return w.get<Game>().premium == 1; }},
-    {&ac1::check7, +[](World& w) { return w.get<Game>().premium2 == 1; }},
-    {&ac1::check8, +[](World& w) { return w.get<Game>().premium3 == 1; }},
+    {&ac1::check6, +[](World& w) { return premiumOwned(w, PremiumVardun) == 1; }},
+    {&ac1::check7, +[](World& w) { return premiumOwned(w, PremiumPimsy) == 1; }},
+    {&ac1::check8, +[](World& w) { return premiumOwned(w, PremiumHalvra) == 1; }},
     {&ac1::check4, +[](World& w) { return w.get<Game>().tek_lvl > 3; }},
-    {&ac1::check9, +[](World& w) { return w.get<Game>().premium4 == 1; }},
-    {&ac1::check10, +[](World& w) { return w.get<Game>().premium5 == 1; }},
+    {&ac1::check9, +[](World& w) { return premiumOwned(w, PremiumCorvel) == 1; }},
+    {&ac1::check10, +[](World& w) { return premiumOwned(w, PremiumTindra) == 1; }},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "bosses/kolotitbossa.hpp"
 #include "core/game.hpp"
 #include "core/world.hpp"
+#include "heroes/premium_heroes.hpp"
 
 namespace quir {
 
@@ -115,14 +116,13 @@ void lvl2rew::OnClick() {
 }
 
 void lvl2prem::step() {
-  const Game& g = hub.get<Game>();
-  if (g.premium != 1) return;
-  markPending(*this, kPremium, g.tek_lvl);
+  if (premiumOwned(hub, PremiumVardun) != 1) return;
+  markPending(*this, kPremium, hub.get<Game>().tek_lvl);
 }
 
 // The premium marks appear only at the claim; after a restart they are as the scene sets them.
 void lvl2prem::OnClick() {
-  if (hub.get<Game>().premium != 1) return;
+  if (premiumOwned(hub, PremiumVardun) != 1) return;
   for (const auto& l : kPremium) {
     if (!payIfPending(hub, *this, l)) continue;
     (this->*l.mark).show();

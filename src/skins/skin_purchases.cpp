@@ -3,6 +3,7 @@
 #include "core/game.hpp"
 #include "core/world.hpp"
 #include "heroes/molitwaone.hpp"
+#include "heroes/premium_heroes.hpp"
 #include "loot/chests.hpp"
 
 namespace quir {
@@ -30,7 +31,8 @@ const std::array<Purchase, 5> kPurchases{{
     {&crystals, 800, 1000, [](World& w) -> int32_t& { return w.get<sprite4buy>().skin5active; },
      false},
     {&tokens, 215, 0, [](World& w) -> int32_t& { return w.get<Game>().skin11active; }, false},
-    {&vella, 3500000, 10000, [](World& w) -> int32_t& { return w.get<Game>().premium8; }, true},
+    {&vella, 3500000, 10000,
+     [](World& w) -> int32_t& { return premiumOwned(w, PremiumTorvash); }, true},
 }};
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game.hpp"
+#include "heroes/premium_heroes.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {
@@ -224,7 +225,7 @@ TEST(Prayers, AnOwnedFlagOutsideZeroAndOneWinsNothing) {
   EXPECT_EQ(f.get<Game>().crystall, 0);
   EXPECT_EQ(counter(f, "molitwaone.pimsyone"), 7);
   EXPECT_EQ(counter(f, "molitwaone.countpimsy"), 0);
-  EXPECT_EQ(f.get<Game>().premium2, 0);
+  EXPECT_EQ(premiumOwned(f.world(), PremiumPimsy), 0);
   EXPECT_EQ(counter(f, "molitwatwo.randommol"), 98);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/game.hpp"
 #include "core/passivedamage.hpp"
+#include "heroes/premium_heroes.hpp"
 #include "platform/text.hpp"
 #include "world_fixture.hpp"
 
@@ -85,7 +86,7 @@ TEST(LabelKeysInTheGame, EveryTextIsTheOneBuiltAnew) {
     g.crystall = 4200;
     g.damage = 52'000;
     g.langCheck = 1;
-    g.premium = 1;
+    premiumOwned(f->world(), PremiumVardun) = 1;
     f->get<passivedamage>().damage_sec = 9'000;
   }
   const auto objects = static_cast<int32_t>(kept.world().scene().size());

@@ -4,6 +4,7 @@
 
 #include "bosses/kolotitbossa.hpp"
 #include "core/game.hpp"
+#include "heroes/premium_heroes.hpp"
 #include "progress/level_rewards.hpp"
 #include "world_fixture.hpp"
 
@@ -117,8 +118,9 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
   expectStock(f, {3, 0, 0, 1, 0});  // the standard track's level 10 only
   EXPECT_FALSE(p.galka2lvlgreen.shown());
 
-  g.premium = 1;
-  g.poluchilgiveprem = 1;  // Vardun's damage bonus is the hero's, not the track's
+  premiumOwned(f.world(), PremiumVardun) = 1;
+  // Vardun's damage bonus is the hero's, not the track's
+  premiumHeroes(f.world()).bonusPaid[PremiumVardun] = 1;
   f.step();
   for (const int32_t l : kClaimLevels) EXPECT_EQ(counter(f, at("lvl2prem", premiumPending(l))), 1);
   EXPECT_FALSE(p.galka2lvlgreen.shown()) << "the premium step shows no marks";
@@ -138,10 +140,10 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
   // Pending premium levels wait while the flag is not 1.
   WorldFixture h;
   h.get<Game>().tek_lvl = 3;
-  h.get<Game>().premium = 1;
-  h.get<Game>().poluchilgiveprem = 1;
+  premiumOwned(h.world(), PremiumVardun) = 1;
+  premiumHeroes(h.world()).bonusPaid[PremiumVardun] = 1;
   h.step();
-  h.get<Game>().premium = 0;
+  premiumOwned(h.world(), PremiumVardun) = 0;
   call(h, "lvl2prem.OnClick");
   expectStock(h, {0, 0, 0, 1, 0});
   EXPECT_EQ(h.get<lvl2prem>().lvl2rewardpr, 1);
@@ -149,8 +151,8 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
 
 TEST(LevelRewards, PremiumPlayerAtLevelOneHasNothingPending) {
   WorldFixture f;
-  f.get<Game>().premium = 1;
-  f.get<Game>().poluchilgiveprem = 1;
+  premiumOwned(f.world(), PremiumVardun) = 1;
+  premiumHeroes(f.world()).bonusPaid[PremiumVardun] = 1;
   f.step();
   call(f, "lvl2prem.OnClick");
   call(f, "lvl2rew.OnClick");

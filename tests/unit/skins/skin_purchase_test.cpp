@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/game.hpp"
+#include "heroes/premium_heroes.hpp"
 #include "skins/skin_purchases.hpp"
 #include "world_fixture.hpp"
 
@@ -65,11 +66,11 @@ TEST(SkinPurchase, SkinFourteenNeedsATorvashStone) {
   f.get<Game>().money = 9000000;
   call(f, "sprite14buy.OnClick");
   EXPECT_EQ(f.get<Game>().money, 9000000);
-  EXPECT_EQ(f.get<Game>().premium8, 0);
+  EXPECT_EQ(premiumOwned(f.world(), PremiumTorvash), 0);
   counter(f, "openloot1.torvashstone") = 3;
   call(f, "sprite14buy.OnClick");
   EXPECT_EQ(f.get<Game>().money, 5500000);
-  EXPECT_EQ(f.get<Game>().premium8, 1);
+  EXPECT_EQ(premiumOwned(f.world(), PremiumTorvash), 1);
   EXPECT_EQ(counter(f, "openloot1.torvashstone"), 3);
 }
 
