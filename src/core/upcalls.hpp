@@ -43,8 +43,12 @@ int32_t& podOwned(World& w, int kind);
 int32_t& podBonusPaid(World& w, int kind);
 Obj& podLock(World& w, int kind);
 
-// skins
+// skins: skins 6 to 14 owned and the premium heroes' skin tiles are kept by the skins' closet;
+// Game's record and labels name them (skin 6 to 14; premium hero 1 to 8, as above).
 bool thirdSkinWorn(World& w);
+int32_t& skinOwnedFlag(World& w, int skin);
+Obj& premiumSkinOffer(World& w, int hero);
+Obj& premiumSkinMark(World& w, int hero);
 
 // shop
 void endFirstWeaponTutorial(World& w);

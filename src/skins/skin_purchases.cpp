@@ -30,7 +30,7 @@ const std::array<Purchase, 5> kPurchases{{
      false},
     {&crystals, 800, 1000, [](World& w) -> int32_t& { return w.get<sprite4buy>().skin5active; },
      false},
-    {&tokens, 215, 0, [](World& w) -> int32_t& { return w.get<Game>().skin11active; }, false},
+    {&tokens, 215, 0, [](World& w) -> int32_t& { return closetSkinOwned(w, 11); }, false},
     {&vella, 3500000, 10000,
      [](World& w) -> int32_t& { return premiumOwned(w, PremiumTorvash); }, true},
 }};

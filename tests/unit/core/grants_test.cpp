@@ -8,6 +8,7 @@
 #include "heroes/premium_heroes.hpp"
 #include "shop/abilities.hpp"
 #include "shop/weapons.hpp"
+#include "skins/closet.hpp"
 
 namespace quir {
 
@@ -122,19 +123,19 @@ TEST(Grants, AnItemNotOwnedGetsNothingWhateverItsBonusFlag) {
 
 TEST(Grants, PremiumHeroesOwnTheirSkins) {
   Battle f;
-  Game& g = f.g();
+  SkinCloset& c = skinCloset(f.world());
   premiumOwned(f.world(), PremiumOrlith) = 1;
   f.step();
-  EXPECT_EQ(g.skin12active, 1);
-  EXPECT_EQ(g.skin11active, 0);
-  EXPECT_FALSE(g.premiumskin6.shown());
-  EXPECT_TRUE(g.blackgalkaprem6.shown());
-  EXPECT_TRUE(g.premiumskin.shown());
-  EXPECT_FALSE(g.blackgalkaprem.shown());
+  EXPECT_EQ(closetSkinOwned(f.world(), 12), 1);
+  EXPECT_EQ(closetSkinOwned(f.world(), 11), 0);
+  EXPECT_FALSE(c.premiumOffer[PremiumOrlith].shown());
+  EXPECT_TRUE(c.premiumMark[PremiumOrlith].shown());
+  EXPECT_TRUE(c.premiumOffer[PremiumVardun].shown());
+  EXPECT_FALSE(c.premiumMark[PremiumVardun].shown());
   premiumOwned(f.world(), PremiumVardun) = 1;
   f.step();
-  EXPECT_EQ(g.skin6active, 1);
-  EXPECT_TRUE(g.blackgalkaprem.shown());
+  EXPECT_EQ(closetSkinOwned(f.world(), 6), 1);
+  EXPECT_TRUE(c.premiumMark[PremiumVardun].shown());
 }
 
 TEST(Grants, OffersHideWhileOneBuyIsSet) {

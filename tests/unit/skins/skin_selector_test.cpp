@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.hpp"
+#include "skins/closet.hpp"
 #include "skins/skin_selectors.hpp"
 #include "world_fixture.hpp"
 
@@ -79,7 +80,7 @@ TEST(SkinSelector, EverySelectorSetsItsSkinNumber) {
 // The marks are not stored; the selector of the stored skin puts them back at start.
 TEST(SkinSelector, ARestartPutsTheMarksBackForTheSkinInUse) {
   WorldFixture f;
-  f.get<Game>().skin6active = 1;
+  closetSkinOwned(f.world(), 6) = 1;
   call(f, "changs6.OnClick");
   f.pause();
   f.restart();
