@@ -15,6 +15,8 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "platform/scene.hpp"
 
@@ -78,6 +80,9 @@ struct Kept {
   static int32_t* counter(C& c) { return &Get(c.hub, N); }
   template <auto Get, int N, class C>
   static Obj* object(C& c) { return &Get(c.hub, N); }
+  // A named counter of a record another subsystem keeps (`Get(World&)` returns the record).
+  template <auto Get, auto Member, class C>
+  static int32_t* member(C& c) { return &(Get(c.hub).*Member); }
 };
 
 // A slot of one of the component's own arrays, for a `kept` field or reference.
@@ -165,6 +170,14 @@ concept HasRecord = requires { Describe<C>::record.key; };
 #define QUIR_KEPT_ELSEWHERE(m, get, n)
 #define QUIR_KEPT_FIELD(m, get, n) ::quir::field<Self>(#m, &::quir::Kept::counter<&get, n, Self>),
 #define QUIR_KEPT_REF(m, get, n) ::quir::ref<Self>(#m, &::quir::Kept::object<&get, n, Self>),
+// Or a named counter of a record another subsystem keeps, as S(name, Get, counter): nothing is
+// declared, and Describe maps the name to `Get(hub).counter`.
+#define QUIR_MEMBER_ELSEWHERE(m, get, counter)
+#define QUIR_MEMBER_FIELD(m, get, counter)                                                  \
+  ::quir::field<Self>(                                                                      \
+      #m, &::quir::Kept::member<                                                            \
+              &get, &std::remove_cvref_t<decltype(get(std::declval<::quir::World&>()))>::counter, \
+              Self>),
 // And slots of the component's own arrays, as A(name, array, i).
 #define QUIR_SLOT_ELSEWHERE(m, array, i)
 #define QUIR_SLOT_FIELD(m, array, i) \

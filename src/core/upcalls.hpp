@@ -23,8 +23,10 @@ int32_t& premiumHeroOwned(World& w, int hero);
 int32_t& premiumHeroBonusPaid(World& w, int hero);
 Obj& premiumHeroWarning(World& w, int hero);
 
-// heroes (the story's state)
+// heroes (the roster)
 void payMiniBossToken(World& w);
+
+// progress (the story)
 void countKillForStory(World& w);  // the quests that count kills
 void rollStoryFinds(World& w, Game& g);  // the three chance finds of the story, each once
 int32_t& letterClaimed(World& w, int letter);

@@ -30,6 +30,7 @@ struct PrayerOutcome {
 struct PrayerParts {
   Game& game;
   molitwaone& roster;
+  Story& story;
   ac1& achievements;
   Random& random;
 };
@@ -78,7 +79,7 @@ void pray(const PrayerParts& p, C& self, int32_t& roll, const Obj& animation,
   sat::addTo(p.achievements.ach1prisiw, 1);
   sat::subFrom(p.game.crystall, kPrayerPrice);
   animation.play("tavikwendral");
-  if (p.roster.questseychas == kPrayerStoryStep) p.roster.sdelanamolitwa = 1;
+  if (p.story.step == kPrayerStoryStep) p.story.prayedStep18 = 1;
   roll = p.random.range(1, 100);
   // A win sets the roll to 0, so no later range matches: one hero per press at most.
   for (const PrayerOutcome<C>& o : outcomes) {

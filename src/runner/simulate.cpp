@@ -15,6 +15,7 @@
 #include "core/passivedamage.hpp"
 #include "heroes/roster.hpp"
 #include "progress/quest1.hpp"
+#include "progress/story.hpp"
 #include "runner/runner.hpp"
 #include "shop/abilities.hpp"
 #include "shop/currency.hpp"
@@ -397,7 +398,7 @@ Sample Simulation::sample() const {
                 tracker_->kills,
                 tracker_->bosses,
                 w.get<quest1>().tek_quest,
-                w.get<molitwaone>().questseychas};
+                storyState(w).step};
 }
 
 void Simulation::run(std::ostream* progress) {

@@ -7,6 +7,7 @@
 #include "core/shell/letters.hpp"
 #include "core/shell/tabs.hpp"
 #include "heroes/molitwaone.hpp"
+#include "progress/story.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {
@@ -36,7 +37,7 @@ TEST(Letters, EachPaysItsCrystalsOnce) {
   f.get<messone>().samopismo.show();
   f.get<messone>().OnClick();
   EXPECT_EQ(g.crystall, 10);
-  EXPECT_EQ(f.get<molitwaone>().usemessage, 1);
+  EXPECT_EQ(storyState(f.world()).letterOneClaimed, 1);
   EXPECT_FALSE(f.get<messone>().samopismo.shown());
   EXPECT_FALSE(f.get<messone>().wnutripisma.shown());
   f.get<messone>().OnClick();
@@ -46,13 +47,13 @@ TEST(Letters, EachPaysItsCrystalsOnce) {
   EXPECT_EQ(g.crystall, 20);
   f.get<messthree>().OnClick();  // claimed from the start
   EXPECT_EQ(g.crystall, 20);
-  f.get<molitwaone>().usemessagethree = 0;
+  storyState(f.world()).letterThreeClaimed = 0;
   f.get<messthree>().OnClick();
   EXPECT_EQ(g.crystall, 32);
   f.get<messfo>().OnClick();
   f.get<messfo>().OnClick();
   EXPECT_EQ(g.crystall, 37);
-  EXPECT_EQ(f.get<molitwaone>().usemessagefo, 1);
+  EXPECT_EQ(storyState(f.world()).letterFourClaimed, 1);
 }
 
 TEST(Letters, LetterOneComesOnScreenAtLevelTwoUntilClaimed) {
@@ -87,7 +88,7 @@ TEST(QuestButton, ClosedInChapterOneOpenFromChapterTwo) {
 TEST(EnergyFind, EachPressPicksUpOnePart) {
   WorldFixture f;
   for (int i = 0; i < 3; ++i) f.get<countenerg>().OnClick();
-  EXPECT_EQ(f.get<molitwaone>().nashelenerg, 3);
+  EXPECT_EQ(storyState(f.world()).energyParts, 3);
 }
 
 TEST(Exit, StoresEverythingThenQuits) {

@@ -5,6 +5,7 @@
 #include "core/game.hpp"
 #include "core/shell/tutorial.hpp"
 #include "heroes/molitwaone.hpp"
+#include "progress/story.hpp"
 #include "shop/weapons.hpp"
 #include "world_fixture.hpp"
 
@@ -32,7 +33,7 @@ TEST(Tutorial, TheStartButtonLeadsIntoTheTutorialWhileItRuns) {
 
 TEST(Tutorial, OnceFinishedTheStartButtonLeadsIntoTheBattle) {
   WorldFixture f;
-  f.get<molitwaone>().greatobuchenuie = 1;
+  storyState(f.world()).tutorialFinished = 1;
   obuchenie& o = f.get<obuchenie>();
   o.tavikiha.show();
   o.OnClick();
@@ -45,7 +46,7 @@ TEST(Tutorial, OnceFinishedTheStartButtonLeadsIntoTheBattle) {
 
 TEST(Tutorial, AStoredFlagOfNeitherValueLeavesTheStartScreenAlone) {
   WorldFixture f;
-  f.get<molitwaone>().greatobuchenuie = 7;
+  storyState(f.world()).tutorialFinished = 7;
   obuchenie& o = f.get<obuchenie>();
   o.OnClick();
   EXPECT_TRUE(o.buttonevent.shown());
@@ -93,7 +94,7 @@ TEST(Tutorial, TheEndButtonFinishesItForGoodAndOpensTheBattle) {
   o.OnClick();
   reveal(f, "obuch_prodolshenie");  // shown once the tutorial's slime is beaten
   f.world().press(f.get<obuchclick>().prodolshenieob.id());
-  EXPECT_EQ(f.get<molitwaone>().greatobuchenuie, 1);
+  EXPECT_EQ(storyState(f.world()).tutorialFinished, 1);
   EXPECT_EQ(f.get<buy1>().proshlapokupka, 2);
   EXPECT_FALSE(o.hi.shown());
   EXPECT_FALSE(o.tavikiha.shown());
