@@ -8,6 +8,8 @@
 
 namespace quir {
 
+Player& player(World& w) { return w.get<Game>(); }
+
 void Game::afterLoad() {
   keepIndicesInRange();
   // The scene starts on the normal enemy; a fight stored in progress comes back on screen.

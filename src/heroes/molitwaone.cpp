@@ -60,9 +60,9 @@ struct Progress {
 };
 template <int32_t Story::*F>
 int32_t storyValue(World& w, const M&) { return storyState(w).*F; }
-int32_t money(World& w, const M&) { return w.get<Game>().money; }
-int32_t level(World& w, const M&) { return w.get<Game>().level; }
-int32_t damage(World& w, const M&) { return w.get<Game>().damage; }
+int32_t money(World& w, const M&) { return player(w).money; }
+int32_t level(World& w, const M&) { return player(w).level; }
+int32_t damage(World& w, const M&) { return player(w).damage; }
 int32_t superStrike(World& w, const M&) { return w.get<spellbuy1>().levelsuperudar; }
 int32_t itemNine(World& w, const M&) { return w.get<buy9>().level; }
 int32_t itemTen(World& w, const M&) { return w.get<buy10>().level; }
@@ -117,7 +117,7 @@ constexpr int32_t kLetterFiveLevel = 50;
 }  // namespace
 
 void molitwaone::OnClick() {
-  const PrayerParts parts{hub.get<Game>(), *this, storyState(hub), hub.get<ac1>(), hub.random()};
+  const PrayerParts parts{player(hub), *this, storyState(hub), hub.get<ac1>(), hub.random()};
   pray(parts, *this, randommol, tavikwendral, kPrayerOneHiddenFirst, kPrayerOne);
 }
 
@@ -138,7 +138,7 @@ void molitwaone::step() {
 void molitwaone::refreshRoster() {
   eggpastext.setNumber(eggpas);
   for (int h = 0; h < kHeroCount; ++h) soulLabel[h].setNumber(souls[h]);
-  cryscountt.setNumber(hub.get<Game>().crystall);
+  cryscountt.setNumber(player(hub).crystall);
 }
 
 void molitwaone::markHeroRaised() {
@@ -149,7 +149,7 @@ void molitwaone::markHeroRaised() {
 // Below level 100 the first background is forced; on the first level of chapters 2 to 5 that
 // chapter's is; at any other level the background selectors' choice stands.
 void molitwaone::backgroundFromLevel() {
-  const int32_t l = hub.get<Game>().level;
+  const int32_t l = player(hub).level;
   if (l >= 1 && l <= 99) {
     glawapofonu1 = 1;
     return;
@@ -167,7 +167,7 @@ void molitwaone::showChapter() {
   for (const Background& b : kBackgrounds)
     if (this->*b.flag == 1) chosen = &b;
   if (!chosen) return;
-  glawaregion.setNumber(hub.get<Game>().glawa, "ГЛАВА: ", chosen->region);
+  glawaregion.setNumber(player(hub).glawa, "ГЛАВА: ", chosen->region);
   for (const Background& b : kBackgrounds) (this->*b.scenery).setActive(&b == chosen);
 }
 
@@ -207,7 +207,7 @@ void molitwaone::showQuestBoardButtons() {
 
 // Shown once their chapter has opened, never hidden again here.
 void molitwaone::showChapterSwitches() {
-  const int32_t chapter = hub.get<Game>().glawa;
+  const int32_t chapter = player(hub).glawa;
   for (size_t k = 0; k < kChapterSwitches.size(); ++k)
     if (chapter > static_cast<int32_t>(k) + 1) (this->*kChapterSwitches[k]).show();
 }
@@ -259,7 +259,7 @@ void molitwaone::showStoryPanels() {
 
 void molitwaone::showLetterFive() {
   const int32_t claimed = storyState(hub).letterTwoClaimed;
-  if (hub.get<Game>().level >= kLetterFiveLevel && claimed == 0) pismofive.show();
+  if (player(hub).level >= kLetterFiveLevel && claimed == 0) pismofive.show();
   if (claimed > 0) pismofive.hide();
 }
 

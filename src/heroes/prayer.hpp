@@ -4,7 +4,7 @@
 #pragma once
 #include <array>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "heroes/molitwaone.hpp"
 #include "heroes/roster.hpp"
 #include "platform/random.hpp"
@@ -28,7 +28,7 @@ struct PrayerOutcome {
 };
 
 struct PrayerParts {
-  Game& game;
+  Player& player;
   molitwaone& roster;
   Story& story;
   ac1& achievements;
@@ -75,9 +75,9 @@ void pray(const PrayerParts& p, C& self, int32_t& roll, const Obj& animation,
           const std::array<Obj C::*, H>& hiddenFirst,
           const std::array<PrayerOutcome<C>, R>& outcomes) {
   for (Obj C::*o : hiddenFirst) (self.*o).hide();
-  if (p.game.crystall < kPrayerPrice) return;
+  if (p.player.crystall < kPrayerPrice) return;
   sat::addTo(p.achievements.ach1prisiw, 1);
-  sat::subFrom(p.game.crystall, kPrayerPrice);
+  sat::subFrom(p.player.crystall, kPrayerPrice);
   animation.play("tavikwendral");
   if (p.story.step == kPrayerStoryStep) p.story.prayedStep18 = 1;
   roll = p.random.range(1, 100);

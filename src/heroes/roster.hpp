@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "heroes/hero_id.hpp"
 #include "heroes/molitwaone.hpp"
 #include "heroes/premium_heroes.hpp"

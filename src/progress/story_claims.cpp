@@ -1,7 +1,7 @@
 #include "progress/story_claims.hpp"
 
 #include "boosts/abilities.hpp"
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/world.hpp"
 #include "heroes/molitwaone.hpp"
 #include "shop/spells.hpp"
@@ -23,7 +23,7 @@ static_assert(stepsInOrder());
 
 int32_t read(World& w, StoryCount c) {
   const Story& m = storyState(w);
-  const Game& g = w.get<Game>();
+  const Player& g = player(w);
   switch (c) {
     case None: return 0;
     case StepOneKills: return m.stepOneKills;
@@ -69,7 +69,7 @@ void claim(World& w, int32_t step, bool met, const Obj& own, const Obj& next) {
   Story& m = storyState(w);
   if (m.step != step || !met) return;
   const StoryStep& s = kSteps[step - 1];
-  Game& g = w.get<Game>();
+  Player& g = player(w);
   own.hide();
   next.show();
   sat::addTo(g.crystall, s.crystals);

@@ -13,6 +13,7 @@
 #include "bosses/boss_tables.hpp"
 #include "bosses/fight_timers.hpp"
 #include "core/passivedamage.hpp"
+#include "core/player.hpp"
 #include "heroes/roster.hpp"
 #include "progress/quest1.hpp"
 #include "progress/story.hpp"
@@ -296,7 +297,7 @@ void Simulation::tap() {
 }
 
 void Simulation::act() {
-  const Game& g = world_->get<Game>();
+  const Player& g = player(*world_);
   const double fight = (g.damage * options_.taps + world_->get<passivedamage>().damage_sec) *
                        double{kFightSeconds};
   for (Control& c : actions_) {
@@ -340,7 +341,7 @@ void Simulation::buy() {
 void Simulation::observe() {
   World& w = *world_;
   Tracker& k = *tracker_;
-  const Game& g = w.get<Game>();
+  const Player& g = player(w);
   const molitwaone& m = w.get<molitwaone>();
   const int32_t quest = w.get<quest1>().tek_quest;
   std::array<bool, kHeroCount> heroes{};
@@ -386,7 +387,7 @@ void Simulation::observe() {
 
 Sample Simulation::sample() const {
   World& w = *world_;
-  const Game& g = w.get<Game>();
+  const Player& g = player(w);
   return Sample{t_,
                 g.level,
                 g.glawa,

@@ -1,6 +1,6 @@
 #include "skins/skin_selectors.hpp"
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/world.hpp"
 #include "progress/level_rewards.hpp"
 #include "skins/closet.hpp"
@@ -29,14 +29,14 @@ bool skinOwned(World& hub, int skin) {
 // The selector does not ask whether its skin is owned; the marks of skins not owned are left
 // as they are.
 void SkinSelectorBase::OnClick() {
-  hub.get<Game>().skin_number = skin_;
+  player(hub).skin_number = skin_;
   markSelection();
 }
 
 // The marks are not stored: after a restart the selector of the skin in use puts them back. A
 // stored skin number outside 1 to 14 matches no selector and leaves the scene's marks.
 void SkinSelectorBase::setup() {
-  if (hub.get<Game>().skin_number == skin_) markSelection();
+  if (player(hub).skin_number == skin_) markSelection();
 }
 
 void SkinSelectorBase::markSelection() {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/game.hpp"
 #include "core/passivedamage.hpp"
+#include "core/player.hpp"
 #include "heroes/premium_heroes.hpp"
 #include "platform/text.hpp"
 #include "world_fixture.hpp"
@@ -79,7 +79,7 @@ TEST_F(LabelKeys, TimersShowTheWholeSecondOfTheirText) {
 TEST(LabelKeysInTheGame, EveryTextIsTheOneBuiltAnew) {
   WorldFixture kept, built;
   for (WorldFixture* f : {&kept, &built}) {
-    Game& g = f->get<Game>();
+    Player& g = player(f->world());
     g.level = 740;
     g.glawa = 8;
     g.money = 12'500'000;

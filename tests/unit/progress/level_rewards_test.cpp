@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bosses/kolotitbossa.hpp"
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "heroes/premium_heroes.hpp"
 #include "progress/level_rewards.hpp"
 #include "world_fixture.hpp"
@@ -23,7 +23,7 @@ struct Stock {
   int32_t common, elite, energy, damage, potions;
 };
 Stock stock(WorldFixture& f) {
-  const Game& g = f.get<Game>();
+  const Player& g = player(f.world());
   return {g.chest_ob, g.chest_elite, f.get<kolotitbossa>().energy, g.damage, g.craftitemone};
 }
 void expectStock(WorldFixture& f, const Stock& want) {
@@ -56,7 +56,7 @@ TEST(LevelRewards, StandardTrackAtEachPlayerLevel) {
     SCOPED_TRACE("player level " + std::to_string(c.playerLevel));
     WorldFixture f;
     lvl2rew& r = f.get<lvl2rew>();
-    f.get<Game>().tek_lvl = c.playerLevel;
+    player(f.world()).tek_lvl = c.playerLevel;
     f.step();
     for (const int32_t l : kClaimLevels) {
       EXPECT_EQ(counter(f, at("lvl2rew", pendingName(l))), l <= c.playerLevel ? 1 : 0) << l;
@@ -93,7 +93,7 @@ TEST(LevelRewards, StandardTrackAtEachPlayerLevel) {
 
 TEST(LevelRewards, LevelsReachedLaterArePaidAsTheyCome) {
   WorldFixture f;
-  Game& g = f.get<Game>();
+  Player& g = player(f.world());
   g.tek_lvl = 5;
   f.step();
   call(f, "lvl2rew.OnClick");
@@ -109,7 +109,7 @@ std::string premiumPending(int32_t level) { return "lvl" + std::to_string(level)
 
 TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
   WorldFixture f;
-  Game& g = f.get<Game>();
+  Player& g = player(f.world());
   lvl2prem& p = f.get<lvl2prem>();
   g.tek_lvl = 10;
   f.step(3);
@@ -139,7 +139,7 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
 
   // Pending premium levels wait while the flag is not 1.
   WorldFixture h;
-  h.get<Game>().tek_lvl = 3;
+  player(h.world()).tek_lvl = 3;
   premiumOwned(h.world(), PremiumVardun) = 1;
   premiumHeroes(h.world()).bonusPaid[PremiumVardun] = 1;
   h.step();
@@ -157,13 +157,13 @@ TEST(LevelRewards, PremiumPlayerAtLevelOneHasNothingPending) {
   call(f, "lvl2prem.OnClick");
   call(f, "lvl2rew.OnClick");
   expectStock(f, {0, 0, 0, 1, 0});
-  EXPECT_EQ(f.get<Game>().crystall, 0);
+  EXPECT_EQ(player(f.world()).crystall, 0);
 }
 
 // The skin's ownership is not in the record; the paid level-5 reward brings it back.
 TEST(LevelRewards, ClaimedSkinIsStillOwnedAfterARestart) {
   WorldFixture f;
-  f.get<Game>().tek_lvl = 5;
+  player(f.world()).tek_lvl = 5;
   f.step();
   call(f, "lvl2rew.OnClick");
   ASSERT_EQ(f.get<lvl2rew>().skin4active, 1);

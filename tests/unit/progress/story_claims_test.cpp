@@ -2,7 +2,7 @@
 // riddle of step 25 compared byte for byte.
 #include <gtest/gtest.h>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "heroes/molitwaone.hpp"
 #include "progress/story.hpp"
 #include "progress/story_claims.hpp"
@@ -98,7 +98,7 @@ TEST(StoryClaims, EachStepPaysOnlyAtItsStepWithItsGoalMet) {
     SCOPED_TRACE("step " + std::to_string(c.step));
     const StepNames& row = kStepNames[c.step - 1];
     WorldFixture f;
-    Game& g = f.get<Game>();
+    Player& g = player(f.world());
     Story& m = storyState(f.world());
     if (c.also.component) counter(f, at(c.also.component, c.also.member)) = c.also.value;
     const Obj& own = object(f, at(row.component, row.ownPanel));
@@ -147,10 +147,10 @@ TEST(StoryClaims, StepPanelIsHiddenWhileTheStoryIsElsewhere) {
   const Obj& three = object(f, "aquestthree.questtreti");
   seven.show();
   three.show();
-  f.get<Game>().level = 500;
+  player(f.world()).level = 500;
   call(f, "aquestseven.OnClick");
   EXPECT_EQ(storyState(f.world()).step, 3);
-  EXPECT_EQ(f.get<Game>().crystall, 0);
+  EXPECT_EQ(player(f.world()).crystall, 0);
   f.step();
   EXPECT_FALSE(seven.shown());
   EXPECT_TRUE(three.shown()) << "the watch never shows a panel";
@@ -184,19 +184,19 @@ TEST(StoryClaims, RiddleAnswerIsComparedExactly) {
   for (const std::string_view text : wrong) {
     f.world().edit(field, text);
     EXPECT_EQ(m.step, 25) << text;
-    EXPECT_EQ(f.get<Game>().crystall, 0);
+    EXPECT_EQ(player(f.world()).crystall, 0);
     EXPECT_EQ(a.mainInputField.text(), text) << "the field keeps what was typed";
   }
   m.step = 24;
   f.world().edit(field, "42");
   EXPECT_EQ(m.step, 24);
-  EXPECT_EQ(f.get<Game>().crystall, 0);
+  EXPECT_EQ(player(f.world()).crystall, 0);
 
   m.step = 25;
   f.world().edit(field, "42");
   EXPECT_EQ(m.step, 26);
-  EXPECT_EQ(f.get<Game>().crystall, 10);
-  EXPECT_EQ(f.get<Game>().money, 0);
+  EXPECT_EQ(player(f.world()).crystall, 10);
+  EXPECT_EQ(player(f.world()).money, 0);
   EXPECT_FALSE(a.quest25.shown());
   EXPECT_TRUE(a.quest26.shown());
 }

@@ -2,7 +2,7 @@
 // finished; the practice enemy dies at the fifth tap of damage 1 and pays 2 vella.
 #include <gtest/gtest.h>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/shell/tutorial.hpp"
 #include "heroes/molitwaone.hpp"
 #include "progress/story.hpp"
@@ -57,7 +57,7 @@ TEST(Tutorial, ThePracticeEnemyPaysTwoVellaAtTheFifthTap) {
   WorldFixture f;
   f.input.touches = 3;  // any number of touches counts
   obuchclick& p = f.get<obuchclick>();
-  Game& g = f.get<Game>();
+  Player& g = player(f.world());
   for (int tap = 1; tap <= 4; ++tap) {
     p.OnClick();
     f.step();

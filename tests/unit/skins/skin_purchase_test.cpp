@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "heroes/premium_heroes.hpp"
 #include "skins/skin_purchases.hpp"
 #include "world_fixture.hpp"
@@ -46,7 +46,7 @@ TEST(SkinPurchase, OneShortDoesNothingAndTheExactPriceBuys) {
     call(f, at(p.component, "OnClick"));
     EXPECT_EQ(purse, p.price - 1);
     EXPECT_EQ(counter(f, at(p.ownedComponent, p.owned)), 0);
-    EXPECT_EQ(f.get<Game>().damage, 1);
+    EXPECT_EQ(player(f.world()).damage, 1);
     EXPECT_TRUE(shown(f, at(p.component, p.buy)));
     EXPECT_FALSE(shown(f, at(p.component, p.mark)));
 
@@ -54,7 +54,7 @@ TEST(SkinPurchase, OneShortDoesNothingAndTheExactPriceBuys) {
     call(f, at(p.component, "OnClick"));
     EXPECT_EQ(purse, 0);
     EXPECT_EQ(counter(f, at(p.ownedComponent, p.owned)), 1);
-    EXPECT_EQ(f.get<Game>().damage, 1 + p.damage);
+    EXPECT_EQ(player(f.world()).damage, 1 + p.damage);
     EXPECT_FALSE(shown(f, at(p.component, p.buy)));
     EXPECT_TRUE(shown(f, at(p.component, p.mark)));
     EXPECT_EQ(counter(f, "openloot1.torvashstone"), 1) << "the stone is not spent";
@@ -63,13 +63,13 @@ TEST(SkinPurchase, OneShortDoesNothingAndTheExactPriceBuys) {
 
 TEST(SkinPurchase, SkinFourteenNeedsATorvashStone) {
   WorldFixture f;
-  f.get<Game>().money = 9000000;
+  player(f.world()).money = 9000000;
   call(f, "sprite14buy.OnClick");
-  EXPECT_EQ(f.get<Game>().money, 9000000);
+  EXPECT_EQ(player(f.world()).money, 9000000);
   EXPECT_EQ(premiumOwned(f.world(), PremiumTorvash), 0);
   counter(f, "openloot1.torvashstone") = 3;
   call(f, "sprite14buy.OnClick");
-  EXPECT_EQ(f.get<Game>().money, 5500000);
+  EXPECT_EQ(player(f.world()).money, 5500000);
   EXPECT_EQ(premiumOwned(f.world(), PremiumTorvash), 1);
   EXPECT_EQ(counter(f, "openloot1.torvashstone"), 3);
 }
@@ -90,7 +90,7 @@ TEST(SkinPurchase, TheStepHidesTheBuyControlOnceOwned) {
 
 TEST(SkinPurchase, SkinsTwoThreeAndFiveSurviveARestartInTheirRecords) {
   WorldFixture f;
-  f.get<Game>().money = 50000;
+  player(f.world()).money = 50000;
   call(f, "sprite2buy.OnClick");
   counter(f, "sprite3buy.skin3active") = 1;
   f.pause();
@@ -111,10 +111,10 @@ TEST(SkinPurchase, SkinsTwoThreeAndFiveSurviveARestartInTheirRecords) {
 
 TEST(SkinPurchase, TheDamageAddedStopsAtTheLimit) {
   WorldFixture f;
-  f.get<Game>().crystall = 800;
-  f.get<Game>().damage = std::numeric_limits<int32_t>::max() - 10;
+  player(f.world()).crystall = 800;
+  player(f.world()).damage = std::numeric_limits<int32_t>::max() - 10;
   call(f, "sprite4buy.OnClick");
-  EXPECT_EQ(f.get<Game>().damage, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(player(f.world()).damage, std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace

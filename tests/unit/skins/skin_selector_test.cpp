@@ -2,7 +2,7 @@
 // other owned skin the owned mark, and skins not owned keep whatever marks they had.
 #include <gtest/gtest.h>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "skins/closet.hpp"
 #include "skins/skin_selectors.hpp"
 #include "world_fixture.hpp"
@@ -36,7 +36,7 @@ TEST(SkinSelector, SelectingSkinTwoMovesTheOwnedSkinsToTheirOwnedMark) {
   object(f, at("changs1", selected(9))).show();
   object(f, at("changs1", owned(12))).show();
   call(f, "changs2.OnClick");
-  EXPECT_EQ(f.get<Game>().skin_number, 2);
+  EXPECT_EQ(player(f.world()).skin_number, 2);
   EXPECT_TRUE(mark(f, selected(2)));
   EXPECT_FALSE(mark(f, owned(2)));
   for (const int k : {1, 3, 7}) {
@@ -69,7 +69,7 @@ TEST(SkinSelector, EverySelectorSetsItsSkinNumber) {
     WorldFixture f;
     own(f, 5);
     call(f, at("changs" + std::to_string(n), "OnClick"));
-    EXPECT_EQ(f.get<Game>().skin_number, n);
+    EXPECT_EQ(player(f.world()).skin_number, n);
     EXPECT_TRUE(mark(f, selected(n))) << n;
     EXPECT_FALSE(mark(f, owned(n))) << n;
     EXPECT_EQ(mark(f, owned(5)), n != 5) << n;
@@ -94,7 +94,7 @@ TEST(SkinSelector, AStoredSkinNumberOutsideTheSkinsLeavesTheScenesMarks) {
   for (const int32_t n : {0, 15, -3, std::numeric_limits<int32_t>::max()}) {
     SCOPED_TRACE(n);
     WorldFixture f;
-    f.get<Game>().skin_number = n;
+    player(f.world()).skin_number = n;
     f.pause();
     f.restart();
     f.step();
