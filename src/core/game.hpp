@@ -12,7 +12,7 @@ class Game : public Component, public Player {
   using Component::Component;
 
   // Display references (bound in the scene). One list declares them and feeds Describe<Game>.
-#define QUIR_GAME_OBJECTS(X, K)                                                                \
+#define QUIR_GAME_OBJECTS(X, K, W)                                                             \
   /* the tap */                                                                                \
   X(damaganim) X(animationudar) X(attackanim) X(critanim) X(skin1udaranim) X(skin2udaranim)    \
   X(skin3udaranim) X(skin4udaranim) X(skin5udaranim) X(skin6udaranim) X(skin7udaranim)         \
@@ -39,12 +39,9 @@ class Game : public Component, public Player {
   X(was_pers) X(dmg_txt) X(dmg_sec_txt) X(glaw_txt) X(glawa_astenhold) X(perekl_glawi)         \
   X(minib_text) X(grib_text) X(maska_text) X(we_pub_vk_txt) X(gotoquirendal_txt) X(hi1_txt)    \
   X(hi2_txt) X(hi3_txt) X(hi4_txt) X(hi5_txt) X(hi6_txt) X(hi7_txt) X(shop_name)               \
-  K(shop_item_1, weaponNameLabel, 1) K(shop_item_2, weaponNameLabel, 2)                        \
-  K(shop_item_3, weaponNameLabel, 3) K(shop_item_4, weaponNameLabel, 4)                        \
-  K(shop_item_5, weaponNameLabel, 5) K(shop_item_6, weaponNameLabel, 6)                        \
-  K(shop_item_7, weaponNameLabel, 7) K(shop_item_8, weaponNameLabel, 8)                        \
-  K(shop_item_9, weaponNameLabel, 9) K(shop_item_10, weaponNameLabel, 10)                      \
-  K(shop_item_11, weaponNameLabel, 11) K(shop_item_12, weaponNameLabel, 12)                    \
+  W(weaponNameLabel, 1) W(weaponNameLabel, 2) W(weaponNameLabel, 3) W(weaponNameLabel, 4)      \
+  W(weaponNameLabel, 5) W(weaponNameLabel, 6) W(weaponNameLabel, 7) W(weaponNameLabel, 8)      \
+  W(weaponNameLabel, 9) W(weaponNameLabel, 10) W(weaponNameLabel, 11) W(weaponNameLabel, 12)   \
   /* the per-step grants */                                                                    \
   K(preduprvardun, premiumHeroWarning, 1) K(preduprpimsy, premiumHeroWarning, 2)               \
   K(preduprhalvra, premiumHeroWarning, 3) K(preduprcorvel, premiumHeroWarning, 4)              \
@@ -66,19 +63,16 @@ class Game : public Component, public Player {
   K(blackgalkaprem7, premiumSkinMark, 7) K(blackgalkaprem8, premiumSkinMark, 8)                \
   X(echoneablack) X(echoneagreen) X(echonebblack) X(echonebgreen) X(echonecblack)              \
   X(echonecgreen) X(crysfifi) X(achievanim)                                                    \
-  /* the price labels of the weapon shop, kept by its items */                                 \
-  K(price1Text, weaponPriceLabel, 1) K(price2Text22, weaponPriceLabel, 2)                      \
-  K(price3Text33, weaponPriceLabel, 3) K(price4Text44, weaponPriceLabel, 4)                    \
-  K(price5Text55, weaponPriceLabel, 5) K(price6Text66, weaponPriceLabel, 6)                    \
-  K(price7Text77, weaponPriceLabel, 7) K(price8Text88, weaponPriceLabel, 8)                    \
-  K(price9Text99, weaponPriceLabel, 9) K(price10Text10, weaponPriceLabel, 10)                  \
-  K(price11Text11, weaponPriceLabel, 11) K(price12Text12, weaponPriceLabel, 12)                \
-  K(price13Text13, weaponPriceLabel, 13) K(price14Text14, weaponPriceLabel, 14)                \
-  K(price15Text15, weaponPriceLabel, 15) K(price16Text16, weaponPriceLabel, 16)                \
-  K(price17Text17, weaponPriceLabel, 17) K(price18Text18, weaponPriceLabel, 18)                \
-  K(price19Text19, weaponPriceLabel, 19)
+  /* the price labels of the weapon shop, kept and named by its items */                                 \
+  W(weaponPriceLabel, 1) W(weaponPriceLabel, 2) W(weaponPriceLabel, 3)                         \
+  W(weaponPriceLabel, 4) W(weaponPriceLabel, 5) W(weaponPriceLabel, 6)                         \
+  W(weaponPriceLabel, 7) W(weaponPriceLabel, 8) W(weaponPriceLabel, 9)                         \
+  W(weaponPriceLabel, 10) W(weaponPriceLabel, 11) W(weaponPriceLabel, 12)                      \
+  W(weaponPriceLabel, 13) W(weaponPriceLabel, 14) W(weaponPriceLabel, 15)                      \
+  W(weaponPriceLabel, 16) W(weaponPriceLabel, 17) W(weaponPriceLabel, 18)                      \
+  W(weaponPriceLabel, 19)
 #define QUIR_GAME_ARRAYS(X) X(units) X(miniboss) X(minibossanimation) X(levelkrugi)
-  QUIR_GAME_OBJECTS(QUIR_OBJ, QUIR_KEPT_ELSEWHERE)
+  QUIR_GAME_OBJECTS(QUIR_OBJ, QUIR_KEPT_ELSEWHERE, QUIR_NAMED_ELSEWHERE)
   QUIR_GAME_ARRAYS(QUIR_OBJ_ARRAY)
 
   void afterLoad();
@@ -133,10 +127,12 @@ class Game : public Component, public Player {
 };
 
 QUIR_DESCRIBE(Game)
-  static constexpr std::array saved{QUIR_GAME_SAVED(QUIR_COUNTER_FIELD, QUIR_KEPT_FIELD)};
+  static constexpr std::array saved{
+      QUIR_GAME_SAVED(QUIR_COUNTER_FIELD, QUIR_KEPT_FIELD, QUIR_NAMED_FIELD)};
   static constexpr RecordSpec<Self, saved.size()> record{"SV", "Save", saved};
-  static constexpr std::array fields{QUIR_GAME_UNSAVED(QUIR_COUNTER_FIELD, QUIR_KEPT_FIELD)};
-  static constexpr std::array refs{QUIR_GAME_OBJECTS(QUIR_REF_ENTRY, QUIR_KEPT_REF)
+  static constexpr std::array fields{
+      QUIR_GAME_UNSAVED(QUIR_COUNTER_FIELD, QUIR_KEPT_FIELD, QUIR_NAMED_FIELD)};
+  static constexpr std::array refs{QUIR_GAME_OBJECTS(QUIR_REF_ENTRY, QUIR_KEPT_REF, QUIR_NAMED_REF)
                                        QUIR_GAME_ARRAYS(QUIR_REF_ENTRY)};
   static constexpr std::array handlers{QH(OnClick), QH(RusLan), QH(EngLan), QH(PlayAudio)};
 };

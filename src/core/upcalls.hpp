@@ -3,6 +3,7 @@
 // header; a call no subsystem defines fails at link time.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace quir {
 
@@ -55,12 +56,15 @@ Obj& premiumSkinMark(World& w, int hero);
 // shop
 void endFirstWeaponTutorial(World& w);
 int32_t firstPassiveAbilityLevel(World& w);
-// The weapon items keep their prices and labels; Game's record and labels name them (item n
-// counts from 1, in the shop's order). The repair and the names run at their places in Game's
-// step.
+// The weapon items keep their prices and labels, and the shop's table their stored and scene
+// names; Game's record and labels have them where the old layout put them (item n counts from 1,
+// in the shop's order). The repair and the names run at their places in Game's step.
 int32_t& weaponPrice(World& w, int item);
 Obj& weaponPriceLabel(World& w, int item);
 Obj& weaponNameLabel(World& w, int item);
+std::string_view weaponPriceName(int item);
+std::string_view weaponPriceLabelName(int item);
+std::string_view weaponNameLabelName(int item);
 void repairWeaponPrices(World& w);  // the prices an older record lacks, back to the first
 void writeWeaponNames(World& w, bool russian);
 
