@@ -29,14 +29,6 @@ class arendmgup : public Component {
   void OnClick();
 };
 
-class adsarena : public Component {
- public:
-  using Component::Component;
-  Obj useadarena;
-  void setup();
-  void OnClick();
-};
-
 QUIR_DESCRIBE(gogoaren)
   static constexpr auto record =
       makeRecord<Self>("ARENAONEE", "Arenaonavee", QF(arenadmg), QF(warenadmg), QF(scheto), QF(ten));
@@ -46,11 +38,6 @@ QUIR_DESCRIBE(gogoaren)
 };
 
 QUIR_DESCRIBE(arendmgup)
-  static constexpr std::array handlers{QH(OnClick)};
-};
-
-QUIR_DESCRIBE(adsarena)
-  static constexpr std::array refs{QR(useadarena)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 

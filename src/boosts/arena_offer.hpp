@@ -1,0 +1,20 @@
+// The arena's video offer: a video watched brings one arena mana (the arena's battle token).
+#pragma once
+#include "core/component.hpp"
+
+namespace quir {
+
+class adsarena : public Component {
+ public:
+  using Component::Component;
+  Obj useadarena;
+  void setup();
+  void OnClick();
+};
+
+QUIR_DESCRIBE(adsarena)
+  static constexpr std::array refs{QR(useadarena)};
+  static constexpr std::array handlers{QH(OnClick)};
+};
+
+}  // namespace quir
