@@ -75,6 +75,9 @@ class freedovogem : public Component {
   using Component::Component;
   void OnClick();
 };
+// Whether the free gem offer was taken: the dragon's record keeps the flag, and the bosses
+// answer for it (bosses/upcalls.cpp), so that the forge needs nothing of theirs.
+int32_t& freeGemOfferTaken(World& w);
 
 // The showcases of unusual hats beside the forge: pictures and a lock, no behaviour.
 inline constexpr std::string_view kShowcaseNames[3] = {"unusalone", "unusalonf", "unusaltwo"};
