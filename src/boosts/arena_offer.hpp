@@ -12,7 +12,9 @@ class adsarena : public Component {
   void OnClick();
 };
 
-QUIR_DESCRIBE(adsarena)
+template <>
+struct Describe<adsarena> : DescribeBase<adsarena> {
+  static constexpr std::string_view name = "adsarena";
   static constexpr std::array refs{QR(useadarena)};
   static constexpr std::array handlers{QH(OnClick)};
 };

@@ -36,7 +36,9 @@ class hate1 : public Component {
   void wear(int kind, const Obj& picture);
 };
 
-QUIR_DESCRIBE(hate1)
+template <>
+struct Describe<hate1> : DescribeBase<hate1> {
+  static constexpr std::string_view name = "hate1";
   static constexpr auto record =
       makeRecord<Self>("RV", "Rave", QF(equiphat1ok), QF(equiphat2ok), QF(equiphat3ok),
                        QF(equiphat4ok), QF(equiphat5ok), QF(equiphat6ok), QF(equiphat7ok));

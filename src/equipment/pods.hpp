@@ -37,7 +37,9 @@ class pod1 : public Component {
   void wear(int kind, const Obj& marker);
 };
 
-QUIR_DESCRIBE(pod1)
+template <>
+struct Describe<pod1> : DescribeBase<pod1> {
+  static constexpr std::string_view name = "pod1";
   static constexpr auto record =
       makeRecord<Self>("POD", "Podave", QF(equipod1ok), QF(equipod2ok), QF(equipod3ok),
                        QF(equipod4ok), QF(equipod5ok), QF(equipod6ok), QF(equipod7ok));

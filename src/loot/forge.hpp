@@ -109,22 +109,30 @@ struct Describe<ForgeMerge<N>> : DescribeBase<ForgeMerge<N>> {
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(craft5)
+template <>
+struct Describe<craft5> : DescribeBase<craft5> {
+  static constexpr std::string_view name = "craft5";
   static constexpr std::array refs{QR(crafthorns)};
 };
 
-QUIR_DESCRIBE(craft8)
+template <>
+struct Describe<craft8> : DescribeBase<craft8> {
+  static constexpr std::string_view name = "craft8";
   static constexpr std::array refs{QR(craftbutton)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(useclever)
+template <>
+struct Describe<useclever> : DescribeBase<useclever> {
+  static constexpr std::string_view name = "useclever";
   static constexpr auto record = makeRecord<Self>("AJ", "AJave", QF(usecraft));
   static constexpr std::array refs{QR(buttonclever)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(freedovogem)
+template <>
+struct Describe<freedovogem> : DescribeBase<freedovogem> {
+  static constexpr std::string_view name = "freedovogem";
   static constexpr std::array handlers{QH(OnClick)};
 };
 
