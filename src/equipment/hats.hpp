@@ -7,18 +7,26 @@
 #include "core/family.hpp"
 #include "equipment/components.hpp"
 #include "equipment/wardrobe.hpp"
+#include "equipment/wardrobe_keeper.hpp"
 #include "equipment/wear_button.hpp"
 
 namespace quir {
 
-class hate1 : public Component {
- public:
-  using Component::Component;
-
+struct HatWearFlags {
   int32_t equiphat1ok = 0, equiphat2ok = 0, equiphat3ok = 0, equiphat4ok = 0, equiphat5ok = 0,
           equiphat6ok = 0;
   int32_t equiphat7ok = 0;  // the take-off choice
-  Wardrobe hats;
+
+  static constexpr std::array<int32_t HatWearFlags::*, kWardrobeKinds> kinds() {
+    return {&HatWearFlags::equiphat1ok, &HatWearFlags::equiphat2ok, &HatWearFlags::equiphat3ok,
+            &HatWearFlags::equiphat4ok, &HatWearFlags::equiphat5ok, &HatWearFlags::equiphat6ok};
+  }
+  static constexpr int32_t HatWearFlags::*takenOff() { return &HatWearFlags::equiphat7ok; }
+};
+
+class hate1 : public WardrobeKeeper<HatWearFlags> {
+ public:
+  using WardrobeKeeper::WardrobeKeeper;
 
   Obj equiphat1, equiphat2, equiphat3, equiphat4, equiphat5;
   // Rows of hat pictures that no rule drives.
@@ -31,9 +39,6 @@ class hate1 : public Component {
 
   void OnClick();
   void step();
-
-  // Wears hat `kind` (1..6) when it is owned, showing `picture`.
-  void wear(int kind, const Obj& picture);
 };
 
 template <>
