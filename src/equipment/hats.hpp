@@ -36,6 +36,9 @@ class hate1 : public WardrobeKeeper<HatWearFlags> {
   Obj pumpkinhat1, pumpkinhat2, pumpkinhat3, pumpkinhat4, pumpkinhat5, pumpkinhat6;
   Obj wolfhat1, wolfhat2, wolfhat3, wolfhat4, wolfhat5, wolfhat6, wolfhat7;
   Obj crownhat1, crownhat2, crownhat3, crownhat4, crownhat5, crownhat6, crownhat7;
+  // The forge's showcase of unusual hats and its lock, no more driven than the rows above.
+  Obj unusalhat1, unusalhat2, unusalhat3, unusalhat4, unusalhat5, unusalhat6, unusalhat7;
+  Obj lockunusal1;
 
   void OnClick();
   void step();
@@ -56,7 +59,9 @@ struct Describe<hate1> : DescribeBase<hate1> {
       QR(pumpkinhat2), QR(pumpkinhat3), QR(pumpkinhat4), QR(pumpkinhat5), QR(pumpkinhat6),
       QR(wolfhat1),    QR(wolfhat2),    QR(wolfhat3),    QR(wolfhat4),    QR(wolfhat5),
       QR(wolfhat6),    QR(wolfhat7),    QR(crownhat1),   QR(crownhat2),   QR(crownhat3),
-      QR(crownhat4),   QR(crownhat5),   QR(crownhat6),   QR(crownhat7)};
+      QR(crownhat4),   QR(crownhat5),   QR(crownhat6),   QR(crownhat7),   QR(unusalhat1),
+      QR(unusalhat2),  QR(unusalhat3),  QR(unusalhat4),  QR(unusalhat5),  QR(unusalhat6),
+      QR(unusalhat7),  QR(lockunusal1)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 

@@ -79,16 +79,6 @@ class freedovogem : public Component {
 // answer for it (bosses/upcalls.cpp), so that the forge needs nothing of theirs.
 int32_t& freeGemOfferTaken(World& w);
 
-// The showcases of unusual hats beside the forge: pictures and a lock, no behaviour.
-inline constexpr std::string_view kShowcaseNames[3] = {"unusalone", "unusalonf", "unusaltwo"};
-template <int N>
-class HatShowcase : public Component {
- public:
-  using Component::Component;
-  Obj unusalhat1, unusalhat2, unusalhat3, unusalhat4, unusalhat5, unusalhat6, unusalhat7;
-  Obj lockunusal1;
-};
-
 template <int N>
 struct Describe<Recipe<N>> : DescribeBase<Recipe<N>> {
   using Self = Recipe<N>;
@@ -134,14 +124,6 @@ template <>
 struct Describe<freedovogem> : DescribeBase<freedovogem> {
   static constexpr std::string_view name = "freedovogem";
   static constexpr std::array handlers{QH(OnClick)};
-};
-
-template <int N>
-struct Describe<HatShowcase<N>> : DescribeBase<HatShowcase<N>> {
-  using Self = HatShowcase<N>;
-  static constexpr std::string_view name = kShowcaseNames[N];
-  static constexpr std::array refs{QR(unusalhat1), QR(unusalhat2), QR(unusalhat3), QR(unusalhat4),
-                                   QR(unusalhat5), QR(unusalhat6), QR(unusalhat7), QR(lockunusal1)};
 };
 
 }  // namespace quir
