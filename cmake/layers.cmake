@@ -1,5 +1,6 @@
 # The game library by folder of src/: each folder is one target (quir_<folder>), and a file of it
-# may include headers of its own folder and of the folders it uses, named here and nowhere else.
+# may include headers of its own folder and of the folders it uses, named here and nowhere else
+# (no more of them than its files include).
 # The build and the layering check (tests/layering.cmake) both read this table.
 #
 # A subsystem's components.hpp only names its components for the World's list: any file may
@@ -17,12 +18,12 @@ set(QUIR_LAYERS platform core equipment loot bosses boosts shop heroes skins pro
 set(QUIR_USES_platform "")
 set(QUIR_USES_core platform)
 set(QUIR_USES_equipment platform core)
-set(QUIR_USES_loot platform core equipment)
-set(QUIR_USES_bosses platform core loot heroes progress skins)
-set(QUIR_USES_boosts platform core bosses heroes)
-set(QUIR_USES_shop platform core equipment loot bosses boosts heroes progress)
+set(QUIR_USES_loot core equipment)
+set(QUIR_USES_bosses core loot heroes progress skins)
+set(QUIR_USES_boosts core bosses heroes)
+set(QUIR_USES_shop core equipment loot bosses boosts heroes progress)
 set(QUIR_USES_heroes platform core shop skins progress)
-set(QUIR_USES_skins platform core loot heroes progress)
-set(QUIR_USES_progress platform core bosses boosts shop heroes skins)
-set(QUIR_USES_casino platform core loot boosts progress)
+set(QUIR_USES_skins core loot heroes progress)
+set(QUIR_USES_progress core bosses boosts shop heroes skins)
+set(QUIR_USES_casino core loot boosts progress)
 set(QUIR_USES_runner platform core bosses shop heroes progress)

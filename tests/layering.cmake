@@ -1,7 +1,8 @@
 # Every #include "folder/..." in src/ stays inside the layers of cmake/layers.cmake: a file of
 # src/<layer> names its own folder or one its layer uses. A subsystem's components.hpp (names
 # only, for the World's list) may be included from anywhere, and includes only core/family.hpp,
-# core/typelist.hpp and headers of its own folder that include none of ours. Each forbidden include is reported as file:line and its edge.
+# core/typelist.hpp and headers of its own folder that include none of ours. Each forbidden include
+# is reported as file:line and its edge, and each edge of the table no include needs any longer.
 # Run with -DSRC=<src> -DLAYERS=<cmake/layers.cmake> [-DSTAMP=<file written when all is well>].
 cmake_minimum_required(VERSION 3.22)
 include(${LAYERS})
@@ -57,6 +58,17 @@ foreach(f ${files})
     elseif(NOT dir IN_LIST allowed AND NOT path MATCHES "^[^/]+/components\\.hpp$")
       string(APPEND bad "\n  src/${rel}:${n}: ${layer} -> ${dir} (${path}): ${layer} uses only "
                         "${QUIR_USES_${layer}}")
+    elseif(NOT dir STREQUAL layer AND NOT path MATCHES "^[^/]+/components\\.hpp$")
+      list(APPEND used_${layer} ${dir})
+    endif()
+  endforeach()
+endforeach()
+# The table says no more than the includes do: an edge no file needs any longer is struck off.
+foreach(layer IN LISTS QUIR_LAYERS)
+  foreach(dir IN LISTS QUIR_USES_${layer})
+    if(NOT dir IN_LIST used_${layer})
+      string(APPEND bad "\n  cmake/layers.cmake: ${layer} -> ${dir} is declared and no file of "
+                        "src/${layer} includes src/${dir}: strike it off")
     endif()
   endforeach()
 endforeach()

@@ -19,7 +19,7 @@ class WardrobeKeeper : public Component, public Flags {
   Wardrobe wardrobe;
 
   // The wear flag of `kind` (1..6).
-  int32_t& worn(int kind) { return flags().*Flags::kinds()[static_cast<size_t>(kind - 1)]; }
+  int32_t& worn(int kind) { return flags().*kKinds[static_cast<size_t>(kind - 1)]; }
   int32_t& takenOff() { return flags().*Flags::takenOff(); }
 
   // Wears `kind` (1..6) when it is owned, showing `picture`.
@@ -36,6 +36,7 @@ class WardrobeKeeper : public Component, public Flags {
   }
 
  private:
+  static constexpr auto kKinds = Flags::kinds();  // one table, not one a call
   Flags& flags() { return *this; }
 };
 
