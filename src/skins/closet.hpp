@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "heroes/premium_heroes.hpp"
-#include "platform/scene.hpp"
 
 namespace quir {
 
