@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "core/game.hpp"
 #include "core/passivedamage.hpp"
+#include "core/player.hpp"
 #include "core/press_probe.hpp"
 #include "core/world.hpp"
+#include "heroes/premium_heroes.hpp"
 #include "platform/headless.hpp"
 
 namespace {
@@ -37,7 +38,7 @@ struct Game_ {
 
   // A player some hours in: levels, money, damage per second, a few heroes and items.
   void midGame() {
-    Game& g = world->get<Game>();
+    Player& g = player(*world);
     g.level = 740;
     g.glawa = 8;
     g.sotka = 800;
@@ -48,7 +49,8 @@ struct Game_ {
     g.score = 60'000;
     g.langCheck = 1;
     g.language = 101;
-    g.premium = g.premium2 = g.premium3 = 1;
+    premiumOwned(*world, PremiumVardun) = premiumOwned(*world, PremiumPimsy) =
+        premiumOwned(*world, PremiumHalvra) = 1;
     hatOwned(*world, 1) = podOwned(*world, 1) = 1;
     world->get<passivedamage>().damage_sec = 9'000;
     for (int i = 0; i < 200; ++i) world->step(0.02f);  // grants handed out, labels settled
@@ -82,9 +84,9 @@ BENCHMARK(BM_StepMidGame);
 void BM_StepIdleAllocations(benchmark::State& state) {
   Game_ g;
   g.midGame();
-  g.world->get<Game>().damage = 0;
+  player(*g.world).damage = 0;
   g.world->get<passivedamage>().damage_sec = 0;
-  g.world->get<Game>().score = 1'000'000;
+  player(*g.world).score = 1'000'000;
   for (int i = 0; i < 100; ++i) g.world->step(0.02f);
   g.world->scene().clearJournal();
   const long before = gAllocations.load();
@@ -122,7 +124,7 @@ BENCHMARK(BM_LoadPass);
 void BM_ProbeShop20(benchmark::State& state) {
   Game_ g;
   if (state.range(0) == 0) {
-    g.world->get<Game>().money = 2;
+    player(*g.world).money = 2;
     for (int i = 0; i < 200; ++i) g.world->step(0.02f);
   } else {
     g.midGame();

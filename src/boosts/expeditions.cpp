@@ -1,5 +1,6 @@
 #include "boosts/expeditions.hpp"
 
+#include "core/game.hpp"
 #include "core/world.hpp"
 
 namespace quir {

@@ -7,7 +7,7 @@
 #include "boosts/components.hpp"
 #include "core/component.hpp"
 #include "core/family.hpp"
-#include "core/game.hpp"
+#include "core/player.hpp"
 
 namespace quir {
 
@@ -16,16 +16,16 @@ struct ExpeditionRow {
   std::string_view key, type;
   std::string_view run, secondsLeft, checkshow, untouched, ready;
   std::array<std::string_view, 4> tierFlags;
-  int32_t Game::*goods;  // Game.bolt (mushrooms) or Game.bones (masks)
+  int32_t Player::*goods;  // Game.bolt (mushrooms) or Game.bones (masks)
 };
 
 inline constexpr std::array<ExpeditionRow, 2> kExpeditions{{
     {"regeexpone", "expgetloot", "POW", "POWave", "aschet", "atimeStart", "acheckshow",
      "awsyallootushel", "exped_gotow",
-     {"lootsa2000", "lootsa10000", "lootsa25000", "lootsa55000"}, &Game::bolt},
+     {"lootsa2000", "lootsa10000", "lootsa25000", "lootsa55000"}, &Player::bolt},
     {"regeexptwo", "expgetloottw", "PZW", "PZWave", "aaschet", "aatimeStart", "aacheckshow",
      "aawsyallootushel", "aexped_gotow",
-     {"alootsa2000", "alootsa10000", "alootsa25000", "alootsa55000"}, &Game::bones},
+     {"alootsa2000", "alootsa10000", "alootsa25000", "alootsa55000"}, &Player::bones},
 }};
 
 // The tiers, lowest first: the least tap damage that reaches each, and what its result pays.

@@ -4,6 +4,7 @@
 #include "bosses/skorrathregen.hpp"
 #include "core/game.hpp"
 #include "core/world.hpp"
+#include "heroes/premium_heroes.hpp"
 
 namespace quir {
 
@@ -22,7 +23,7 @@ void scrinput::LockInput(std::string_view text) {
   }
   if (isCode(text, codes.dragon)) {
     hub.get<skorrathregen>().timeStart = 2.0f;
-    g.premium8 = 1;
+    premiumOwned(hub, PremiumTorvash) = 1;
   }
   if (isCode(text, codes.crystals)) {
     adthree& a = hub.get<adthree>();

@@ -7,6 +7,7 @@
 #include "core/game.hpp"
 #include "core/world.hpp"
 #include "heroes/molitwaone.hpp"
+#include "progress/story.hpp"
 #include "progress/quest1.hpp"
 #include "skins/skin_purchases.hpp"
 
@@ -16,19 +17,19 @@ namespace {
 
 // What a kill marks for the chapter quests and which fight timer it stops, per boss.
 struct BossKillRow {
-  int32_t molitwaone::*killed;      // set to 1 at every kill
+  int32_t Story::*killed;      // set to 1 at every kill
   int32_t quest1::*questKill;       // also set to 1 at every kill, or none
-  int32_t molitwaone::*hardKilled;  // a hard kill ...
+  int32_t Story::*hardKilled;  // a hard kill ...
   bool countsHardKills;             // ... counts, or is set to 1
   RegularBossBase& (*boss)(World&);
   FightTimerBase& (*fightTimer)(World&);
 };
 const BossKillRow kBossKills[2] = {
     // Quest 2 of the chain waits for boss 1.
-    {&molitwaone::cubdead, &quest1::killtoxic, &molitwaone::cubdead3, false,
+    {&Story::clickBoss1Kills, &quest1::killtoxic, &Story::clickBoss1HardKills, false,
      [](World& w) -> RegularBossBase& { return w.get<clickboss1>(); },
      [](World& w) -> FightTimerBase& { return w.get<boss1script>(); }},
-    {&molitwaone::cubdead2, nullptr, &molitwaone::cubdead4, true,
+    {&Story::clickBoss2Kills, nullptr, &Story::clickBoss2HardKills, true,
      [](World& w) -> RegularBossBase& { return w.get<clickboss2>(); },
      [](World& w) -> FightTimerBase& { return w.get<boss3script>(); }},
 };
@@ -58,7 +59,7 @@ void RegularBossBase::step() {
 
 void RegularBossBase::kill() {
   const BossKillRow& k = kBossKills[boss_];
-  molitwaone& m = hub.get<molitwaone>();
+  Story& m = storyState(hub);
   scoreboss = 0;
   m.*k.killed = 1;
   if (k.questKill) hub.get<quest1>().*k.questKill = 1;

@@ -17,6 +17,8 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "platform/scene.hpp"
 
@@ -24,14 +26,17 @@ namespace quir {
 
 // A name written once, mapped to a member of the component, or to state another subsystem keeps
 // (`kept`: found through that subsystem's interface from the component's hub), as when an old
-// record's layout names a counter that has since moved to the subsystem ruling it.
+// record's layout names a counter that has since moved to the subsystem ruling it. Where that
+// subsystem's table also gives the name, `named` reads it there.
 template <class C>
 struct Field {
   std::string_view name;
   int32_t C::*i = nullptr;
   float C::*f = nullptr;
   int32_t* (*kept)(C&) = nullptr;
+  std::string_view (*named)() = nullptr;
 
+  constexpr std::string_view label() const { return named ? named() : name; }
   constexpr int32_t* integer(C& c) const { return i ? &(c.*i) : kept ? kept(c) : nullptr; }
   constexpr float* real(C& c) const { return f ? &(c.*f) : nullptr; }
 };
@@ -50,6 +55,9 @@ struct Ref {
   Obj C::*one = nullptr;
   ObjArray C::*many = nullptr;
   Obj* (*kept)(C&) = nullptr;
+  std::string_view (*named)() = nullptr;
+
+  constexpr std::string_view label() const { return named ? named() : name; }
 
   constexpr Obj* object(C& c) const { return one ? &(c.*one) : kept ? kept(c) : nullptr; }
   constexpr ObjArray* objects(C& c) const { return many ? &(c.*many) : nullptr; }
@@ -80,6 +88,12 @@ struct Kept {
   static int32_t* counter(C& c) { return &Get(c.hub, N); }
   template <auto Get, int N, class C>
   static Obj* object(C& c) { return &Get(c.hub, N); }
+  // The stored or scene name of slot N, from the table of the subsystem that keeps it.
+  template <auto NameOf, int N>
+  static std::string_view name() { return NameOf(N); }
+  // A named counter of a record another subsystem keeps (`Get(World&)` returns the record).
+  template <auto Get, auto Member, class C>
+  static int32_t* member(C& c) { return &(Get(c.hub).*Member); }
 };
 
 // A slot of one of the component's own arrays, for a `kept` field or reference.
@@ -167,6 +181,23 @@ concept HasRecord = requires { Describe<C>::record.key; };
 #define QUIR_KEPT_ELSEWHERE(m, get, n)
 #define QUIR_KEPT_FIELD(m, get, n) ::quir::field<Self>(#m, &::quir::Kept::counter<&get, n, Self>),
 #define QUIR_KEPT_REF(m, get, n) ::quir::ref<Self>(#m, &::quir::Kept::object<&get, n, Self>),
+// Or state whose name, too, the subsystem ruling it gives from its table, as W(Get, n): nothing
+// is declared, and Describe maps `GetName(n)` to `Get(hub, n)`.
+#define QUIR_NAMED_ELSEWHERE(get, n)
+#define QUIR_NAMED_FIELD(get, n)                                                              \
+  ::quir::Field<Self>{{}, nullptr, nullptr, &::quir::Kept::counter<&get, n, Self>,             \
+                      &::quir::Kept::name<&get##Name, n>},
+#define QUIR_NAMED_REF(get, n)                                                                \
+  ::quir::Ref<Self>{{}, nullptr, nullptr, &::quir::Kept::object<&get, n, Self>,               \
+                    &::quir::Kept::name<&get##Name, n>},
+// Or a named counter of a record another subsystem keeps, as S(name, Get, counter): nothing is
+// declared, and Describe maps the name to `Get(hub).counter`.
+#define QUIR_MEMBER_ELSEWHERE(m, get, counter)
+#define QUIR_MEMBER_FIELD(m, get, counter)                                                  \
+  ::quir::field<Self>(                                                                      \
+      #m, &::quir::Kept::member<                                                            \
+              &get, &std::remove_cvref_t<decltype(get(std::declval<::quir::World&>()))>::counter, \
+              Self>),
 // And slots of the component's own arrays, as A(name, array, i).
 #define QUIR_SLOT_ELSEWHERE(m, array, i)
 #define QUIR_SLOT_FIELD(m, array, i) \

@@ -8,6 +8,8 @@
 
 namespace quir {
 
+Player& player(World& w) { return w.get<Game>(); }
+
 void Game::afterLoad() {
   keepIndicesInRange();
   // The scene starts on the normal enemy; a fight stored in progress comes back on screen.
@@ -75,7 +77,7 @@ void Game::OnClick() {
   if (doubleschetone != 0) {
     sat::subFrom(score, int64_t{damage} * 2);
   } else {
-    if (premium2 == 1) {
+    if (premiumHeroOwned(hub, 2) == 1) {
       randomkrit = hub.random().range(1, 99);
       if (randomkrit >= 1 && randomkrit <= 3) {
         sat::subFrom(score, damage);

@@ -1,124 +1,78 @@
-// The player state: the counters every other component reads and writes. Game also owns the
-// tap, the per-step progress of the battle and the heads-up display.
+// The battle: the tap, the per-step progress of the battle and the heads-up display, over the
+// player's counters (core/player.hpp), which Game holds and its record "SV" stores.
 #pragma once
 #include "core/component.hpp"
+#include "core/player.hpp"
 #include "core/upcalls.hpp"
 
 namespace quir {
 
-class Game : public Component {
+class Game : public Component, public Player {
  public:
   using Component::Component;
 
-  // Counters with their initial values: the saved ones in the order of the record "SV", then the
-  // ones that start again after a restart. These lists declare them and feed Describe<Game>; a
-  // K entry is kept by the subsystem that rules it (the weapon prices by the shop's items, the
-  // hats and pods by the wardrobes) and only named here, where the record's layout has it.
-#define QUIR_GAME_SAVED(X, K)                                                                  \
-  X(score, 5) X(money, 0) X(damage, 1) X(level, 1) X(tek_lvl, 1) X(exp, 0) X(crystall, 0)      \
-  X(killstat, 0) X(needexp, 250) X(onebuy, 0) X(premium, 0) X(premium2, 0) X(language, 3)      \
-  X(achonea, 0) X(achoneb, 0) X(achonec, 0) X(bchonea, 0) X(bchoneb, 0) X(bchonec, 0)          \
-  X(cchonea, 0) X(cchoneb, 0) X(cchonec, 0) X(dchonea, 0) X(dchoneb, 0) X(dchonec, 0)          \
-  X(echonea, 0) X(fchonea, 0) X(fchoneb, 0) X(fchonec, 0) X(currentfonik, 0) X(nullobj, 0)     \
-  X(minibossactive, 0) X(currentminiboss, 0) X(minibosshp, 0) X(minibosscount, 0) X(bolt, 0)   \
-  X(bones, 0) X(shemchug, 0) X(animscore, 1) X(craftreserve, 0) X(elixircount, 0)              \
-  X(casinowincount, 0) X(sotka, 100) X(glawa, 1) X(okactive, 0) X(languagescount, 1)           \
-  X(prowerkapremium, 0) X(five, 5) X(ten, 10) X(skin6active, 0) X(man, 0)                      \
-  K(hat1active, hatOwned, 1) K(hat2active, hatOwned, 2) K(hat3active, hatOwned, 3)             \
-  K(hat4active, hatOwned, 4) K(hat5active, hatOwned, 5) K(hat6active, hatOwned, 6)             \
-  K(hat1pr, hatBonusPaid, 1) K(hat2pr, hatBonusPaid, 2) K(hat3pr, hatBonusPaid, 3)             \
-  K(hat4pr, hatBonusPaid, 4) K(hat5pr, hatBonusPaid, 5) K(hat6pr, hatBonusPaid, 6)             \
-  X(superudardamage, 5) X(moneylopata, 5) X(lvlexp, 1) X(expend, 25) K(price1, weaponPrice, 1) \
-  X(edinica, 1) K(price222, weaponPrice, 2) K(price333, weaponPrice, 3)                        \
-  K(price444, weaponPrice, 4) K(price555, weaponPrice, 5) K(price666, weaponPrice, 6)          \
-  K(price777, weaponPrice, 7) K(price888, weaponPrice, 8) K(price999, weaponPrice, 9)          \
-  K(price10, weaponPrice, 10) X(odinn, 1) X(chest_ob, 0) X(chest_elite, 0)                     \
-  X(timeSTartdoublegold, 0) X(goldschet123, 0) X(doubleschetone, 0) X(craftitemone, 0)         \
-  X(craftitemtwo, 0) X(skin_number, 1) X(threeh, 3) X(battlewhod, 0)                           \
-  K(price15, weaponPrice, 15) K(price16, weaponPrice, 16) K(price17, weaponPrice, 17)          \
-  K(price18, weaponPrice, 18) K(price19, weaponPrice, 19) K(pod1active, podOwned, 1)           \
-  K(pod1pr, podBonusPaid, 1) K(pod2active, podOwned, 2) K(pod2pr, podBonusPaid, 2)             \
-  K(pod3active, podOwned, 3) K(pod3pr, podBonusPaid, 3) K(pod4active, podOwned, 4)             \
-  K(pod4pr, podBonusPaid, 4) K(pod5active, podOwned, 5) K(pod5pr, podBonusPaid, 5)             \
-  K(pod6active, podOwned, 6) K(pod6pr, podBonusPaid, 6) X(skin7active, 0)                      \
-  X(poluchilgiveprem, 0) X(poluchilgiveprem2, 0) X(skin8active, 0) X(premium3, 0)              \
-  X(poluchilgiveprem3, 0) X(poluchilgiveprem4, 0) X(skin9active, 0) X(premium4, 0)             \
-  X(poluchilgiveprem5, 0) X(skin10active, 0) X(premium5, 0) X(skin11active, 0)                 \
-  X(poluchilgiveprem6, 0) X(skin12active, 0) X(premium6, 0) X(poluchilgiveprem7, 0)            \
-  X(skin13active, 0) X(premium7, 0) X(poluchilgiveprem8, 0) X(skin14active, 0) X(premium8, 0)  \
-  X(langCheck, 0)
-#define QUIR_GAME_UNSAVED(X, K)                                                                \
-  X(currentMonster, 0) X(afkcheker, 0) X(randomkrit, 0) X(randombolt, 0) X(randombones, 0)     \
-  X(randomshemchug, 0) X(randomexp, 0) X(randomtavik, 0) K(price11, weaponPrice, 11)           \
-  K(price12, weaponPrice, 12) K(price13, weaponPrice, 13) K(price14, weaponPrice, 14)          \
-  X(currentlevelkrugi, 0)
-  QUIR_GAME_SAVED(QUIR_COUNTER, QUIR_KEPT_ELSEWHERE)
-  QUIR_GAME_UNSAVED(QUIR_COUNTER, QUIR_KEPT_ELSEWHERE)
-
   // Display references (bound in the scene). One list declares them and feeds Describe<Game>.
-#define QUIR_GAME_OBJECTS(X, K)                                                                \
+#define QUIR_GAME_OBJECTS(X, K, W)                                                             \
   /* the tap */                                                                                \
-  X(damaganim) X(animationudar) X(attackanim) X(critanim)                                      \
-  X(skin1udaranim) X(skin2udaranim) X(skin3udaranim) X(skin4udaranim) X(skin5udaranim)         \
-  X(skin6udaranim) X(skin7udaranim) X(skin8udaranim) X(skin9udaranim) X(skin10udaranim)        \
-  X(skinexcanim) X(skin12udaranim) X(skin13udaranim) X(skin14udaranim)                         \
-  X(animscore1) X(animscore2) X(animscore3) X(animscore4) X(animscore5)                        \
-  X(animscore6) X(animscore7) X(animscore8) X(animscore9) X(animscore10)                       \
+  X(damaganim) X(animationudar) X(attackanim) X(critanim) X(skin1udaranim) X(skin2udaranim)    \
+  X(skin3udaranim) X(skin4udaranim) X(skin5udaranim) X(skin6udaranim) X(skin7udaranim)         \
+  X(skin8udaranim) X(skin9udaranim) X(skin10udaranim) X(skinexcanim) X(skin12udaranim)         \
+  X(skin13udaranim) X(skin14udaranim) X(animscore1) X(animscore2) X(animscore3)                \
+  X(animscore4) X(animscore5) X(animscore6) X(animscore7) X(animscore8) X(animscore9)          \
+  X(animscore10)                                                                               \
   /* the enemy cycle, kills, levels and chapters */                                            \
-  X(prostohppanel) X(minibosshppanel) X(dobiwoff) X(osnowattack)                               \
-  X(prowerkaafk) X(prowerkaafk2) X(bitwa)                                                      \
-  X(randomtavikobj) X(randomprawaobj) X(randomenergobj)                                        \
+  X(prostohppanel) X(minibosshppanel) X(dobiwoff) X(osnowattack) X(prowerkaafk)                \
+  X(prowerkaafk2) X(bitwa) X(randomtavikobj) X(randomprawaobj) X(randomenergobj)               \
   X(onetextminiboss) X(boltletit) X(bonesletitanim) X(levelenergyanim) X(lvlupanim)            \
   X(scoreText) X(moneyText) X(killstattext) X(expText) X(levelminiText)                        \
   X(minibossrewardText) X(minibosshpText)                                                      \
   /* the heads-up display */                                                                   \
   X(langcheck) X(maskicount) X(ilvanebolt) X(damageanim145) X(levelText) X(damageText)         \
   X(craftitemoneObject) X(craftitemoneText) X(crystallText) X(moneyText123) X(level2)          \
-  X(tek_lvl_Text)                                                                              \
-  X(skin1obj) X(skin2obj) X(skin3obj) X(skin4obj) X(skin5obj) X(skin6obj) X(skin7obj)          \
-  X(skin8obj) X(skin9obj) X(skin10obj) X(skin11obj) X(skin12obj) X(skin13obj) X(skin14obj)     \
-  X(torvashfire2) X(animstar) X(aboss1) X(aboss2)                                              \
-  X(hateffone) X(hateffone1) X(hateffone2) X(hateffone3) X(hateffone4) X(hateffone5)           \
-  X(hateffonear) X(hateffonear1) X(hateffonear2) X(premiumanim1)                               \
+  X(tek_lvl_Text) X(skin1obj) X(skin2obj) X(skin3obj) X(skin4obj) X(skin5obj) X(skin6obj)      \
+  X(skin7obj) X(skin8obj) X(skin9obj) X(skin10obj) X(skin11obj) X(skin12obj) X(skin13obj)      \
+  X(skin14obj) X(torvashfire2) X(animstar) X(aboss1) X(aboss2) X(hateffone) X(hateffone1)      \
+  X(hateffone2) X(hateffone3) X(hateffone4) X(hateffone5) X(hateffonear) X(hateffonear1)       \
+  X(hateffonear2) X(premiumanim1)                                                              \
   /* the language labels */                                                                    \
-  X(afk_text) X(wnali_mush) X(wnali_mask) X(placehol_promo) X(was_pers_leveltext) X(was_pers)  \
-  X(dmg_txt) X(dmg_sec_txt) X(glaw_txt) X(glawa_astenhold) X(perekl_glawi) X(minib_text)       \
-  X(grib_text) X(maska_text) X(we_pub_vk_txt) X(gotoquirendal_txt)                             \
-  X(hi1_txt) X(hi2_txt) X(hi3_txt) X(hi4_txt) X(hi5_txt) X(hi6_txt) X(hi7_txt)                 \
-  X(shop_name) K(shop_item_1, weaponNameLabel, 1) K(shop_item_2, weaponNameLabel, 2)           \
-  K(shop_item_3, weaponNameLabel, 3) K(shop_item_4, weaponNameLabel, 4)                        \
-  K(shop_item_5, weaponNameLabel, 5) K(shop_item_6, weaponNameLabel, 6)                        \
-  K(shop_item_7, weaponNameLabel, 7) K(shop_item_8, weaponNameLabel, 8)                        \
-  K(shop_item_9, weaponNameLabel, 9) K(shop_item_10, weaponNameLabel, 10)                      \
-  K(shop_item_11, weaponNameLabel, 11) K(shop_item_12, weaponNameLabel, 12)                    \
+  X(afk_text) X(wnali_mush) X(wnali_mask) X(placehol_promo) X(was_pers_leveltext)              \
+  X(was_pers) X(dmg_txt) X(dmg_sec_txt) X(glaw_txt) X(glawa_astenhold) X(perekl_glawi)         \
+  X(minib_text) X(grib_text) X(maska_text) X(we_pub_vk_txt) X(gotoquirendal_txt) X(hi1_txt)    \
+  X(hi2_txt) X(hi3_txt) X(hi4_txt) X(hi5_txt) X(hi6_txt) X(hi7_txt) X(shop_name)               \
+  W(weaponNameLabel, 1) W(weaponNameLabel, 2) W(weaponNameLabel, 3) W(weaponNameLabel, 4)      \
+  W(weaponNameLabel, 5) W(weaponNameLabel, 6) W(weaponNameLabel, 7) W(weaponNameLabel, 8)      \
+  W(weaponNameLabel, 9) W(weaponNameLabel, 10) W(weaponNameLabel, 11) W(weaponNameLabel, 12)   \
   /* the per-step grants */                                                                    \
-  X(preduprvardun) X(preduprpimsy) X(preduprhalvra) X(preduprcorvel) X(preduprtindra)          \
-  X(preduprorlith) X(preduprbressa) X(preduprtorvash) X(skillvardun)                           \
-  K(hatlock1, hatLock, 1) K(hatlock2, hatLock, 2) K(hatlock3, hatLock, 3)                      \
+  K(preduprvardun, premiumHeroWarning, 1) K(preduprpimsy, premiumHeroWarning, 2)               \
+  K(preduprhalvra, premiumHeroWarning, 3) K(preduprcorvel, premiumHeroWarning, 4)              \
+  K(preduprtindra, premiumHeroWarning, 5) K(preduprorlith, premiumHeroWarning, 6)              \
+  K(preduprbressa, premiumHeroWarning, 7) K(preduprtorvash, premiumHeroWarning, 8)             \
+  X(skillvardun) K(hatlock1, hatLock, 1) K(hatlock2, hatLock, 2) K(hatlock3, hatLock, 3)       \
   K(hatlock4, hatLock, 4) K(hatlock5, hatLock, 5) K(hatlock6, hatLock, 6)                      \
   K(podlock1, podLock, 1) K(podlock2, podLock, 2) K(podlock3, podLock, 3)                      \
-  K(podlock4, podLock, 4) K(podlock5, podLock, 5) K(podlock6, podLock, 6)                      \
-  X(action1ob) X(action2ob) X(action3ob) X(action4ob) X(action5ob) X(action6ob)                \
-  X(action7ob) X(action8ob) X(action9ob) X(action10ob) X(action11ob) X(actionglawn)            \
-  X(premiumskin) X(premiumskin2) X(premiumskin3) X(premiumskin4) X(premiumskin5)               \
-  X(premiumskin6) X(premiumskin7) X(premiumskin8)                                              \
-  X(blackgalkaprem) X(blackgalkaprem2) X(blackgalkaprem3) X(blackgalkaprem4)                   \
-  X(blackgalkaprem5) X(blackgalkaprem6) X(blackgalkaprem7) X(blackgalkaprem8)                  \
+  K(podlock4, podLock, 4) K(podlock5, podLock, 5) K(podlock6, podLock, 6) X(action1ob)         \
+  X(action2ob) X(action3ob) X(action4ob) X(action5ob) X(action6ob) X(action7ob) X(action8ob)   \
+  X(action9ob) X(action10ob) X(action11ob) X(actionglawn)                                      \
+  K(premiumskin, premiumSkinOffer, 1) K(premiumskin2, premiumSkinOffer, 2)                     \
+  K(premiumskin3, premiumSkinOffer, 3) K(premiumskin4, premiumSkinOffer, 4)                    \
+  K(premiumskin5, premiumSkinOffer, 5) K(premiumskin6, premiumSkinOffer, 6)                    \
+  K(premiumskin7, premiumSkinOffer, 7) K(premiumskin8, premiumSkinOffer, 8)                    \
+  K(blackgalkaprem, premiumSkinMark, 1) K(blackgalkaprem2, premiumSkinMark, 2)                 \
+  K(blackgalkaprem3, premiumSkinMark, 3) K(blackgalkaprem4, premiumSkinMark, 4)                \
+  K(blackgalkaprem5, premiumSkinMark, 5) K(blackgalkaprem6, premiumSkinMark, 6)                \
+  K(blackgalkaprem7, premiumSkinMark, 7) K(blackgalkaprem8, premiumSkinMark, 8)                \
   X(echoneablack) X(echoneagreen) X(echonebblack) X(echonebgreen) X(echonecblack)              \
   X(echonecgreen) X(crysfifi) X(achievanim)                                                    \
-  /* the price labels of the weapon shop, kept by its items */                                 \
-  K(price1Text, weaponPriceLabel, 1) K(price2Text22, weaponPriceLabel, 2)                      \
-  K(price3Text33, weaponPriceLabel, 3) K(price4Text44, weaponPriceLabel, 4)                    \
-  K(price5Text55, weaponPriceLabel, 5) K(price6Text66, weaponPriceLabel, 6)                    \
-  K(price7Text77, weaponPriceLabel, 7) K(price8Text88, weaponPriceLabel, 8)                    \
-  K(price9Text99, weaponPriceLabel, 9) K(price10Text10, weaponPriceLabel, 10)                  \
-  K(price11Text11, weaponPriceLabel, 11) K(price12Text12, weaponPriceLabel, 12)                \
-  K(price13Text13, weaponPriceLabel, 13) K(price14Text14, weaponPriceLabel, 14)                \
-  K(price15Text15, weaponPriceLabel, 15) K(price16Text16, weaponPriceLabel, 16)                \
-  K(price17Text17, weaponPriceLabel, 17) K(price18Text18, weaponPriceLabel, 18)                \
-  K(price19Text19, weaponPriceLabel, 19)
+  /* the price labels of the weapon shop, kept and named by its items */                                 \
+  W(weaponPriceLabel, 1) W(weaponPriceLabel, 2) W(weaponPriceLabel, 3)                         \
+  W(weaponPriceLabel, 4) W(weaponPriceLabel, 5) W(weaponPriceLabel, 6)                         \
+  W(weaponPriceLabel, 7) W(weaponPriceLabel, 8) W(weaponPriceLabel, 9)                         \
+  W(weaponPriceLabel, 10) W(weaponPriceLabel, 11) W(weaponPriceLabel, 12)                      \
+  W(weaponPriceLabel, 13) W(weaponPriceLabel, 14) W(weaponPriceLabel, 15)                      \
+  W(weaponPriceLabel, 16) W(weaponPriceLabel, 17) W(weaponPriceLabel, 18)                      \
+  W(weaponPriceLabel, 19)
 #define QUIR_GAME_ARRAYS(X) X(units) X(miniboss) X(minibossanimation) X(levelkrugi)
-  QUIR_GAME_OBJECTS(QUIR_OBJ, QUIR_KEPT_ELSEWHERE)
+  QUIR_GAME_OBJECTS(QUIR_OBJ, QUIR_KEPT_ELSEWHERE, QUIR_NAMED_ELSEWHERE)
   QUIR_GAME_ARRAYS(QUIR_OBJ_ARRAY)
 
   void afterLoad();
@@ -173,10 +127,12 @@ class Game : public Component {
 };
 
 QUIR_DESCRIBE(Game)
-  static constexpr std::array saved{QUIR_GAME_SAVED(QUIR_COUNTER_FIELD, QUIR_KEPT_FIELD)};
+  static constexpr std::array saved{
+      QUIR_GAME_SAVED(QUIR_COUNTER_FIELD, QUIR_KEPT_FIELD, QUIR_NAMED_FIELD)};
   static constexpr RecordSpec<Self, saved.size()> record{"SV", "Save", saved};
-  static constexpr std::array fields{QUIR_GAME_UNSAVED(QUIR_COUNTER_FIELD, QUIR_KEPT_FIELD)};
-  static constexpr std::array refs{QUIR_GAME_OBJECTS(QUIR_REF_ENTRY, QUIR_KEPT_REF)
+  static constexpr std::array fields{
+      QUIR_GAME_UNSAVED(QUIR_COUNTER_FIELD, QUIR_KEPT_FIELD, QUIR_NAMED_FIELD)};
+  static constexpr std::array refs{QUIR_GAME_OBJECTS(QUIR_REF_ENTRY, QUIR_KEPT_REF, QUIR_NAMED_REF)
                                        QUIR_GAME_ARRAYS(QUIR_REF_ENTRY)};
   static constexpr std::array handlers{QH(OnClick), QH(RusLan), QH(EngLan), QH(PlayAudio)};
 };

@@ -1,6 +1,6 @@
 #include "core/passivedamage.hpp"
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/world.hpp"
 
 namespace quir {
@@ -16,7 +16,7 @@ void passivedamage::step() {
   // The hit lands in the one step of the cycle whose countdown falls in this millisecond window.
   const double t = static_cast<double>(timeStartx);
   if (t >= 0.1 && t <= 0.101) {
-    Game& g = hub.get<Game>();
+    Player& g = player(hub);
     if (g.minibossactive == 0) sat::subFrom(g.score, damage_sec);
     if (g.minibossactive == 1) sat::subFrom(g.minibosshp, damage_sec);
   }

@@ -3,6 +3,7 @@
 // header; a call no subsystem defines fails at link time.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace quir {
 
@@ -16,8 +17,17 @@ void grantPremiumHeroes(Game& g, World& w);
 void grantHatsAndPods(Game& g, World& w);
 void grantPremiumSkins(Game& g, World& w);
 
-// heroes (the story's state)
+// heroes: the premium heroes owned, whether each one's damage bonus was paid and its warning are
+// kept by the roster; Game's record and labels name them (hero 1 to 8: Vardun, Pimsy, Halvra,
+// Corvel, Tindra, Orlith, Bressa, Torvash).
+int32_t& premiumHeroOwned(World& w, int hero);
+int32_t& premiumHeroBonusPaid(World& w, int hero);
+Obj& premiumHeroWarning(World& w, int hero);
+
+// heroes (the roster)
 void payMiniBossToken(World& w);
+
+// progress (the story)
 void countKillForStory(World& w);  // the quests that count kills
 void rollStoryFinds(World& w, Game& g);  // the three chance finds of the story, each once
 int32_t& letterClaimed(World& w, int letter);
@@ -36,18 +46,25 @@ int32_t& podOwned(World& w, int kind);
 int32_t& podBonusPaid(World& w, int kind);
 Obj& podLock(World& w, int kind);
 
-// skins
+// skins: skins 6 to 14 owned and the premium heroes' skin tiles are kept by the skins' closet;
+// Game's record and labels name them (skin 6 to 14; premium hero 1 to 8, as above).
 bool thirdSkinWorn(World& w);
+int32_t& skinOwnedFlag(World& w, int skin);
+Obj& premiumSkinOffer(World& w, int hero);
+Obj& premiumSkinMark(World& w, int hero);
 
 // shop
 void endFirstWeaponTutorial(World& w);
 int32_t firstPassiveAbilityLevel(World& w);
-// The weapon items keep their prices and labels; Game's record and labels name them (item n
-// counts from 1, in the shop's order). The repair and the names run at their places in Game's
-// step.
+// The weapon items keep their prices and labels, and the shop's table their stored and scene
+// names; Game's record and labels have them where the old layout put them (item n counts from 1,
+// in the shop's order). The repair and the names run at their places in Game's step.
 int32_t& weaponPrice(World& w, int item);
 Obj& weaponPriceLabel(World& w, int item);
 Obj& weaponNameLabel(World& w, int item);
+std::string_view weaponPriceName(int item);
+std::string_view weaponPriceLabelName(int item);
+std::string_view weaponNameLabelName(int item);
 void repairWeaponPrices(World& w);  // the prices an older record lacks, back to the first
 void writeWeaponNames(World& w, bool russian);
 

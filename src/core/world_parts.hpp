@@ -33,8 +33,8 @@ void loadRecord(C& c, PrefStore& store, RecordReader& r, std::vector<std::string
     return;
   }
   for (const auto& m : rec.members) {
-    if (int32_t* i = m.integer(c)) *i = r.integer(m.name).value_or(0);
-    if (float* f = m.real(c)) *f = r.real(m.name).value_or(0.0f);
+    if (int32_t* i = m.integer(c)) *i = r.integer(m.label()).value_or(0);
+    if (float* f = m.real(c)) *f = r.real(m.label()).value_or(0.0f);
   }
 }
 
@@ -43,8 +43,8 @@ void storeRecord(C& c, PrefStore& store, RecordWriter& w) {
   constexpr auto& rec = Describe<C>::record;
   w.begin();
   for (const auto& m : rec.members) {
-    if (const int32_t* i = m.integer(c)) w.integer(m.name, *i);
-    if (const float* f = m.real(c)) w.real(m.name, *f);
+    if (const int32_t* i = m.integer(c)) w.integer(m.label(), *i);
+    if (const float* f = m.real(c)) w.real(m.label(), *f);
   }
   store.set(rec.key, w.finish());
 }
@@ -65,11 +65,12 @@ void describe(C& c, std::vector<ComponentInfo>& infos) {
     info.recordKey = D::record.key;
     info.recordType = D::record.type;
     for (const auto& m : D::record.members)
-      info.fields.push_back(FieldAccess{m.name, m.integer(c), m.real(c), true});
+      info.fields.push_back(FieldAccess{m.label(), m.integer(c), m.real(c), true});
   }
   for (const auto& m : D::fields)
-    info.fields.push_back(FieldAccess{m.name, m.integer(c), m.real(c), false});
-  for (const auto& r : D::refs) info.refs.push_back(RefAccess{r.name, r.object(c), r.objects(c)});
+    info.fields.push_back(FieldAccess{m.label(), m.integer(c), m.real(c), false});
+  for (const auto& r : D::refs)
+    info.refs.push_back(RefAccess{r.label(), r.object(c), r.objects(c)});
   [&]<size_t... I>(std::index_sequence<I...>) {
     (info.handlers.push_back(HandlerAccess{D::handlers[I].name,
                                            D::handlers[I].takesText,

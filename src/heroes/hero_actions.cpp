@@ -11,19 +11,20 @@ using namespace hero;
 namespace {
 
 bool gateHolds(World& hub, const Hero& h) {
-  const Game& g = hub.get<Game>();
+  const Player& g = player(hub);
   switch (h.gate) {
     case LevelGate::Always: return true;
     case LevelGate::SkinTwo: return hub.get<sprite2buy>().skin2active >= 1;
     case LevelGate::SkinThree: return hub.get<sprite3buy>().skin3active >= 1;
     case LevelGate::CharacterLevelFour: return g.tek_lvl >= 4;
-    case LevelGate::Unlocked: return g.*h.premium >= 1;
+    case LevelGate::Unlocked:
+      return hub.get<molitwaone>().premium.owned[static_cast<size_t>(h.premium)] >= 1;
   }
   return false;
 }
 
 void addDamage(World& hub, int32_t tap, int32_t perSecond) {
-  sat::addTo(hub.get<Game>().damage, tap);
+  sat::addTo(player(hub).damage, tap);
   sat::addTo(hub.get<passivedamage>().damage_sec, perSecond);
 }
 
@@ -32,7 +33,7 @@ void addDamage(World& hub, int32_t tap, int32_t perSecond) {
 // The level is not tested: the caps exist only through the controls the steps hide.
 void HeroLevelUpBase::OnClick() {
   const Hero& h = kHeroes[hero_];
-  Game& g = hub.get<Game>();
+  Player& g = player(hub);
   if (!gateHolds(hub, h) || g.bones < kLevelUpMasks || g.bolt < kLevelUpMushrooms) return;
   sat::subFrom(g.bones, kLevelUpMasks);
   sat::subFrom(g.bolt, kLevelUpMushrooms);
@@ -51,7 +52,7 @@ void HeroAscensionBase::OnClick() {
   molitwaone& r = hub.get<molitwaone>();
   int32_t& level = r.heroLevel[hero_];
   int32_t& souls = r.souls[hero_];
-  Game& g = hub.get<Game>();
+  Player& g = player(hub);
   for (const Ascension& a : kAscensions) {
     if (level != a.fromLevel || souls < a.souls || g.money < a.vella) continue;
     sat::subFrom(souls, a.souls);
@@ -86,7 +87,7 @@ void HeroSoulSaleBase::OnClick() {
   int32_t& souls = hub.get<molitwaone>().souls[hero_];
   if (souls < 1) return;
   sat::subFrom(souls, 1);
-  sat::addTo(hub.get<Game>().crystall, kSoulPrice);
+  sat::addTo(player(hub).crystall, kSoulPrice);
 }
 
 }  // namespace quir

@@ -58,39 +58,39 @@ struct Progress {
   int32_t (*value)(World&, const M&);
   std::string_view suffix;
 };
-template <int32_t M::*F>
-int32_t ownValue(World&, const M& m) { return m.*F; }
-int32_t money(World& w, const M&) { return w.get<Game>().money; }
-int32_t level(World& w, const M&) { return w.get<Game>().level; }
-int32_t damage(World& w, const M&) { return w.get<Game>().damage; }
+template <int32_t Story::*F>
+int32_t storyValue(World& w, const M&) { return storyState(w).*F; }
+int32_t money(World& w, const M&) { return player(w).money; }
+int32_t level(World& w, const M&) { return player(w).level; }
+int32_t damage(World& w, const M&) { return player(w).damage; }
 int32_t superStrike(World& w, const M&) { return w.get<spellbuy1>().levelsuperudar; }
 int32_t itemNine(World& w, const M&) { return w.get<buy9>().level; }
 int32_t itemTen(World& w, const M&) { return w.get<buy10>().level; }
 int32_t skinTwo(World& w, const M&) { return w.get<sprite2buy>().skin2active; }
 
 constexpr std::array<Progress, 23> kProgress{{
-    {&M::questonekills, "УБИТО ", &ownValue<&M::questonepoyawkills>, "/30"},
+    {&M::questonekills, "УБИТО ", &storyValue<&Story::stepOneKills>, "/30"},
     {&M::vellatwoquest, "ВАША ВЕЛЛА: ", &money, "/450"},
     {&M::questthreelvl, "ВАШ УРОВЕНЬ: ", &level, "/20"},
-    {&M::questfotext, "УБИТО ", &ownValue<&M::cubdead>, "/1"},
-    {&M::questfivetext, "СПАСЕНО ", &ownValue<&M::spastavik>, "/1"},
+    {&M::questfotext, "УБИТО ", &storyValue<&Story::clickBoss1Kills>, "/1"},
+    {&M::questfivetext, "СПАСЕНО ", &storyValue<&Story::foundStep5>, "/1"},
     {&M::questsix, "ВАШ УРОН ", &damage, "/300"},
     {&M::questseven, "УРОВЕНЬ ", &level, "/95"},
-    {&M::questnine, "ПРАВА ", &ownValue<&M::spasprawa>, "/1"},
-    {&M::questnineee, "УБИТО ", &ownValue<&M::cubdead2>, "/1"},
+    {&M::questnine, "ПРАВА ", &storyValue<&Story::foundStep8>, "/1"},
+    {&M::questnineee, "УБИТО ", &storyValue<&Story::clickBoss2Kills>, "/1"},
     {&M::quest11text, "УРОВЕНЬ ", &superStrike, "/15"},
     {&M::quest12text, "КУПЛЕНО ", &itemNine, "/1"},
     {&M::quest13text, "КУПЛЕНО ", &skinTwo, "/1"},
-    {&M::quest14text, "МОНСТР ", &ownValue<&M::spasenerg>, "/1"},
-    {&M::quest15text, "УБИТО  ", &ownValue<&M::cubdead3>, "/1"},
+    {&M::quest14text, "МОНСТР ", &storyValue<&Story::foundStep15>, "/1"},
+    {&M::quest15text, "УБИТО  ", &storyValue<&Story::clickBoss1HardKills>, "/1"},
     {&M::quest16text, "КУПЛЕНО ", &itemTen, "/1"},
-    {&M::quest162text, "УБИТО ", &ownValue<&M::mobkilss17>, "/40"},
-    {&M::quest17text, "КУПЛЕНО ", &ownValue<&M::sdelanamolitwa>, "/1"},
-    {&M::quest18text, "ПОВЫШЕНО ", &ownValue<&M::powup>, "/1"},
+    {&M::quest162text, "УБИТО ", &storyValue<&Story::killsStep17>, "/40"},
+    {&M::quest17text, "КУПЛЕНО ", &storyValue<&Story::prayedStep18>, "/1"},
+    {&M::quest18text, "ПОВЫШЕНО ", &storyValue<&Story::heroRaised>, "/1"},
     {&M::quest19text, "УРОН ", &damage, "/3333"},
     {&M::quest20text, "УРОВЕНЬ ", &level, "/295"},
-    {&M::quest23text, "УБИТО ", &ownValue<&M::mobkilss23>, "/41"},
-    {&M::quest24text, "УБИТО ", &ownValue<&M::cubdead4>, "/2"},
+    {&M::quest23text, "УБИТО ", &storyValue<&Story::killsStep23>, "/41"},
+    {&M::quest24text, "УБИТО ", &storyValue<&Story::clickBoss2HardKills>, "/2"},
     {&M::quest26text, "УРОВЕНЬ ", &level, "/360"},
 }};
 
@@ -117,7 +117,7 @@ constexpr int32_t kLetterFiveLevel = 50;
 }  // namespace
 
 void molitwaone::OnClick() {
-  const PrayerParts parts{hub.get<Game>(), *this, hub.get<ac1>(), hub.random()};
+  const PrayerParts parts{player(hub), *this, storyState(hub), hub.get<ac1>(), hub.random()};
   pray(parts, *this, randommol, tavikwendral, kPrayerOneHiddenFirst, kPrayerOne);
 }
 
@@ -138,18 +138,18 @@ void molitwaone::step() {
 void molitwaone::refreshRoster() {
   eggpastext.setNumber(eggpas);
   for (int h = 0; h < kHeroCount; ++h) soulLabel[h].setNumber(souls[h]);
-  cryscountt.setNumber(hub.get<Game>().crystall);
+  cryscountt.setNumber(player(hub).crystall);
 }
 
 void molitwaone::markHeroRaised() {
   for (const HeroId h : kRaisingHeroes)
-    if (heroLevel[h] >= kRaisedLevel) powup = 1;
+    if (heroLevel[h] >= kRaisedLevel) storyState(hub).heroRaised = 1;
 }
 
 // Below level 100 the first background is forced; on the first level of chapters 2 to 5 that
 // chapter's is; at any other level the background selectors' choice stands.
 void molitwaone::backgroundFromLevel() {
-  const int32_t l = hub.get<Game>().level;
+  const int32_t l = player(hub).level;
   if (l >= 1 && l <= 99) {
     glawapofonu1 = 1;
     return;
@@ -167,7 +167,7 @@ void molitwaone::showChapter() {
   for (const Background& b : kBackgrounds)
     if (this->*b.flag == 1) chosen = &b;
   if (!chosen) return;
-  glawaregion.setNumber(hub.get<Game>().glawa, "ГЛАВА: ", chosen->region);
+  glawaregion.setNumber(player(hub).glawa, "ГЛАВА: ", chosen->region);
   for (const Background& b : kBackgrounds) (this->*b.scenery).setActive(&b == chosen);
 }
 
@@ -177,7 +177,7 @@ void molitwaone::showQuestBoardButtons() {
     questbuttt3.hide();
     questbuttt.show();
     questbuttt2.hide();
-    questonepoyaw = 1;
+    storyState(hub).stepOneCounting = 1;
   } else {
     questbuttt.hide();
   }
@@ -207,30 +207,33 @@ void molitwaone::showQuestBoardButtons() {
 
 // Shown once their chapter has opened, never hidden again here.
 void molitwaone::showChapterSwitches() {
-  const int32_t chapter = hub.get<Game>().glawa;
+  const int32_t chapter = player(hub).glawa;
   for (size_t k = 0; k < kChapterSwitches.size(); ++k)
     if (chapter > static_cast<int32_t>(k) + 1) (this->*kChapterSwitches[k]).show();
 }
 
 // The energy parts appear one after another at 3 and 6 pick-ups; the ninth completes the find.
 void molitwaone::advanceEnergyFind() {
-  if (nashelenerg == 3) {
+  Story& story = storyState(hub);
+  const int32_t parts = story.energyParts;
+  if (parts == 3) {
     nahodpart1.hide();
     nahodpart2.show();
   }
-  if (nashelenerg == 6) {
+  if (parts == 6) {
     nahodpart2.hide();
     nahodpart3.show();
   }
-  if (nashelenerg == 9) {
+  if (parts == 9) {
     nahodpart3.hide();
-    gotowoenerg = 1;
+    story.energyFound = 1;
   }
 }
 
 // At 30 kills the enemy cycle stops counting for step one.
 void molitwaone::markStepOneKills() {
-  if (questonepoyawkills == kStepOneKills) questonepoyaw = 2;
+  Story& story = storyState(hub);
+  if (story.stepOneKills == kStepOneKills) story.stepOneCounting = 2;
 }
 
 // Unrolled over the table, so each label's pieces and value are known where it is written.
@@ -245,7 +248,7 @@ void molitwaone::refreshProgressLabels() {
 // A board whose range does not hold the step is left as it is, so a finished board keeps its
 // last panel; a step outside 1 to 28 touches no board.
 void molitwaone::showStoryPanels() {
-  const int32_t s = questseychas;
+  const int32_t s = storyState(hub).step;
   for (const Board& b : kBoards) {
     if (s < b.firstStep || s > b.lastStep) continue;
     const int32_t used = b.lastStep - b.firstStep + 1;
@@ -255,8 +258,9 @@ void molitwaone::showStoryPanels() {
 }
 
 void molitwaone::showLetterFive() {
-  if (hub.get<Game>().level >= kLetterFiveLevel && usemessagetwo == 0) pismofive.show();
-  if (usemessagetwo > 0) pismofive.hide();
+  const int32_t claimed = storyState(hub).letterTwoClaimed;
+  if (player(hub).level >= kLetterFiveLevel && claimed == 0) pismofive.show();
+  if (claimed > 0) pismofive.hide();
 }
 
 }  // namespace quir

@@ -1,12 +1,14 @@
-// The hero roster and the story state: souls, levels and owned flags of the eleven levelled
-// heroes, the mini-boss tokens and gems, the chapter background, the story step and the dragon.
-// Its press is the first prayer; its step refreshes the roster, the chapter scenery and the story
-// boards.
+// The hero roster: souls, levels and owned flags of the eleven levelled heroes and the premium
+// heroes, the mini-boss tokens and gems, the chapter background and the dragon; its record also
+// names the story's counters, which the story keeps. Its press is the first prayer; its step
+// refreshes the roster, the chapter scenery and the story boards.
 #pragma once
 #include <array>
 
 #include "core/component.hpp"
 #include "heroes/hero_id.hpp"
+#include "heroes/premium_heroes.hpp"
+#include "progress/story.hpp"
 
 namespace quir {
 
@@ -17,31 +19,37 @@ class molitwaone : public Component {
   // Counters with their initial values: the saved ones in the order of the record "MO", then the
   // ones that start again after a restart; then the display references (bound in the scene).
   // These lists declare the members and feed Describe<molitwaone>; an A entry names a slot of
-  // one of the hero arrays below.
-#define QUIR_MOLITWAONE_SAVED(X, A)                                                            \
+  // one of the hero arrays below, an S entry a counter of the story (progress/story.hpp).
+#define QUIR_MOLITWAONE_SAVED(X, A, S)                                                         \
   X(eggpas, 0) A(countbressa, souls, Bressa) A(bressaone, owned, Bressa)                       \
   A(lvlbressa, heroLevel, Bressa) A(countorlith, souls, Orlith) A(orlithone, owned, Orlith)    \
   A(lvlorlith, heroLevel, Orlith) A(countwendral, souls, Wendral)                              \
   A(countnerith, souls, Nerith) A(countseffa, souls, Seffa) A(countvardun, souls, Vardun)      \
   A(vardunone, owned, Vardun) A(lvlnerith, heroLevel, Nerith) A(lvlseffa, heroLevel, Seffa)    \
   A(lvlilvane, heroLevel, Ilvane) A(lvlwendral, heroLevel, Wendral)                            \
-  A(lvlvardun, heroLevel, Vardun) A(countilvane, souls, Ilvane) X(greatobuchenuie, 0)          \
-  X(usemessage, 0) X(questonepoyaw, 0) X(questonepoyawkills, 0) X(cubdead, 0)                  \
-  X(questseychas, 1) X(usemessagetwo, 0) X(usemessagethree, 1) X(glawapofonu1, 0)              \
-  X(glawapofonu2, 0) X(glawapofonu3, 0) X(glawapofonu4, 0) X(glawapofonu5, 0)                  \
+  A(lvlvardun, heroLevel, Vardun) A(countilvane, souls, Ilvane)                                \
+  S(greatobuchenuie, storyState, tutorialFinished)                                             \
+  S(usemessage, storyState, letterOneClaimed) S(questonepoyaw, storyState, stepOneCounting)    \
+  S(questonepoyawkills, storyState, stepOneKills) S(cubdead, storyState, clickBoss1Kills)      \
+  S(questseychas, storyState, step) S(usemessagetwo, storyState, letterTwoClaimed)             \
+  S(usemessagethree, storyState, letterThreeClaimed) X(glawapofonu1, 0) X(glawapofonu2, 0)     \
+  X(glawapofonu3, 0) X(glawapofonu4, 0) X(glawapofonu5, 0)                                     \
   /* the glawause flags are kept in the save but nothing reads them */                         \
-  X(glawause1, 1) X(glawause2, 0) X(glawause3, 0) X(glawause4, 0) X(spasprawa, 0)              \
-  X(cubdead2, 0) X(usemessagefo, 0) A(lvlpimsy, heroLevel, Pimsy) A(countpimsy, souls, Pimsy)  \
-  A(pimsyone, owned, Pimsy) A(lvlhalvra, heroLevel, Halvra) A(counthalvra, souls, Halvra)      \
-  A(halvraone, owned, Halvra) X(spasenerg, 0) X(cubdead3, 0) X(cubdead4, 0) X(mobkilss17, 0)   \
-  X(sdelanamolitwa, 0) X(powup, 0) A(lvlcorvel, heroLevel, Corvel)                             \
-  A(countcorvel, souls, Corvel) A(corvelone, owned, Corvel) A(lvltindra, heroLevel, Tindra)    \
-  A(counttindra, souls, Tindra) A(tindraone, owned, Tindra) X(gotowoenerg, 0) X(mobkilss23, 0) \
+  X(glawause1, 1) X(glawause2, 0) X(glawause3, 0) X(glawause4, 0)                              \
+  S(spasprawa, storyState, foundStep8) S(cubdead2, storyState, clickBoss2Kills)                \
+  S(usemessagefo, storyState, letterFourClaimed) A(lvlpimsy, heroLevel, Pimsy)                 \
+  A(countpimsy, souls, Pimsy) A(pimsyone, owned, Pimsy) A(lvlhalvra, heroLevel, Halvra)        \
+  A(counthalvra, souls, Halvra) A(halvraone, owned, Halvra)                                    \
+  S(spasenerg, storyState, foundStep15) S(cubdead3, storyState, clickBoss1HardKills)           \
+  S(cubdead4, storyState, clickBoss2HardKills) S(mobkilss17, storyState, killsStep17)          \
+  S(sdelanamolitwa, storyState, prayedStep18) S(powup, storyState, heroRaised)                 \
+  A(lvlcorvel, heroLevel, Corvel) A(countcorvel, souls, Corvel) A(corvelone, owned, Corvel)    \
+  A(lvltindra, heroLevel, Tindra) A(counttindra, souls, Tindra) A(tindraone, owned, Tindra)    \
+  S(gotowoenerg, storyState, energyFound) S(mobkilss23, storyState, killsStep23)               \
   X(skorrathdead, 0) X(skorrathhp, 100000000) X(skorrathpawlin, 0) X(almas, 0)
-#define QUIR_MOLITWAONE_UNSAVED(X)                                                             \
-  X(randommol, 0)   /* the last roll of prayer one */                                          \
-  X(spastavik, 0)   /* the step-5 find */                                                      \
-  X(nashelenerg, 0) /* energy-find parts picked up */
+#define QUIR_MOLITWAONE_UNSAVED(X, S)                                                          \
+  X(randommol, 0) /* the last roll of prayer one */                                            \
+  S(spastavik, storyState, foundStep5) S(nashelenerg, storyState, energyParts)
 #define QUIR_MOLITWAONE_OBJECTS(X, A)                                                          \
   /* Roster labels */                                                                          \
   X(eggpastext) A(countneri, soulLabel, Nerith) A(countseffarr, soulLabel, Seffa)              \
@@ -70,8 +78,8 @@ class molitwaone : public Component {
   X(tavikwendral) X(wendral1) X(wendral2) X(wendral3) X(wendral4) X(wendralwendral)            \
   X(wendralvardun) X(wendralnerith) X(wipalneri) X(wipalseffa) X(wipalwendral) X(wipalvardun)  \
   X(persvardun) X(wipalatochnoneri) X(wipaltochnovardun) X(wipmaterialvardun)
-  QUIR_MOLITWAONE_SAVED(QUIR_COUNTER, QUIR_SLOT_ELSEWHERE)
-  QUIR_MOLITWAONE_UNSAVED(QUIR_COUNTER)
+  QUIR_MOLITWAONE_SAVED(QUIR_COUNTER, QUIR_SLOT_ELSEWHERE, QUIR_MEMBER_ELSEWHERE)
+  QUIR_MOLITWAONE_UNSAVED(QUIR_COUNTER, QUIR_MEMBER_ELSEWHERE)
   QUIR_MOLITWAONE_OBJECTS(QUIR_OBJ, QUIR_SLOT_ELSEWHERE)
 
   // The eleven levelled heroes by HeroId: souls, level and (rare heroes only) the owned flag,
@@ -80,6 +88,8 @@ class molitwaone : public Component {
   std::array<int32_t, kHeroCount> heroLevel = filled<kHeroCount>(1);
   std::array<int32_t, kHeroCount> owned{};
   std::array<Obj, kHeroCount> soulLabel;
+  // The premium heroes, by PremiumHero; Game's record and labels give them their game names.
+  PremiumHeroes premium;
 
   void step();
   void OnClick();  // prayer one
@@ -99,9 +109,11 @@ class molitwaone : public Component {
 };
 
 QUIR_DESCRIBE(molitwaone)
-  static constexpr std::array saved{QUIR_MOLITWAONE_SAVED(QUIR_COUNTER_FIELD, QUIR_SLOT_FIELD)};
+  static constexpr std::array saved{
+      QUIR_MOLITWAONE_SAVED(QUIR_COUNTER_FIELD, QUIR_SLOT_FIELD, QUIR_MEMBER_FIELD)};
   static constexpr RecordSpec<Self, saved.size()> record{"MO", "Moave", saved};
-  static constexpr std::array fields{QUIR_MOLITWAONE_UNSAVED(QUIR_COUNTER_FIELD)};
+  static constexpr std::array fields{
+      QUIR_MOLITWAONE_UNSAVED(QUIR_COUNTER_FIELD, QUIR_MEMBER_FIELD)};
   static constexpr std::array refs{QUIR_MOLITWAONE_OBJECTS(QUIR_REF_ENTRY, QUIR_SLOT_REF)};
   static constexpr std::array handlers{QH(OnClick)};
 };

@@ -4,7 +4,7 @@
 #pragma once
 #include <array>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "heroes/molitwaone.hpp"
 #include "heroes/roster.hpp"
 #include "platform/random.hpp"
@@ -28,8 +28,9 @@ struct PrayerOutcome {
 };
 
 struct PrayerParts {
-  Game& game;
+  Player& player;
   molitwaone& roster;
+  Story& story;
   ac1& achievements;
   Random& random;
 };
@@ -57,7 +58,7 @@ void winCopy(const PrayerParts& p, C& self, int32_t& roll, const PrayerOutcome<C
     (self.*o.soulWon).hide();
   }
   if (owned == 0) {
-    p.game.*h.premium = 1;
+    r.premium.owned[static_cast<size_t>(h.premium)] = 1;
     r.owned[o.hero] = 1;
     roll = 0;
     (self.*o.unlocked).show();
@@ -74,11 +75,11 @@ void pray(const PrayerParts& p, C& self, int32_t& roll, const Obj& animation,
           const std::array<Obj C::*, H>& hiddenFirst,
           const std::array<PrayerOutcome<C>, R>& outcomes) {
   for (Obj C::*o : hiddenFirst) (self.*o).hide();
-  if (p.game.crystall < kPrayerPrice) return;
+  if (p.player.crystall < kPrayerPrice) return;
   sat::addTo(p.achievements.ach1prisiw, 1);
-  sat::subFrom(p.game.crystall, kPrayerPrice);
+  sat::subFrom(p.player.crystall, kPrayerPrice);
   animation.play("tavikwendral");
-  if (p.roster.questseychas == kPrayerStoryStep) p.roster.sdelanamolitwa = 1;
+  if (p.story.step == kPrayerStoryStep) p.story.prayedStep18 = 1;
   roll = p.random.range(1, 100);
   // A win sets the roll to 0, so no later range matches: one hero per press at most.
   for (const PrayerOutcome<C>& o : outcomes) {

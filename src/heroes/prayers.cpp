@@ -32,7 +32,8 @@ constexpr std::array<std::array<PrayerOutcome<B>, 4>, 3> kOutcomes{{
 }  // namespace
 
 void PrayerButton::OnClick() {
-  const PrayerParts parts{hub.get<Game>(), hub.get<molitwaone>(), hub.get<ac1>(), hub.random()};
+  const PrayerParts parts{player(hub), hub.get<molitwaone>(), storyState(hub), hub.get<ac1>(),
+                          hub.random()};
   pray(parts, static_cast<B&>(*this), randommol, tavikwendral, kHiddenFirst, kOutcomes[prayer_]);
 }
 

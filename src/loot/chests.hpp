@@ -3,7 +3,7 @@
 // when that emptied the stock, once more for crystals.
 #pragma once
 #include "core/component.hpp"
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "equipment/wardrobe.hpp"
 
 namespace quir {
@@ -85,13 +85,13 @@ namespace chest {
 
 // What one chest kind costs: the stock it opens from, how many one tap takes, its crystal price.
 struct ChestKind {
-  int32_t Game::*stock;
+  int32_t Player::*stock;
   int32_t batch;
   int32_t price;
 };
-inline constexpr ChestKind kCommonChest{&Game::chest_ob, 1, 6};
-inline constexpr ChestKind kEliteChest{&Game::chest_elite, 1, 30};
-inline constexpr ChestKind kTenfoldChest{&Game::chest_elite, 10, 260};
+inline constexpr ChestKind kCommonChest{&Player::chest_ob, 1, 6};
+inline constexpr ChestKind kEliteChest{&Player::chest_elite, 1, 30};
+inline constexpr ChestKind kTenfoldChest{&Player::chest_elite, 10, 260};
 
 // An item a chest can drop: its picture, the ownership flag the hat and pod screens read, and
 // its counter in the loot inventory.

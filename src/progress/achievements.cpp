@@ -1,7 +1,8 @@
 #include "progress/achievements.hpp"
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/world.hpp"
+#include "heroes/premium_heroes.hpp"
 #include "skins/skin_purchases.hpp"
 
 namespace quir {
@@ -51,12 +52,12 @@ constexpr HeroSource kHeroSources[] = {
     {&ac1::check2, +[](World& w) { return w.get<sprite2buy>().skin2active == 1; }},
     {&ac1::check3, +[](World& w) { return w.get<sprite3buy>().skin3active == 1; }},
     {&ac1::check5, +[](World& w) { return w.get<sprite4buy>().skin5active == 1; }},
-    {&ac1::check6, +[](World& w) { return w.get<Game>().premium == 1; }},
-    {&ac1::check7, +[](World& w) { return w.get<Game>().premium2 == 1; }},
-    {&ac1::check8, +[](World& w) { return w.get<Game>().premium3 == 1; }},
-    {&ac1::check4, +[](World& w) { return w.get<Game>().tek_lvl > 3; }},
-    {&ac1::check9, +[](World& w) { return w.get<Game>().premium4 == 1; }},
-    {&ac1::check10, +[](World& w) { return w.get<Game>().premium5 == 1; }},
+    {&ac1::check6, +[](World& w) { return premiumOwned(w, PremiumVardun) == 1; }},
+    {&ac1::check7, +[](World& w) { return premiumOwned(w, PremiumPimsy) == 1; }},
+    {&ac1::check8, +[](World& w) { return premiumOwned(w, PremiumHalvra) == 1; }},
+    {&ac1::check4, +[](World& w) { return player(w).tek_lvl > 3; }},
+    {&ac1::check9, +[](World& w) { return premiumOwned(w, PremiumCorvel) == 1; }},
+    {&ac1::check10, +[](World& w) { return premiumOwned(w, PremiumTindra) == 1; }},
 };
 
 }  // namespace
@@ -68,7 +69,7 @@ void achievements::claim(World& w, int line, int tier) {
   int32_t& stage = a.*l.stages[tier];
   if (stage != 1 || a.*l.counter < l.targets[tier]) return;
   // The counter is a running total: a claim does not use it up.
-  sat::addTo(w.get<Game>().crystall, kTierReward);
+  sat::addTo(player(w).crystall, kTierReward);
   stage = 0;
   a.*(tier + 1 < kTiers ? l.stages[tier + 1] : l.finished) = 1;
 }

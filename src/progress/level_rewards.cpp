@@ -2,8 +2,9 @@
 
 #include "boosts/ad_offers.hpp"
 #include "bosses/kolotitbossa.hpp"
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/world.hpp"
+#include "heroes/premium_heroes.hpp"
 
 namespace quir {
 
@@ -56,7 +57,7 @@ constexpr RewardLevel<lvl2prem> kPremium[] = {
 constexpr int32_t kSkinLevel = 5;
 
 void pay(World& w, const Reward& r) {
-  Game& g = w.get<Game>();
+  Player& g = player(w);
   sat::addTo(g.chest_ob, r.commonChests);
   sat::addTo(g.chest_elite, r.eliteChests);
   sat::addTo(w.get<kolotitbossa>().energy, r.energy);
@@ -92,7 +93,7 @@ void lvl2rew::afterLoad() {
 }
 
 void lvl2rew::step() {
-  const int32_t playerLevel = hub.get<Game>().tek_lvl;
+  const int32_t playerLevel = player(hub).tek_lvl;
   for (const auto& l : kStandard)
     if (l.mark && this->*l.paid == 1) (this->*l.mark).show();
   markPending(*this, kStandard, playerLevel);
@@ -115,14 +116,13 @@ void lvl2rew::OnClick() {
 }
 
 void lvl2prem::step() {
-  const Game& g = hub.get<Game>();
-  if (g.premium != 1) return;
-  markPending(*this, kPremium, g.tek_lvl);
+  if (premiumOwned(hub, PremiumVardun) != 1) return;
+  markPending(*this, kPremium, player(hub).tek_lvl);
 }
 
 // The premium marks appear only at the claim; after a restart they are as the scene sets them.
 void lvl2prem::OnClick() {
-  if (hub.get<Game>().premium != 1) return;
+  if (premiumOwned(hub, PremiumVardun) != 1) return;
   for (const auto& l : kPremium) {
     if (!payIfPending(hub, *this, l)) continue;
     (this->*l.mark).show();

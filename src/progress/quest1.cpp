@@ -1,8 +1,8 @@
 #include "progress/quest1.hpp"
 
 #include "boosts/abilities.hpp"
-#include "core/game.hpp"
 #include "core/passivedamage.hpp"
+#include "core/player.hpp"
 #include "core/world.hpp"
 #include "shop/spells.hpp"
 #include "shop/weapons.hpp"
@@ -15,7 +15,7 @@ namespace {
 // One quest of the chain. The cost is a counter of Game that the condition already demands.
 struct Quest {
   bool (*met)(World&);
-  int32_t Game::*costOf = nullptr;
+  int32_t Player::*costOf = nullptr;
   int32_t cost = 0;
   int32_t vella = 0, crystals = 0, blue = 0, damageSec = 0;
   bool animates = true;  // quest 11 completes silently and shows `soon` instead
@@ -23,16 +23,16 @@ struct Quest {
 };
 
 constexpr Quest kQuests[] = {
-    {+[](World& w) { return w.get<Game>().bones >= 10; }, &Game::bones, 10, 1000, 1, 1},
+    {+[](World& w) { return player(w).bones >= 10; }, &Player::bones, 10, 1000, 1, 1},
     {+[](World& w) { return w.get<quest1>().killtoxic == 1; }, nullptr, 0, 1200, 2, 2},
     {+[](World& w) { return w.get<sprite2buy>().skin2active == 1; }, nullptr, 0, 1300, 3, 3},
-    {+[](World& w) { return w.get<Game>().shemchug >= 10; }, &Game::shemchug, 10, 1400, 4, 4},
-    {+[](World& w) { return w.get<Game>().crystall >= 5; }, &Game::crystall, 5, 0, 0, 0, 120},
-    {+[](World& w) { return w.get<Game>().damage >= 5555; }, nullptr, 0, 1100, 2, 2},
-    {+[](World& w) { return w.get<Game>().glawa >= 3; }, nullptr, 0, 1500, 1, 3, 0, true, true},
+    {+[](World& w) { return player(w).shemchug >= 10; }, &Player::shemchug, 10, 1400, 4, 4},
+    {+[](World& w) { return player(w).crystall >= 5; }, &Player::crystall, 5, 0, 0, 0, 120},
+    {+[](World& w) { return player(w).damage >= 5555; }, nullptr, 0, 1100, 2, 2},
+    {+[](World& w) { return player(w).glawa >= 3; }, nullptr, 0, 1500, 1, 3, 0, true, true},
     {+[](World& w) { return w.get<quest1>().casinoate == 1; }, nullptr, 0, 1500, 1, 4},
     {+[](World& w) { return w.get<spellbuy2>().levelmoneylopata >= 9; }, nullptr, 0, 10, 1, 6},
-    {+[](World& w) { return w.get<Game>().crystall >= 15; }, &Game::crystall, 15, 0, 0, 0, 150},
+    {+[](World& w) { return player(w).crystall >= 15; }, &Player::crystall, 15, 0, 0, 0, 150},
     {+[](World&) { return true; }, nullptr, 0, 0, 0, 0, 0, false},
     {+[](World& w) { return w.get<buy15>().level >= 1; }, nullptr, 0, 2000, 2, 5},
     {+[](World& w) { return w.get<timer4>().usewolk == 1; }, nullptr, 0, 1111, 5, 3},
@@ -50,7 +50,7 @@ static_assert(std::size(kPanels) == std::size(kQuests));
 }  // namespace
 
 void quest1::OnClick() {
-  Game& g = hub.get<Game>();
+  Player& g = player(hub);
   // Each test reads the current quest number, so one tap runs on through every quest that holds.
   for (int32_t n = 1; n <= kQuestCount; ++n) {
     if (tek_quest != n) continue;

@@ -1,7 +1,7 @@
 #include "progress/story_claims.hpp"
 
 #include "boosts/abilities.hpp"
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/world.hpp"
 #include "heroes/molitwaone.hpp"
 #include "shop/spells.hpp"
@@ -22,27 +22,27 @@ constexpr bool stepsInOrder() {
 static_assert(stepsInOrder());
 
 int32_t read(World& w, StoryCount c) {
-  const molitwaone& m = w.get<molitwaone>();
-  const Game& g = w.get<Game>();
+  const Story& m = storyState(w);
+  const Player& g = player(w);
   switch (c) {
     case None: return 0;
-    case StepOneKills: return m.questonepoyawkills;
+    case StepOneKills: return m.stepOneKills;
     case Money: return g.money;
     case Level: return g.level;
     case Damage: return g.damage;
-    case ClickBoss1: return m.cubdead;
-    case ClickBoss2: return m.cubdead2;
-    case ClickBoss1Hard: return m.cubdead3;
-    case ClickBoss2Hard: return m.cubdead4;
-    case FindStep5: return m.spastavik;
-    case FindStep8: return m.spasprawa;
-    case FindStep15: return m.spasenerg;
-    case KillsStep17: return m.mobkilss17;
-    case KillsStep23: return m.mobkilss23;
-    case PrayerStep18: return m.sdelanamolitwa;
-    case HeroRaised: return m.powup;
-    case EnergyFound: return m.gotowoenerg;
-    case DragonDead: return m.skorrathdead;
+    case ClickBoss1: return m.clickBoss1Kills;
+    case ClickBoss2: return m.clickBoss2Kills;
+    case ClickBoss1Hard: return m.clickBoss1HardKills;
+    case ClickBoss2Hard: return m.clickBoss2HardKills;
+    case FindStep5: return m.foundStep5;
+    case FindStep8: return m.foundStep8;
+    case FindStep15: return m.foundStep15;
+    case KillsStep17: return m.killsStep17;
+    case KillsStep23: return m.killsStep23;
+    case PrayerStep18: return m.prayedStep18;
+    case HeroRaised: return m.heroRaised;
+    case EnergyFound: return m.energyFound;
+    case DragonDead: return w.get<molitwaone>().skorrathdead;
     case SuperStrike: return w.get<spellbuy1>().levelsuperudar;
     case Item9: return w.get<buy9>().level;
     case Item10: return w.get<buy10>().level;
@@ -66,22 +66,24 @@ bool goalMet(World& w, int32_t step) {
 }
 
 void claim(World& w, int32_t step, bool met, const Obj& own, const Obj& next) {
-  molitwaone& m = w.get<molitwaone>();
-  if (m.questseychas != step || !met) return;
+  Story& m = storyState(w);
+  if (m.step != step || !met) return;
   const StoryStep& s = kSteps[step - 1];
-  Game& g = w.get<Game>();
+  Player& g = player(w);
   own.hide();
   next.show();
   sat::addTo(g.crystall, s.crystals);
   sat::addTo(g.money, s.vella);
-  m.questseychas = step + 1;
+  m.step = step + 1;
 }
 
 void watch(World& w, int32_t step, const Obj& own) {
-  if (w.get<molitwaone>().questseychas != step) own.hide();
+  if (storyState(w).step != step) own.hide();
 }
 
 }  // namespace story
+
+Story& storyState(World& w) { return w.get<aquest25>().story; }
 
 // Compared byte for byte: no trimming and no case folding, so "42 " or a look-alike digit is
 // simply a wrong answer.

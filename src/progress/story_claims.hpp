@@ -7,6 +7,7 @@
 #include "core/component.hpp"
 #include "core/family.hpp"
 #include "progress/components.hpp"
+#include "progress/story.hpp"
 
 namespace quir {
 
@@ -113,10 +114,12 @@ struct Describe<StoryClaim<N>> : DescribeBase<StoryClaim<N>> {
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-// Step 25: the riddle's answer is typed into `mainInputField`; the end of the edit claims.
+// Step 25: the riddle's answer is typed into `mainInputField`; the end of the edit claims. The
+// one claim with a class of its own also keeps the story's state.
 class aquest25 : public Component {
  public:
   using Component::Component;
+  Story story;
   Obj quest25, quest26;
   Obj mainInputField;
   Obj inputfield;

@@ -13,8 +13,10 @@
 #include "bosses/boss_tables.hpp"
 #include "bosses/fight_timers.hpp"
 #include "core/passivedamage.hpp"
+#include "core/player.hpp"
 #include "heroes/roster.hpp"
 #include "progress/quest1.hpp"
+#include "progress/story.hpp"
 #include "runner/runner.hpp"
 #include "shop/abilities.hpp"
 #include "shop/currency.hpp"
@@ -295,7 +297,7 @@ void Simulation::tap() {
 }
 
 void Simulation::act() {
-  const Game& g = world_->get<Game>();
+  const Player& g = player(*world_);
   const double fight = (g.damage * options_.taps + world_->get<passivedamage>().damage_sec) *
                        double{kFightSeconds};
   for (Control& c : actions_) {
@@ -339,7 +341,7 @@ void Simulation::buy() {
 void Simulation::observe() {
   World& w = *world_;
   Tracker& k = *tracker_;
-  const Game& g = w.get<Game>();
+  const Player& g = player(w);
   const molitwaone& m = w.get<molitwaone>();
   const int32_t quest = w.get<quest1>().tek_quest;
   std::array<bool, kHeroCount> heroes{};
@@ -385,7 +387,7 @@ void Simulation::observe() {
 
 Sample Simulation::sample() const {
   World& w = *world_;
-  const Game& g = w.get<Game>();
+  const Player& g = player(w);
   return Sample{t_,
                 g.level,
                 g.glawa,
@@ -397,7 +399,7 @@ Sample Simulation::sample() const {
                 tracker_->kills,
                 tracker_->bosses,
                 w.get<quest1>().tek_quest,
-                w.get<molitwaone>().questseychas};
+                storyState(w).step};
 }
 
 void Simulation::run(std::ostream* progress) {

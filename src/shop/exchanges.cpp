@@ -2,7 +2,7 @@
 
 #include "boosts/ad_calls.hpp"
 #include "bosses/kolotitbossa.hpp"
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/world.hpp"
 #include "loot/eggs.hpp"
 
@@ -39,7 +39,7 @@ bool ExchangeBase::pay() {
 
 void ExchangeBase::grant() {
   switch (row_.gain) {
-    case Gain::CommonChest: sat::addTo(hub.get<Game>().chest_ob, row_.amount); break;
+    case Gain::CommonChest: sat::addTo(player(hub).chest_ob, row_.amount); break;
     case Gain::BossEnergy: sat::addTo(hub.get<kolotitbossa>().energy, row_.amount); break;
     case Gain::HurryEggs: {
       eggb1& eggs = hub.get<eggb1>();

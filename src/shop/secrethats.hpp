@@ -4,9 +4,9 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/player.hpp"
 #include "shop/components.hpp"
 #include "core/family.hpp"
-#include "core/game.hpp"
 #include "loot/chests.hpp"
 #include "shop/currency.hpp"
 

@@ -7,7 +7,7 @@
 namespace quir {
 
 void SpellUpgradeBase::OnClick() {
-  Game& g = hub.get<Game>();
+  Player& g = player(hub);
   if (!covers(g.money, price_)) return;
   sat::subFrom(g.money, price_);
   sat::addTo(price_, row_.priceStep);
@@ -25,7 +25,7 @@ void SpellUpgradeBase::refreshLabels() {
 // Spell 2's panel shows its level, price and percent the way spell 1's does.
 void MoneySpellUpgrade::step() {
   refreshLabels();
-  moneyText4.setMoney(hub.get<Game>().money);
+  moneyText4.setMoney(player(hub).money);
   if (hub.get<buy3>().level >= row_.unlockLevelOfItem3) {
     predupresdenie2.hide();
     spell2activate.show();

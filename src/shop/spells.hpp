@@ -5,15 +5,15 @@
 #include <array>
 
 #include "core/component.hpp"
+#include "core/player.hpp"
 #include "shop/components.hpp"
-#include "core/game.hpp"
 
 namespace quir {
 
 struct SpellRow {
   std::string_view component;
   int32_t price, priceStep;
-  int32_t Game::*multiplier;  // + 1 per purchase
+  int32_t Player::*multiplier;  // + 1 per purchase
   int32_t percent, percentStep;
   std::string_view levelLabel, priceLabel, percentLabel;
   int32_t unlockLevelOfItem3;  // 0: the lock is not this spell's own
@@ -21,9 +21,9 @@ struct SpellRow {
 };
 
 inline constexpr std::array<SpellRow, 2> kSpells{{
-    {"spellbuy1", 100, 100, &Game::superudardamage, 500, 100, "levelsuperudarText",
+    {"spellbuy1", 100, 100, &Player::superudardamage, 500, 100, "levelsuperudarText",
      "superudarpriceText", "procentspellText", 0, "AB", "ABave"},
-    {"spellbuy2", 200, 200, &Game::moneylopata, 5, 1, "levelmoneylopataText",
+    {"spellbuy2", 200, 200, &Player::moneylopata, 5, 1, "levelmoneylopataText",
      "moneylopatapriceText", "procentmoneyspellText", 3, "AC", "ACave"},
 }};
 

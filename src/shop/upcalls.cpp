@@ -36,6 +36,9 @@ WeaponItemBase& weaponItem(World& w, int n) {
 int32_t& weaponPrice(World& w, int item) { return weaponItem(w, item).price; }
 Obj& weaponPriceLabel(World& w, int item) { return weaponItem(w, item).priceText; }
 Obj& weaponNameLabel(World& w, int item) { return weaponItem(w, item).nameText; }
+std::string_view weaponPriceName(int item) { return weapon(item).priceName; }
+std::string_view weaponPriceLabelName(int item) { return weapon(item).priceLabel; }
+std::string_view weaponNameLabelName(int item) { return weapon(item).nameLabel; }
 
 void repairWeaponPrices(World& w) {
   for (const int n : kRepairedItems) {

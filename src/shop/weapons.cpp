@@ -3,7 +3,7 @@
 #include "core/game.hpp"
 #include "core/passivedamage.hpp"
 #include "core/world.hpp"
-#include "heroes/molitwaone.hpp"
+#include "progress/story.hpp"
 
 namespace quir {
 
@@ -63,7 +63,7 @@ void TutorialWeapon::step() {
     superudarprice.show();
     spellactive.show();
   }
-  if (proshlapokupka == 1 && hub.get<molitwaone>().greatobuchenuie == 0) {
+  if (proshlapokupka == 1 && storyState(hub).tutorialFinished == 0) {
     otklpodskaska.hide();
     wklpodskaska.show();
   }

@@ -1,8 +1,9 @@
 #include "skins/skin_purchases.hpp"
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/world.hpp"
 #include "heroes/molitwaone.hpp"
+#include "heroes/premium_heroes.hpp"
 #include "loot/chests.hpp"
 
 namespace quir {
@@ -17,9 +18,9 @@ struct Purchase {
   bool needsStone;  // skin 14 also asks for a Torvash stone, which is kept
 };
 
-int32_t& vella(World& w) { return w.get<Game>().money; }
-int32_t& mushrooms(World& w) { return w.get<Game>().bolt; }
-int32_t& crystals(World& w) { return w.get<Game>().crystall; }
+int32_t& vella(World& w) { return player(w).money; }
+int32_t& mushrooms(World& w) { return player(w).bolt; }
+int32_t& crystals(World& w) { return player(w).crystall; }
 int32_t& tokens(World& w) { return w.get<molitwaone>().eggpas; }
 
 const std::array<Purchase, 5> kPurchases{{
@@ -29,8 +30,9 @@ const std::array<Purchase, 5> kPurchases{{
      false},
     {&crystals, 800, 1000, [](World& w) -> int32_t& { return w.get<sprite4buy>().skin5active; },
      false},
-    {&tokens, 215, 0, [](World& w) -> int32_t& { return w.get<Game>().skin11active; }, false},
-    {&vella, 3500000, 10000, [](World& w) -> int32_t& { return w.get<Game>().premium8; }, true},
+    {&tokens, 215, 0, [](World& w) -> int32_t& { return closetSkinOwned(w, 11); }, false},
+    {&vella, 3500000, 10000,
+     [](World& w) -> int32_t& { return premiumOwned(w, PremiumTorvash); }, true},
 }};
 
 }  // namespace
@@ -44,7 +46,7 @@ void SkinPurchaseBase::OnClick() {
   sat::subFrom(purse, p.price);
   green_galka.show();
   buyknopka.hide();
-  if (p.damage != 0) sat::addTo(hub.get<Game>().damage, p.damage);
+  if (p.damage != 0) sat::addTo(player(hub).damage, p.damage);
   p.owned(hub) = 1;
 }
 

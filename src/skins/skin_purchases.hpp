@@ -1,11 +1,12 @@
 // The five skin purchases, one component each: skin 2 for vella, skin 3 for mushrooms, skin 5 for
 // crystals, skin 11 for mini-boss tokens and skin 14 (the hero Torvash) for vella and a Torvash
-// stone. Skins 2, 3 and 5 keep their ownership in a record of their own; skins 11 and 14 in the
-// player state.
+// stone. Skins 2, 3 and 5 keep their ownership in a record of their own; skin 11's purchase keeps
+// the skins' closet (skins 6 to 14), skin 14 is owned with the premium hero Torvash.
 #pragma once
 #include <array>
 
 #include "core/component.hpp"
+#include "skins/closet.hpp"
 #include "skins/components.hpp"
 
 namespace quir {
@@ -31,6 +32,11 @@ struct SkinOwnFlag {};
 QUIR_NAMED_COUNTER(SkinOwnFlag, 0, skin2active, 0);
 QUIR_NAMED_COUNTER(SkinOwnFlag, 1, skin3active, 0);
 QUIR_NAMED_COUNTER(SkinOwnFlag, 2, skin5active, 0);
+// Skin 11's purchase, with no record of its own, keeps the closet, which Game's record names.
+template <>
+struct SkinOwnFlag<3> {
+  SkinCloset closet;
+};
 
 template <int Row>
 class SkinPurchase final : public SkinPurchaseBase, public SkinOwnFlag<Row> {

@@ -1,19 +1,14 @@
 #include "skins/skin_selectors.hpp"
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/world.hpp"
 #include "progress/level_rewards.hpp"
+#include "skins/closet.hpp"
 #include "skins/skin_purchases.hpp"
 
 namespace quir {
 
 namespace {
-
-// Skins 6 to 14 are owned through the player state (the rare heroes, skin 11 and Torvash).
-constexpr std::array<int32_t Game::*, 9> kPlayerStateSkins{
-    &Game::skin6active,  &Game::skin7active,  &Game::skin8active,
-    &Game::skin9active,  &Game::skin10active, &Game::skin11active,
-    &Game::skin12active, &Game::skin13active, &Game::skin14active};
 
 bool skinOwned(World& hub, int skin) {
   switch (skin) {
@@ -24,8 +19,9 @@ bool skinOwned(World& hub, int skin) {
     case 5: return hub.get<sprite4buy>().skin5active == 1;
     default: break;
   }
-  if (skin < 6 || skin > kSkinCount) return false;
-  return hub.get<Game>().*kPlayerStateSkins[static_cast<size_t>(skin - 6)] == 1;
+  // Skins 6 to 14 are in the closet (the premium heroes', skin 11 and Torvash's).
+  if (skin < kFirstClosetSkin || skin > kSkinCount) return false;
+  return closetSkinOwned(hub, skin) == 1;
 }
 
 }  // namespace
@@ -33,14 +29,14 @@ bool skinOwned(World& hub, int skin) {
 // The selector does not ask whether its skin is owned; the marks of skins not owned are left
 // as they are.
 void SkinSelectorBase::OnClick() {
-  hub.get<Game>().skin_number = skin_;
+  player(hub).skin_number = skin_;
   markSelection();
 }
 
 // The marks are not stored: after a restart the selector of the skin in use puts them back. A
 // stored skin number outside 1 to 14 matches no selector and leaves the scene's marks.
 void SkinSelectorBase::setup() {
-  if (hub.get<Game>().skin_number == skin_) markSelection();
+  if (player(hub).skin_number == skin_) markSelection();
 }
 
 void SkinSelectorBase::markSelection() {

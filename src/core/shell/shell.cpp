@@ -1,13 +1,13 @@
 #include "core/shell/shell.hpp"
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/upcalls.hpp"
 #include "core/world.hpp"
 
 namespace quir {
 
 void questopen::OnClick() {
-  const int32_t chapter = hub.get<Game>().glawa;
+  const int32_t chapter = player(hub).glawa;
   if (chapter == 1) dostupclosed.show();
   if (chapter >= 2) questpanel.show();
 }
@@ -27,7 +27,7 @@ void vk::OnClick() {
 
 template <int32_t Language>
 void LanguageButton<Language>::OnClick() {
-  Game& g = hub.get<Game>();
+  Player& g = player(hub);
   g.languagescount = 1;
   g.language = Language;
   languagepanel.hide();

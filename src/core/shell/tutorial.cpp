@@ -1,6 +1,6 @@
 #include "core/shell/tutorial.hpp"
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/upcalls.hpp"
 #include "core/world.hpp"
 
@@ -31,7 +31,7 @@ void obuchclick::OnClick() {
   // Any number of touches counts here, unlike the battle's tap.
   nerithboi.play("skin1udaranim");
   damageanims.play("damaganim");
-  sat::subFrom(hpslime, hub.get<Game>().damage);
+  sat::subFrom(hpslime, player(hub).damage);
 }
 
 void obuchclick::step() {
@@ -39,7 +39,7 @@ void obuchclick::step() {
   samslime.hide();
   prodolshenieob.show();
   fakepole.hide();
-  sat::addTo(hub.get<Game>().money, 2);
+  sat::addTo(player(hub).money, 2);
   hpslime = 100;
 }
 

@@ -8,6 +8,7 @@
 #include "boosts/promo.hpp"
 #include "bosses/skorrathregen.hpp"
 #include "core/game.hpp"
+#include "heroes/premium_heroes.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {
@@ -20,8 +21,8 @@ struct Grants {
 };
 Grants grantsOf(WorldFixture& f) {
   const Game& g = f.get<Game>();
-  return {g.money, g.crystall, g.premium8, f.get<adthree>().prowerkakodacrys4,
-          f.get<skorrathregen>().timeStart};
+  return {g.money, g.crystall, premiumOwned(f.world(), PremiumTorvash),
+          f.get<adthree>().prowerkakodacrys4, f.get<skorrathregen>().timeStart};
 }
 constexpr Grants kNothing{0, 0, 0, 0, 1500.0f};
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {
@@ -14,7 +14,7 @@ class Timed : public WorldFixture {
  public:
   explicit Timed(Settings s = {}) : WorldFixture(std::move(s)) {}
 
-  Game& g() { return get<Game>(); }
+  Player& g() { return player(world()); }
 
   // Steps of dt seconds for the given game time.
   void play(float seconds, float dt = 0.25f) {

@@ -9,6 +9,7 @@
 #include "bosses/kolotitbossa.hpp"
 #include "heroes/molitwaone.hpp"
 #include "progress/quest1.hpp"
+#include "progress/story.hpp"
 #include "skins/skin_purchases.hpp"
 
 namespace quir {
@@ -126,7 +127,7 @@ TEST_P(BossWin, WonOnBothDifficulties) {
   f.play(1.0f);
   f.press(p + "_target");
   f.stepOnce();
-  const molitwaone& m = f.get<molitwaone>();
+  const Story& m = storyState(f.world());
   const std::string what = p + " slos " + std::to_string(c.slos);
   EXPECT_EQ(f.g().crystall, c.crystals) << what;
   EXPECT_TRUE(f.shown(c.loot)) << what;
@@ -136,17 +137,17 @@ TEST_P(BossWin, WonOnBothDifficulties) {
   if (c.boss == 1) {
     EXPECT_EQ(f.get<boss1script>().schetboss, 0);
     EXPECT_EQ(f.get<boss1script>().timeStartboss, 10.0f);
-    EXPECT_EQ(m.cubdead, 1);
-    EXPECT_EQ(m.cubdead3, c.slos);
+    EXPECT_EQ(m.clickBoss1Kills, 1);
+    EXPECT_EQ(m.clickBoss1HardKills, c.slos);
     EXPECT_EQ(f.get<quest1>().killtoxic, 1) << what;
-    EXPECT_EQ(m.cubdead2, 0);
+    EXPECT_EQ(m.clickBoss2Kills, 0);
   } else {
     EXPECT_EQ(f.get<boss3script>().schetboss, 0);
     EXPECT_EQ(f.get<boss3script>().timeStartboss, 10.0f);
-    EXPECT_EQ(m.cubdead2, 1);
-    EXPECT_EQ(m.cubdead4, c.slos);
+    EXPECT_EQ(m.clickBoss2Kills, 1);
+    EXPECT_EQ(m.clickBoss2HardKills, c.slos);
     EXPECT_EQ(f.get<quest1>().killtoxic, 0) << "only boss 1 counts for the quest";
-    EXPECT_EQ(m.cubdead, 0);
+    EXPECT_EQ(m.clickBoss1Kills, 0);
   }
   EXPECT_FALSE(f.shown(p + "_defeat")) << what;
   f.play(20.0f);  // the stopped timer stays stopped
@@ -168,7 +169,7 @@ TEST(BossFight, HardKillsOfBossTwoAreCounted) {
     f.get<clickboss2>().scoreboss = 0;
     f.stepOnce();
   }
-  EXPECT_EQ(f.get<molitwaone>().cubdead4, 2);
+  EXPECT_EQ(storyState(f.world()).clickBoss2HardKills, 2);
   EXPECT_EQ(f.g().crystall, 18);
 }
 
@@ -185,7 +186,7 @@ TEST(BossFight, SwitchingDifficultyDuringAFight) {
   f.get<clickboss1>().OnClick();
   f.stepOnce();
   EXPECT_EQ(f.g().crystall, 8);
-  EXPECT_EQ(f.get<molitwaone>().cubdead3, 1);
+  EXPECT_EQ(storyState(f.world()).clickBoss1HardKills, 1);
   EXPECT_EQ(f.get<clickboss1>().scoreboss, 200000);
 }
 
@@ -295,7 +296,7 @@ TEST(BossTimer, LostOnHardToo) {
   EXPECT_TRUE(f.shown("boss2_defeat"));
   EXPECT_EQ(f.get<clickboss2>().scoreboss, 310000);
   EXPECT_EQ(f.g().crystall, 0);
-  EXPECT_EQ(f.get<molitwaone>().cubdead4, 0);
+  EXPECT_EQ(storyState(f.world()).clickBoss2HardKills, 0);
 }
 
 TEST(BossTimer, IdleTimerStandsStill) {

@@ -7,6 +7,7 @@
 #include "core/battle_tables.hpp"
 #include "core/game.hpp"
 #include "heroes/molitwaone.hpp"
+#include "progress/story.hpp"
 #include "shop/weapons.hpp"
 #include "skins/skin_purchases.hpp"
 
@@ -318,57 +319,57 @@ TEST(Battle, IdleCheckHidesTheBattleUntilTheCheckMarkIsPressed) {
 TEST(Battle, StoryKillCountersStopAtTheirCaps) {
   Battle f;
   Game& g = f.g();
-  molitwaone& m = f.get<molitwaone>();
-  m.questonepoyaw = 1;
-  m.questseychas = 17;
-  m.mobkilss17 = 40;
+  Story& m = storyState(f.world());
+  m.stepOneCounting = 1;
+  m.step = 17;
+  m.killsStep17 = 40;
   f.kill();
-  EXPECT_EQ(m.mobkilss17, 40);  // item 10 of the shop not bought yet
+  EXPECT_EQ(m.killsStep17, 40);  // item 10 of the shop not bought yet
   f.get<buy10>().level = 1;
   f.kills(2);
-  EXPECT_EQ(m.mobkilss17, 41);
-  EXPECT_EQ(m.questonepoyawkills, 3);
-  m.questseychas = 23;
-  m.mobkilss23 = 41;
+  EXPECT_EQ(m.killsStep17, 41);
+  EXPECT_EQ(m.stepOneKills, 3);
+  m.step = 23;
+  m.killsStep23 = 41;
   f.kills(2);
-  EXPECT_EQ(m.mobkilss23, 42);
+  EXPECT_EQ(m.killsStep23, 42);
   EXPECT_EQ(g.killstat, 5);
 }
 
 TEST(Battle, ChanceFindsComeOutOnceAndNeedTheirChapter) {
   Battle f;
   Game& g = f.g();
-  molitwaone& m = f.get<molitwaone>();
+  Story& m = storyState(f.world());
   g.units.resize(3);  // a short cycle keeps the drops of enemies 4 and 7 out of the draws
-  m.questseychas = 5;
+  m.step = 5;
   f.force({1, 7});  // idle check, then the find misses
   f.kill();
-  EXPECT_EQ(m.spastavik, 0);
+  EXPECT_EQ(m.foundStep5, 0);
   f.force({1, 6});
   f.kill();
-  EXPECT_EQ(m.spastavik, 1);
+  EXPECT_EQ(m.foundStep5, 1);
   EXPECT_TRUE(g.randomtavikobj.shown());
   f.force({1, 1});
   f.kill();  // found already: no draw
   EXPECT_EQ(f.random.forcedLeft(), 1u);  // the next kill's idle check takes it
 
-  m.questseychas = 8;
+  m.step = 8;
   f.kill();  // chapter 1: the second find cannot come out, and the first object goes
-  EXPECT_EQ(m.spasprawa, 0);
+  EXPECT_EQ(m.foundStep8, 0);
   EXPECT_FALSE(g.randomtavikobj.shown());
   g.glawa = 2;
   f.force({1, 5});
   f.kill();
-  EXPECT_EQ(m.spasprawa, 1);
+  EXPECT_EQ(m.foundStep8, 1);
   EXPECT_TRUE(g.randomprawaobj.shown());
 
-  m.questseychas = 15;
+  m.step = 15;
   g.glawa = 3;
   f.force({1, 5});
   f.kill();
-  EXPECT_EQ(m.spasenerg, 1);
+  EXPECT_EQ(m.foundStep15, 1);
   EXPECT_TRUE(g.randomenergobj.shown());
-  m.questseychas = 16;
+  m.step = 16;
   f.kill();
   EXPECT_FALSE(g.randomprawaobj.shown());
   EXPECT_FALSE(g.randomenergobj.shown());

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game.hpp"
 #include "core/language.hpp"
+#include "core/player.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {
@@ -88,7 +88,7 @@ std::set<std::string> textsOfAPlayedGame(bool english, bool late) {
       if (!scene.text(id).empty()) texts.insert(scene.text(id));
   };
   const auto choose = [&] {
-    Game& g = f.get<Game>();
+    Player& g = player(f.world());
     g.langCheck = 1;
     g.language = english ? kLanguageEnglish : kLanguageRussian;
   };
@@ -100,7 +100,7 @@ std::set<std::string> textsOfAPlayedGame(bool english, bool late) {
   f.restart();  // and of a stored one
   choose();
   if (late) {
-    Game& g = f.get<Game>();
+    Player& g = player(f.world());
     g.level = 740;
     g.glawa = 8;
     g.sotka = 800;
@@ -173,8 +173,8 @@ TEST(Glossary, TheGuidesEnglishSpeechesAreRewritten) {
   ASSERT_FALSE(d.HasParseError());
   const std::vector<Entry> glossary = entries(d, "en");
   WorldFixture f;
-  f.get<Game>().langCheck = 1;
-  f.get<Game>().language = kLanguageEnglish;
+  player(f.world()).langCheck = 1;
+  player(f.world()).language = kLanguageEnglish;
   f.step();
   for (int n = 1; n <= 7; ++n) {
     const std::string said = text(f, "Game.hi" + std::to_string(n) + "_txt");

@@ -5,58 +5,59 @@
 #include "battle_fixture.hpp"
 #include "core/game.hpp"
 #include "core/passivedamage.hpp"
+#include "heroes/premium_heroes.hpp"
 #include "shop/abilities.hpp"
 #include "shop/weapons.hpp"
+#include "skins/closet.hpp"
 
 namespace quir {
 
 struct HeroCase {
-  const char* hero;
-  int32_t Game::*owned;
-  int32_t Game::*given;
-  Obj Game::*warning;
+  const char* name;
+  PremiumHero hero;
   int32_t bonus;
 };
 const HeroCase kPremiumGrants[] = {
-    {"Vardun", &Game::premium, &Game::poluchilgiveprem, &Game::preduprvardun, 150},
-    {"Pimsy", &Game::premium2, &Game::poluchilgiveprem2, &Game::preduprpimsy, 150},
-    {"Halvra", &Game::premium3, &Game::poluchilgiveprem3, &Game::preduprhalvra, 25},
-    {"Corvel", &Game::premium4, &Game::poluchilgiveprem4, &Game::preduprcorvel, 300},
-    {"Tindra", &Game::premium5, &Game::poluchilgiveprem5, &Game::preduprtindra, 50},
-    {"Orlith", &Game::premium6, &Game::poluchilgiveprem6, &Game::preduprorlith, 300},
-    {"Bressa", &Game::premium7, &Game::poluchilgiveprem7, &Game::preduprbressa, 50},
-    {"Torvash", &Game::premium8, &Game::poluchilgiveprem8, &Game::preduprtorvash, 50},
+    {"Vardun", PremiumVardun, 150},
+    {"Pimsy", PremiumPimsy, 150},
+    {"Halvra", PremiumHalvra, 25},
+    {"Corvel", PremiumCorvel, 300},
+    {"Tindra", PremiumTindra, 50},
+    {"Orlith", PremiumOrlith, 300},
+    {"Bressa", PremiumBressa, 50},
+    {"Torvash", PremiumTorvash, 50},
 };
 
 TEST(Grants, PremiumHeroRaisesDamageOnceAlsoAcrossRestarts) {
   for (const HeroCase& c : kPremiumGrants) {
     Battle f;
     f.step();
-    EXPECT_TRUE((f.g().*c.warning).shown()) << c.hero;
-    f.g().*c.owned = 1;
+    EXPECT_TRUE(premiumHeroes(f.world()).warning[c.hero].shown()) << c.name;
+    premiumOwned(f.world(), c.hero) = 1;
     f.step();
-    EXPECT_EQ(f.g().damage, 1 + c.bonus) << c.hero;
-    EXPECT_EQ(f.g().*c.given, 1) << c.hero;
-    EXPECT_FALSE((f.g().*c.warning).shown()) << c.hero;
-    EXPECT_EQ(f.g().skillvardun.shown(), c.owned == &Game::premium) << c.hero;
+    EXPECT_EQ(f.g().damage, 1 + c.bonus) << c.name;
+    EXPECT_EQ(premiumHeroes(f.world()).bonusPaid[c.hero], 1) << c.name;
+    EXPECT_FALSE(premiumHeroes(f.world()).warning[c.hero].shown()) << c.name;
+    EXPECT_EQ(f.g().skillvardun.shown(), c.hero == PremiumVardun) << c.name;
     f.step(3);
-    EXPECT_EQ(f.g().damage, 1 + c.bonus) << c.hero;
+    EXPECT_EQ(f.g().damage, 1 + c.bonus) << c.name;
     f.pause();
     f.restart();
     f.step(2);
-    EXPECT_EQ(f.g().damage, 1 + c.bonus) << c.hero << " after a restart";
+    EXPECT_EQ(f.g().damage, 1 + c.bonus) << c.name << " after a restart";
   }
 }
 
 TEST(Grants, HeroFlagOfAnotherValueDoesNeither) {
   Battle f;
   Game& g = f.g();
-  g.premium3 = 2;
-  g.preduprhalvra.hide();
+  PremiumHeroes& p = premiumHeroes(f.world());
+  p.owned[PremiumHalvra] = 2;
+  p.warning[PremiumHalvra].hide();
   f.step();
-  EXPECT_FALSE(g.preduprhalvra.shown());
+  EXPECT_FALSE(p.warning[PremiumHalvra].shown());
   EXPECT_EQ(g.damage, 1);
-  EXPECT_EQ(g.poluchilgiveprem3, 0);
+  EXPECT_EQ(p.bonusPaid[PremiumHalvra], 0);
 }
 
 struct ItemCase {
@@ -122,19 +123,19 @@ TEST(Grants, AnItemNotOwnedGetsNothingWhateverItsBonusFlag) {
 
 TEST(Grants, PremiumHeroesOwnTheirSkins) {
   Battle f;
-  Game& g = f.g();
-  g.premium6 = 1;
+  SkinCloset& c = skinCloset(f.world());
+  premiumOwned(f.world(), PremiumOrlith) = 1;
   f.step();
-  EXPECT_EQ(g.skin12active, 1);
-  EXPECT_EQ(g.skin11active, 0);
-  EXPECT_FALSE(g.premiumskin6.shown());
-  EXPECT_TRUE(g.blackgalkaprem6.shown());
-  EXPECT_TRUE(g.premiumskin.shown());
-  EXPECT_FALSE(g.blackgalkaprem.shown());
-  g.premium = 1;
+  EXPECT_EQ(closetSkinOwned(f.world(), 12), 1);
+  EXPECT_EQ(closetSkinOwned(f.world(), 11), 0);
+  EXPECT_FALSE(c.premiumOffer[PremiumOrlith].shown());
+  EXPECT_TRUE(c.premiumMark[PremiumOrlith].shown());
+  EXPECT_TRUE(c.premiumOffer[PremiumVardun].shown());
+  EXPECT_FALSE(c.premiumMark[PremiumVardun].shown());
+  premiumOwned(f.world(), PremiumVardun) = 1;
   f.step();
-  EXPECT_EQ(g.skin6active, 1);
-  EXPECT_TRUE(g.blackgalkaprem.shown());
+  EXPECT_EQ(closetSkinOwned(f.world(), 6), 1);
+  EXPECT_TRUE(c.premiumMark[PremiumVardun].shown());
 }
 
 TEST(Grants, OffersHideWhileOneBuyIsSet) {

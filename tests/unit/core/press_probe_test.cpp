@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/press_probe.hpp"
 #include "world_fixture.hpp"
 
@@ -18,7 +18,7 @@ namespace {
 
 // A player some hours in, past the tutorial, with every currency at hand.
 void lateGame(WorldFixture& f) {
-  Game& g = f.get<Game>();
+  Player& g = player(f.world());
   g.level = 740;
   g.glawa = 8;
   g.sotka = 800;

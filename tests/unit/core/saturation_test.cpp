@@ -65,7 +65,7 @@ TEST(Saturation, CountersStopAtTheLimits) {
        [](Battle& f) {
          f.g().damage = INT32_MAX - 10;
          f.get<passivedamage>().damage_sec = INT32_MAX;
-         f.g().premium4 = hatOwned(f.world(), 5) = 1;
+         premiumOwned(f.world(), PremiumCorvel) = hatOwned(f.world(), 5) = 1;
        },
        [](Battle& f) { f.step(); },
        [](Battle& f) {

@@ -5,7 +5,7 @@
 #include <climits>
 #include <string>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/save_code.hpp"
 #include "world_fixture.hpp"
 
@@ -32,7 +32,7 @@ ImportResult importInto(WorldFixture& to, const std::string& code) {
 // Every refused code leaves the store as it was.
 void expectRefused(const std::string& code, ImportResult want, const char* what) {
   WorldFixture to;
-  to.get<Game>().money = 12;
+  player(to.world()).money = 12;
   to.store.set("Name", "Kept");
   to.pause();
   const std::string before = *to.store.get("SV");
@@ -157,10 +157,10 @@ TEST(SaveCodeChecks, ProgressTheGameCannotReachIsRefused) {
   WorldFixture top;
   ASSERT_EQ(importInto(top, sv(R"("level":2147483647,"tek_lvl":2147483647)")), ImportResult::Ok);
   top.restart();
-  EXPECT_EQ(top.get<Game>().level, INT32_MAX);
+  EXPECT_EQ(player(top.world()).level, INT32_MAX);
   top.step(3);
-  EXPECT_EQ(top.get<Game>().level, INT32_MAX);
-  EXPECT_GE(top.get<Game>().tek_lvl, 1);
+  EXPECT_EQ(player(top.world()).level, INT32_MAX);
+  EXPECT_GE(player(top.world()).tek_lvl, 1);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // changes nothing.
 #include <gtest/gtest.h>
 
-#include "core/game.hpp"
 #include "core/passivedamage.hpp"
+#include "core/player.hpp"
 #include "core/save_code.hpp"
 #include "world_fixture.hpp"
 
@@ -12,27 +12,27 @@ namespace {
 
 TEST(SaveCode, ExportThenImportOnAnotherDeviceGivesTheSameGame) {
   WorldFixture from;
-  from.get<Game>().money = 4321;
-  from.get<Game>().level = 57;
+  player(from.world()).money = 4321;
+  player(from.world()).level = 57;
   from.get<passivedamage>().damage_sec = 88;
   from.store.set("Name", "Ann <b>");
   const std::string code = exportSaveCode(from.world());
 
   WorldFixture to;
-  to.get<Game>().money = 5;
+  player(to.world()).money = 5;
   to.pause();
   const ImportOutcome r = importSaveCode(code + "\n", to.world(), to.store);
   ASSERT_EQ(r.result, ImportResult::Ok) << r.message;
   to.restart();
-  EXPECT_EQ(to.get<Game>().money, 4321);
-  EXPECT_EQ(to.get<Game>().level, 57);
+  EXPECT_EQ(player(to.world()).money, 4321);
+  EXPECT_EQ(player(to.world()).level, 57);
   EXPECT_EQ(to.get<passivedamage>().damage_sec, 88);
   EXPECT_EQ(*to.store.get("Name"), "Ann <b>");
 }
 
 TEST(SaveCode, BrokenOrForeignCodesAreRefusedAndChangeNothing) {
   WorldFixture from;
-  from.get<Game>().money = 777;
+  player(from.world()).money = 777;
   const std::string code = exportSaveCode(from.world());
   std::string flipped = code;
   flipped[10] = flipped[10] == 'A' ? 'B' : 'A';
@@ -50,7 +50,7 @@ TEST(SaveCode, BrokenOrForeignCodesAreRefusedAndChangeNothing) {
   };
   for (const Case& c : cases) {
     WorldFixture to;
-    to.get<Game>().money = 12;
+    player(to.world()).money = 12;
     to.pause();
     const std::string before = *to.store.get("SV");
     const ImportOutcome r = importSaveCode(c.code, to.world(), to.store);

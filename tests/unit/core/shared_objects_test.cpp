@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "bosses/kolotitbossa.hpp"
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "heroes/molitwaone.hpp"
 #include "world_fixture.hpp"
 
@@ -128,7 +128,7 @@ class ShadowScene {
 // A few states to play from: a fresh game, a player with plenty of every currency, and the same
 // player far into the game.
 void plenty(World& w) {
-  Game& g = w.get<Game>();
+  Player& g = player(w);
   g.money = 2000000000;
   g.crystall = 1000000;
   g.shemchug = 100000;
@@ -144,7 +144,7 @@ void plenty(World& w) {
 }
 void farIn(World& w) {
   plenty(w);
-  Game& g = w.get<Game>();
+  Player& g = player(w);
   g.level = 450;
   g.glawa = 4;
   g.damage = 100000;
@@ -168,14 +168,14 @@ std::map<std::string, std::string> play(StartState setup, uint64_t seed) {
   if (setup) setup(w);
   frame("the first step");
   // Prayer one wins Nerith (a roll of 75), then a press is refused for want of crystals.
-  const int32_t crystals = w.get<Game>().crystall;
-  w.get<Game>().crystall = 25;
+  const int32_t crystals = player(w).crystall;
+  player(w).crystall = 25;
   f.force({75});
   w.get<molitwaone>().OnClick();
   frame("prayer one winning Nerith");
   w.get<molitwaone>().OnClick();
   frame("prayer one refused");
-  w.get<Game>().crystall = crystals;
+  player(w).crystall = crystals;
   for (int round = 0; round < 2; ++round)
     for (const ComponentInfo& ci : w.components())
       for (const HandlerAccess& h : ci.handlers) {

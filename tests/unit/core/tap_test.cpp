@@ -4,6 +4,7 @@
 
 #include "battle_fixture.hpp"
 #include "core/game.hpp"
+#include "heroes/premium_heroes.hpp"
 
 namespace quir {
 
@@ -56,7 +57,7 @@ TEST(Tap, CriticalHitOfThePremiumHero) {
     g.score = 100;
     g.damage = c.damage;
     g.doubleschetone = c.potion;
-    g.premium2 = c.premium2;
+    premiumOwned(f.world(), PremiumPimsy) = c.premium2;
     g.randomkrit = 77;
     f.force({c.draw});
     f.tap();
@@ -78,7 +79,7 @@ TEST(Tap, MiniBossTakesPlainDamageWhateverThePotion) {
     g.currentminiboss = 2;
     g.damage = 6;
     g.doubleschetone = potion;
-    g.premium2 = 1;
+    premiumOwned(f.world(), PremiumPimsy) = 1;
     f.tap();
     EXPECT_EQ(g.score, 5);
     EXPECT_EQ(g.minibosshp, 44);

@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "core/game.hpp"
 #include "core/passivedamage.hpp"
+#include "core/player.hpp"
 #include "heroes/hero_actions.hpp"
 #include "heroes/roster.hpp"
 #include "world_fixture.hpp"
@@ -41,8 +41,8 @@ const Gate kGates[] = {
 };
 
 void giveMasksAndMushrooms(WorldFixture& f, int32_t masks, int32_t mushrooms) {
-  f.get<Game>().bones = masks;
-  f.get<Game>().bolt = mushrooms;
+  player(f.world()).bones = masks;
+  player(f.world()).bolt = mushrooms;
 }
 
 // Each hero of the table, a case of its own, by its place in the roster.
@@ -58,15 +58,15 @@ TEST_P(EachHero, LevelsOnlyPastItsGate) {
     counter(f, at(g.component, g.name)) = g.opens - 1;
     call(f, n.levelUp());
     EXPECT_EQ(counter(f, n.level()), 1) << "gate closed";
-    EXPECT_EQ(f.get<Game>().bones, 10);
+    EXPECT_EQ(player(f.world()).bones, 10);
     counter(f, at(g.component, g.name)) = g.opens;
   }
-  const int32_t damage = f.get<Game>().damage;
+  const int32_t damage = player(f.world()).damage;
   call(f, n.levelUp());
   EXPECT_EQ(counter(f, n.level()), 2);
-  EXPECT_EQ(f.get<Game>().bones, 5);
-  EXPECT_EQ(f.get<Game>().bolt, 5);
-  EXPECT_EQ(f.get<Game>().damage, damage + 40);
+  EXPECT_EQ(player(f.world()).bones, 5);
+  EXPECT_EQ(player(f.world()).bolt, 5);
+  EXPECT_EQ(player(f.world()).damage, damage + 40);
   EXPECT_EQ(f.get<passivedamage>().damage_sec, 30);
   for (const HeroNames& other : kHeroes) {
     if (&other == &n) continue;
@@ -79,13 +79,13 @@ TEST_P(EachHero, SellsOneSoulForThreeCrystals) {
   const HeroNames& n = kHeroes[GetParam()];
   WorldFixture f;
   call(f, n.sale());
-  EXPECT_EQ(f.get<Game>().crystall, 0) << "no soul, no sale";
+  EXPECT_EQ(player(f.world()).crystall, 0) << "no soul, no sale";
   counter(f, n.souls()) = 1;
   call(f, n.sale());
   EXPECT_EQ(counter(f, n.souls()), 0);
-  EXPECT_EQ(f.get<Game>().crystall, 3);
+  EXPECT_EQ(player(f.world()).crystall, 3);
   call(f, n.sale());
-  EXPECT_EQ(f.get<Game>().crystall, 3);
+  EXPECT_EQ(player(f.world()).crystall, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, EachHero, ::testing::Range(size_t{0}, std::size(kHeroes)),
@@ -104,8 +104,8 @@ TEST(HeroLevelUp, NeedsFiveMasksAndFiveMushrooms) {
     call(f, "lvlupnerith.OnClick");
     EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), c.level);
     const bool paid = c.level == 2;
-    EXPECT_EQ(f.get<Game>().bones, paid ? 0 : c.masks);
-    EXPECT_EQ(f.get<Game>().bolt, paid ? 0 : c.mushrooms);
+    EXPECT_EQ(player(f.world()).bones, paid ? 0 : c.masks);
+    EXPECT_EQ(player(f.world()).bolt, paid ? 0 : c.mushrooms);
   }
 }
 
@@ -117,10 +117,10 @@ TEST(HeroLevelUp, TheHandlerRaisesAnyLevelAndStopsAtTheLimit) {
   call(f, "lvlupnerith.OnClick");
   EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), 61);
   counter(f, "molitwaone.lvlnerith") = std::numeric_limits<int32_t>::max();
-  f.get<Game>().damage = std::numeric_limits<int32_t>::max() - 1;
+  player(f.world()).damage = std::numeric_limits<int32_t>::max() - 1;
   call(f, "lvlupnerith.OnClick");
   EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), std::numeric_limits<int32_t>::max());
-  EXPECT_EQ(f.get<Game>().damage, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(player(f.world()).damage, std::numeric_limits<int32_t>::max());
 }
 
 TEST(HeroAscension, TakesLevelsTwentyAndFortyOnlyWithSoulsAndVella) {
@@ -143,7 +143,7 @@ TEST(HeroAscension, TakesLevelsTwentyAndFortyOnlyWithSoulsAndVella) {
     WorldFixture f;
     counter(f, "molitwaone.lvlcorvel") = c.level;
     counter(f, "molitwaone.countcorvel") = c.souls;
-    f.get<Game>().money = c.vella;
+    player(f.world()).money = c.vella;
     object(f, "Barcorvel.upp").show();
     object(f, "Barcorvel.upp2").show();
     call(f, "Barcorvel.OnClick");
@@ -152,8 +152,8 @@ TEST(HeroAscension, TakesLevelsTwentyAndFortyOnlyWithSoulsAndVella) {
     const int32_t vella = c.level == 20 ? 5000 : 200000;
     EXPECT_EQ(counter(f, "molitwaone.lvlcorvel"), c.newLevel);
     EXPECT_EQ(counter(f, "molitwaone.countcorvel"), ascended ? c.souls - souls : c.souls);
-    EXPECT_EQ(f.get<Game>().money, ascended ? c.vella - vella : c.vella);
-    EXPECT_EQ(f.get<Game>().damage, 1 + c.damageAdded);
+    EXPECT_EQ(player(f.world()).money, ascended ? c.vella - vella : c.vella);
+    EXPECT_EQ(player(f.world()).damage, 1 + c.damageAdded);
     EXPECT_EQ(f.get<passivedamage>().damage_sec, c.perSecondAdded);
     EXPECT_EQ(shown(f, "Barcorvel.upp"), !(c.control && std::string(c.control) == "upp"));
     EXPECT_EQ(shown(f, "Barcorvel.upp2"), !(c.control && std::string(c.control) == "upp2"));
@@ -202,7 +202,7 @@ TEST(HeroDisplay, OneHeroFromLevelOneToSixtyThroughTheVisibleControls) {
   WorldFixture f;
   giveMasksAndMushrooms(f, 285, 285);
   counter(f, "molitwaone.countnerith") = 6;
-  f.get<Game>().money = 205000;
+  player(f.world()).money = 205000;
   const char* const controls[] = {"heroes_nerith_levelup", "heroes_nerith_ascend1",
                                   "heroes_nerith_levelup_ascended", "heroes_nerith_ascend2"};
   int presses = 0;
@@ -222,10 +222,10 @@ TEST(HeroDisplay, OneHeroFromLevelOneToSixtyThroughTheVisibleControls) {
   }
   EXPECT_EQ(presses, 59);
   EXPECT_EQ(counter(f, "molitwaone.lvlnerith"), 60);
-  EXPECT_EQ(f.get<Game>().bones, 0);
-  EXPECT_EQ(f.get<Game>().bolt, 0);
+  EXPECT_EQ(player(f.world()).bones, 0);
+  EXPECT_EQ(player(f.world()).bolt, 0);
   EXPECT_EQ(counter(f, "molitwaone.countnerith"), 0);
-  EXPECT_EQ(f.get<Game>().damage, 1 + 4780);
+  EXPECT_EQ(player(f.world()).damage, 1 + 4780);
   EXPECT_EQ(f.get<passivedamage>().damage_sec, 2310);
 }
 

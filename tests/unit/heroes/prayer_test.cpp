@@ -5,7 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
+#include "heroes/premium_heroes.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {
@@ -70,7 +71,7 @@ const Outcome kOutcomes[] = {
 
 // A paid prayer: 25 crystals, one count for the prayer achievement, the animation, one draw.
 void expectPaid(WorldFixture& f, const Outcome& r, int32_t crystalsLeft) {
-  EXPECT_EQ(f.get<Game>().crystall, crystalsLeft);
+  EXPECT_EQ(player(f.world()).crystall, crystalsLeft);
   EXPECT_EQ(counter(f, "ac1.ach1prisiw"), 1);
   EXPECT_EQ(f.random.forcedLeft(), 0u);
   const auto& plays = f.world().scene().plays();
@@ -101,7 +102,7 @@ TEST_P(PrayerBoundary, WinsItsHero) {
   const bool secondCopy = GetParam().secondCopy;
   WorldFixture f;
   if (secondCopy) counter(f, at("molitwaone", r.owned)) = 1;
-  f.get<Game>().crystall = 25;
+  player(f.world()).crystall = 25;
   auto expected = roster(f);
   f.force({rolled});
   f.world().scene().clearJournal();
@@ -145,7 +146,7 @@ TEST(Prayers, WithoutCrystalsAPressOnlyClearsTheLastResult) {
   for (const char* prayer : {"molitwaone", "molitwatwo", "molitwathree", "molitwafo"}) {
     SCOPED_TRACE(prayer);
     WorldFixture f;
-    f.get<Game>().crystall = 49;
+    player(f.world()).crystall = 49;
     f.force({40, 40});  // the second press finds 24 crystals
     call(f, at(prayer, "OnClick"));
     ASSERT_TRUE(shown(f, at(prayer, "wendral2")) || shown(f, at(prayer, "wendral3")));
@@ -153,7 +154,7 @@ TEST(Prayers, WithoutCrystalsAPressOnlyClearsTheLastResult) {
     counter(f, "molitwaone.questseychas") = 18;
     f.world().scene().clearJournal();
     call(f, at(prayer, "OnClick"));
-    EXPECT_EQ(f.get<Game>().crystall, 24);
+    EXPECT_EQ(player(f.world()).crystall, 24);
     EXPECT_EQ(counter(f, "ac1.ach1prisiw"), 1);
     EXPECT_EQ(f.random.forcedLeft(), 1u) << "no draw";
     EXPECT_TRUE(f.world().scene().plays().empty());
@@ -174,7 +175,7 @@ TEST(Prayers, APrayerDuringStoryStepEighteenCountsWhateverTheRoll) {
                        Case{"molitwaone", 19, 45, 0}}) {
     SCOPED_TRACE(std::string(c.prayer) + " at step " + std::to_string(c.step));
     WorldFixture f;
-    f.get<Game>().crystall = 25;
+    player(f.world()).crystall = 25;
     counter(f, "molitwaone.questseychas") = c.step;
     f.force({c.roll});
     call(f, at(c.prayer, "OnClick"));
@@ -186,7 +187,7 @@ TEST(Prayers, APrayerDuringStoryStepEighteenCountsWhateverTheRoll) {
 // cleared by every press.
 TEST(Prayers, PrayerOneLeavesVardunsResultUpUntilHisNextWin) {
   WorldFixture f;
-  f.get<Game>().crystall = 100;
+  player(f.world()).crystall = 100;
   f.force({95, 45, 10, 99});
   call(f, "molitwaone.OnClick");
   EXPECT_TRUE(shown(f, "molitwaone.wendralvardun"));
@@ -210,27 +211,27 @@ TEST(Prayers, PrayerOneLeavesVardunsResultUpUntilHisNextWin) {
   EXPECT_TRUE(shown(f, "molitwaone.wipaltochnovardun"));
   EXPECT_FALSE(shown(f, "molitwaone.wipmaterialvardun"));
   EXPECT_FALSE(shown(f, "molitwaone.wendralwendral"));
-  EXPECT_EQ(f.get<Game>().crystall, 0);
+  EXPECT_EQ(player(f.world()).crystall, 0);
   EXPECT_EQ(counter(f, "ac1.ach1prisiw"), 4);
 }
 
 // An owned flag that is neither 0 nor 1 (a damaged save) wins neither a soul nor the hero.
 TEST(Prayers, AnOwnedFlagOutsideZeroAndOneWinsNothing) {
   WorldFixture f;
-  f.get<Game>().crystall = 25;
+  player(f.world()).crystall = 25;
   counter(f, "molitwaone.pimsyone") = 7;
   f.force({98});
   call(f, "molitwatwo.OnClick");
-  EXPECT_EQ(f.get<Game>().crystall, 0);
+  EXPECT_EQ(player(f.world()).crystall, 0);
   EXPECT_EQ(counter(f, "molitwaone.pimsyone"), 7);
   EXPECT_EQ(counter(f, "molitwaone.countpimsy"), 0);
-  EXPECT_EQ(f.get<Game>().premium2, 0);
+  EXPECT_EQ(premiumOwned(f.world(), PremiumPimsy), 0);
   EXPECT_EQ(counter(f, "molitwatwo.randommol"), 98);
 }
 
 TEST(Prayers, SoulsAndThePrayerCountStopAtTheLimit) {
   WorldFixture f;
-  f.get<Game>().crystall = 25;
+  player(f.world()).crystall = 25;
   counter(f, "molitwaone.countseffa") = std::numeric_limits<int32_t>::max();
   counter(f, "ac1.ach1prisiw") = std::numeric_limits<int32_t>::max();
   f.force({40});

@@ -3,8 +3,8 @@
 // chapter switches.
 #include <gtest/gtest.h>
 
-#include "core/game.hpp"
 #include "world_fixture.hpp"
+#include "core/player.hpp"
 
 namespace quir {
 namespace {
@@ -15,7 +15,7 @@ const char* const kSwitches[] = {"perekl2", "perekl3", "perekl4", "perekl5"};
 
 // A level and chapter as the enemy cycle leaves them: the next chapter opens at sotka.
 void atLevel(WorldFixture& f, int32_t level, int32_t chapter) {
-  Game& g = f.get<Game>();
+  Player& g = player(f.world());
   g.level = level;
   g.glawa = chapter;
   g.sotka = chapter * 100;
@@ -85,7 +85,7 @@ TEST(Roster, ASelectorIsUndoneAtLevelOneHundredAndKeptFromOneHundredAndOne) {
   EXPECT_EQ(flags(f), (std::vector<int32_t>{0, 1, 0, 0, 0}));
   expectScenery(f, 2, "ГЛАВА: 2 ДВОР ОМБРЕЛ");
 
-  f.get<Game>().level = 101;
+  player(f.world()).level = 101;
   call(f, "asmenaone.OnClick");
   f.step(3);
   EXPECT_EQ(flags(f), (std::vector<int32_t>{1, 0, 0, 0, 0}));
@@ -94,7 +94,7 @@ TEST(Roster, ASelectorIsUndoneAtLevelOneHundredAndKeptFromOneHundredAndOne) {
 
 TEST(Roster, BelowLevelOneHundredTheFirstBackgroundComesBack) {
   WorldFixture f;
-  f.get<Game>().level = 99;
+  player(f.world()).level = 99;
   call(f, "asmenathree.OnClick");
   f.step();
   EXPECT_EQ(flags(f), (std::vector<int32_t>{1, 0, 1, 0, 0})) << "only flag 1 is forced";
@@ -155,7 +155,7 @@ TEST(Roster, RosterLabelsShowEverySoulCount) {
   WorldFixture f;
   int32_t v = 3;
   for (const auto& [label, souls] : labels) counter(f, at("molitwaone", souls)) = v++;
-  f.get<Game>().crystall = -12;
+  player(f.world()).crystall = -12;
   f.step();
   v = 3;
   for (const auto& [label, counter] : labels)

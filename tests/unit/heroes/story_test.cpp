@@ -5,8 +5,8 @@
 #include <limits>
 #include <tuple>
 
-#include "core/game.hpp"
 #include "world_fixture.hpp"
+#include "core/player.hpp"
 
 namespace quir {
 namespace {
@@ -86,7 +86,7 @@ TEST(StoryBoards, AFinishedBoardKeepsItsLastPanel) {
 
 TEST(StoryLabels, EveryLabelShowsItsCounterWhateverTheStep) {
   WorldFixture f;
-  Game& g = f.get<Game>();
+  Player& g = player(f.world());
   g.money = 1234567;
   g.level = 412;
   g.damage = 77;
@@ -177,10 +177,10 @@ INSTANTIATE_TEST_SUITE_P(StoryStepOne, StepOneKills, ::testing::Values(29, 30, 3
 
 TEST(StoryLetterFive, ShownFromLevelFiftyUntilLetterTwoIsRead) {
   WorldFixture f;
-  f.get<Game>().level = 49;
+  player(f.world()).level = 49;
   f.step();
   EXPECT_FALSE(shown(f, "molitwaone.pismofive"));
-  f.get<Game>().level = 50;
+  player(f.world()).level = 50;
   f.step();
   EXPECT_TRUE(shown(f, "molitwaone.pismofive"));
   counter(f, "molitwaone.usemessagetwo") = 1;

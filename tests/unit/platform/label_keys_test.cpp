@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "core/game.hpp"
 #include "core/passivedamage.hpp"
+#include "core/player.hpp"
+#include "heroes/premium_heroes.hpp"
 #include "platform/text.hpp"
 #include "world_fixture.hpp"
 
@@ -78,14 +79,14 @@ TEST_F(LabelKeys, TimersShowTheWholeSecondOfTheirText) {
 TEST(LabelKeysInTheGame, EveryTextIsTheOneBuiltAnew) {
   WorldFixture kept, built;
   for (WorldFixture* f : {&kept, &built}) {
-    Game& g = f->get<Game>();
+    Player& g = player(f->world());
     g.level = 740;
     g.glawa = 8;
     g.money = 12'500'000;
     g.crystall = 4200;
     g.damage = 52'000;
     g.langCheck = 1;
-    g.premium = 1;
+    premiumOwned(f->world(), PremiumVardun) = 1;
     f->get<passivedamage>().damage_sec = 9'000;
   }
   const auto objects = static_cast<int32_t>(kept.world().scene().size());

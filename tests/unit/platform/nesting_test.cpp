@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/save_code.hpp"
 #include "platform/json_parse.hpp"
 #include "platform/scene_source.hpp"
@@ -50,12 +50,12 @@ TEST(Nesting, TheReaderTakesTheGamesOwnDepthsAndRefusesDeeperOrTrailingText) {
 TEST(Nesting, ANestedRecordInTheStoreHarmsOnlyItsComponent) {
   for (const std::string& bad : {kDeep, "{\"money\":" + nested(5750) + "}"}) {
     WorldFixture f;
-    f.get<Game>().money = 5;
+    player(f.world()).money = 5;
     f.pause();
     f.store.set("SV", bad);
     f.restart();
     EXPECT_EQ(f.world().loadWarnings().size(), 1u);
-    EXPECT_EQ(f.get<Game>().money, 0);
+    EXPECT_EQ(player(f.world()).money, 0);
     f.step(3);
     f.pause();
   }
@@ -84,7 +84,7 @@ TEST(Nesting, ANestedSaveCodeIsRefusedAndChangesNothing) {
   };
   for (const Case& c : cases) {
     WorldFixture to;
-    to.get<Game>().money = 12;
+    player(to.world()).money = 12;
     to.pause();
     const std::string before = *to.store.get("SV");
     EXPECT_EQ(importSaveCode(encodeSaveCode(c.json), to.world(), to.store).result, c.want)

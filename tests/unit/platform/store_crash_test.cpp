@@ -12,7 +12,7 @@
 #include <set>
 #include <thread>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/world.hpp"
 #include "platform/headless.hpp"
 
@@ -28,8 +28,8 @@ namespace {
   HeadlessPlatform host(store);
   World world(host.platform);
   for (int32_t pass = 1;; ++pass) {
-    world.get<Game>().money = pass;
-    world.get<Game>().level = pass;  // two members of one record move together
+    player(world).money = pass;
+    player(world).level = pass;  // two members of one record move together
     world.pause();
     if (pass == 1) {
       const char one = 1;
@@ -71,8 +71,8 @@ TEST(FileStore, KilledWhileStoringLeavesOldOrNewNeverTorn) {
     HeadlessPlatform host(reread);
     World world(host.platform);
     EXPECT_TRUE(world.loadWarnings().empty()) << "round " << round;
-    EXPECT_EQ(world.get<Game>().money, world.get<Game>().level) << "round " << round;
-    EXPECT_GE(world.get<Game>().money, 1) << "round " << round;
+    EXPECT_EQ(player(world).money, player(world).level) << "round " << round;
+    EXPECT_GE(player(world).money, 1) << "round " << round;
   }
   std::filesystem::remove(path);
   std::filesystem::remove(path + ".tmp");

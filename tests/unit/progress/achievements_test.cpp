@@ -2,7 +2,7 @@
 // badge.
 #include <gtest/gtest.h>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "progress/achievements.hpp"
 #include "world_fixture.hpp"
 
@@ -41,7 +41,7 @@ class Tier : public ::testing::TestWithParam<TierCase> {};
 TEST_P(Tier, EachTierPaysAtItsTargetOnlyWhileOpen) {
   const TierCase& c = GetParam();
   WorldFixture f;
-  Game& g = f.get<Game>();
+  Player& g = player(f.world());
   openOnly(f, c.stage);
   counter(f, at("ac1", c.counter)) = c.target - 1;
   call(f, at(c.claim, "OnClick"));
@@ -72,10 +72,10 @@ TEST(Achievements, SixtyPrayersClaimAllFourTiersInARow) {
   ac1& a = f.get<ac1>();
   a.ach1prisiw = 60;
   call(f, "getac12.OnClick");  // tier 1 is still the open one
-  EXPECT_EQ(f.get<Game>().crystall, 0);
+  EXPECT_EQ(player(f.world()).crystall, 0);
   for (const char* claim : {"getac1", "getac12", "getac13", "getac14"})
     call(f, at(claim, "OnClick"));
-  EXPECT_EQ(f.get<Game>().crystall, 20);
+  EXPECT_EQ(player(f.world()).crystall, 20);
   EXPECT_EQ(a.stadiyakonec, 1);
   f.step();
   EXPECT_TRUE(a.itogtext.shown());
@@ -103,7 +103,7 @@ TEST(Achievements, PanelShowsTheOpenTierAndItsProgress) {
   EXPECT_TRUE(a.achievpoluchsnak1.shown());
   EXPECT_FALSE(a.obssnak.shown()) << "the hero line's open tier decides the shared badge";
   call(f, "getac1.OnClick");
-  EXPECT_EQ(f.get<Game>().crystall, 5);
+  EXPECT_EQ(player(f.world()).crystall, 5);
   f.step();
   EXPECT_EQ(a.ach1sdelanotext.text(), "5/15");
   EXPECT_FALSE(a.achiev1but1.shown());
@@ -176,7 +176,7 @@ TEST(Achievements, EverySourceTogetherMakesTenHeroes) {
   EXPECT_EQ(f.get<ac1>().ach2hero, 10);
   for (const char* claim : {"getac2", "getac22", "getac32", "getac42"})
     call(f, at(claim, "OnClick"));
-  EXPECT_EQ(f.get<Game>().crystall, 20);
+  EXPECT_EQ(player(f.world()).crystall, 20);
   EXPECT_EQ(f.get<ac1>().stadiyakonec2, 1);
 }
 

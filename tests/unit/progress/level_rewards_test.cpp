@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "bosses/kolotitbossa.hpp"
-#include "core/game.hpp"
+#include "core/player.hpp"
+#include "heroes/premium_heroes.hpp"
 #include "progress/level_rewards.hpp"
 #include "world_fixture.hpp"
 
@@ -22,7 +23,7 @@ struct Stock {
   int32_t common, elite, energy, damage, potions;
 };
 Stock stock(WorldFixture& f) {
-  const Game& g = f.get<Game>();
+  const Player& g = player(f.world());
   return {g.chest_ob, g.chest_elite, f.get<kolotitbossa>().energy, g.damage, g.craftitemone};
 }
 void expectStock(WorldFixture& f, const Stock& want) {
@@ -55,7 +56,7 @@ TEST(LevelRewards, StandardTrackAtEachPlayerLevel) {
     SCOPED_TRACE("player level " + std::to_string(c.playerLevel));
     WorldFixture f;
     lvl2rew& r = f.get<lvl2rew>();
-    f.get<Game>().tek_lvl = c.playerLevel;
+    player(f.world()).tek_lvl = c.playerLevel;
     f.step();
     for (const int32_t l : kClaimLevels) {
       EXPECT_EQ(counter(f, at("lvl2rew", pendingName(l))), l <= c.playerLevel ? 1 : 0) << l;
@@ -92,7 +93,7 @@ TEST(LevelRewards, StandardTrackAtEachPlayerLevel) {
 
 TEST(LevelRewards, LevelsReachedLaterArePaidAsTheyCome) {
   WorldFixture f;
-  Game& g = f.get<Game>();
+  Player& g = player(f.world());
   g.tek_lvl = 5;
   f.step();
   call(f, "lvl2rew.OnClick");
@@ -108,7 +109,7 @@ std::string premiumPending(int32_t level) { return "lvl" + std::to_string(level)
 
 TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
   WorldFixture f;
-  Game& g = f.get<Game>();
+  Player& g = player(f.world());
   lvl2prem& p = f.get<lvl2prem>();
   g.tek_lvl = 10;
   f.step(3);
@@ -117,8 +118,9 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
   expectStock(f, {3, 0, 0, 1, 0});  // the standard track's level 10 only
   EXPECT_FALSE(p.galka2lvlgreen.shown());
 
-  g.premium = 1;
-  g.poluchilgiveprem = 1;  // Vardun's damage bonus is the hero's, not the track's
+  premiumOwned(f.world(), PremiumVardun) = 1;
+  // Vardun's damage bonus is the hero's, not the track's
+  premiumHeroes(f.world()).bonusPaid[PremiumVardun] = 1;
   f.step();
   for (const int32_t l : kClaimLevels) EXPECT_EQ(counter(f, at("lvl2prem", premiumPending(l))), 1);
   EXPECT_FALSE(p.galka2lvlgreen.shown()) << "the premium step shows no marks";
@@ -137,11 +139,11 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
 
   // Pending premium levels wait while the flag is not 1.
   WorldFixture h;
-  h.get<Game>().tek_lvl = 3;
-  h.get<Game>().premium = 1;
-  h.get<Game>().poluchilgiveprem = 1;
+  player(h.world()).tek_lvl = 3;
+  premiumOwned(h.world(), PremiumVardun) = 1;
+  premiumHeroes(h.world()).bonusPaid[PremiumVardun] = 1;
   h.step();
-  h.get<Game>().premium = 0;
+  premiumOwned(h.world(), PremiumVardun) = 0;
   call(h, "lvl2prem.OnClick");
   expectStock(h, {0, 0, 0, 1, 0});
   EXPECT_EQ(h.get<lvl2prem>().lvl2rewardpr, 1);
@@ -149,19 +151,19 @@ TEST(LevelRewards, PremiumTrackOpensWhenThePlayerBecomesPremium) {
 
 TEST(LevelRewards, PremiumPlayerAtLevelOneHasNothingPending) {
   WorldFixture f;
-  f.get<Game>().premium = 1;
-  f.get<Game>().poluchilgiveprem = 1;
+  premiumOwned(f.world(), PremiumVardun) = 1;
+  premiumHeroes(f.world()).bonusPaid[PremiumVardun] = 1;
   f.step();
   call(f, "lvl2prem.OnClick");
   call(f, "lvl2rew.OnClick");
   expectStock(f, {0, 0, 0, 1, 0});
-  EXPECT_EQ(f.get<Game>().crystall, 0);
+  EXPECT_EQ(player(f.world()).crystall, 0);
 }
 
 // The skin's ownership is not in the record; the paid level-5 reward brings it back.
 TEST(LevelRewards, ClaimedSkinIsStillOwnedAfterARestart) {
   WorldFixture f;
-  f.get<Game>().tek_lvl = 5;
+  player(f.world()).tek_lvl = 5;
   f.step();
   call(f, "lvl2rew.OnClick");
   ASSERT_EQ(f.get<lvl2rew>().skin4active, 1);

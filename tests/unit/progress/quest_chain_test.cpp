@@ -2,8 +2,8 @@
 // run of completions in one tap, and the panels.
 #include <gtest/gtest.h>
 
-#include "core/game.hpp"
 #include "core/passivedamage.hpp"
+#include "core/player.hpp"
 #include "progress/quest1.hpp"
 #include "shop/weapons.hpp"
 #include "world_fixture.hpp"
@@ -42,7 +42,7 @@ TEST(QuestChain, EachQuestWaitsForItsConditionThenPaysAndMovesOn) {
     SCOPED_TRACE("quest " + std::to_string(c.quest));
     WorldFixture f;
     quest1& q = f.get<quest1>();
-    Game& g = f.get<Game>();
+    Player& g = player(f.world());
     q.tek_quest = c.quest;
     counter(f, c.condition) = c.below;
     call(f, "quest1.OnClick");
@@ -68,7 +68,7 @@ TEST(QuestChain, EachQuestWaitsForItsConditionThenPaysAndMovesOn) {
 TEST(QuestChain, OneTapRunsOnThroughEveryQuestThatAlreadyHolds) {
   WorldFixture f;
   quest1& q = f.get<quest1>();
-  Game& g = f.get<Game>();
+  Player& g = player(f.world());
   q.tek_quest = 5;
   g.crystall = 8;
   g.damage = 6000;
@@ -97,25 +97,25 @@ TEST(QuestChain, QuestElevenShowsSoonAndHandsOnToTwelve) {
   EXPECT_EQ(q.tek_quest, 12);
   EXPECT_TRUE(q.soon.shown());
   EXPECT_FALSE(f.played("quest1.questanim", "questanim"));
-  EXPECT_EQ(f.get<Game>().money, 0);
+  EXPECT_EQ(player(f.world()).money, 0);
 
   q.tek_quest = 11;
   f.get<buy15>().level = 1;
   call(f, "quest1.OnClick");
   EXPECT_EQ(q.tek_quest, 13);
-  EXPECT_EQ(f.get<Game>().money, 2000);
+  EXPECT_EQ(player(f.world()).money, 2000);
 }
 
 TEST(QuestChain, FinishedChainIgnoresTheButton) {
   WorldFixture f;
   quest1& q = f.get<quest1>();
   q.tek_quest = 15;
-  f.get<Game>().bones = 50;
+  player(f.world()).bones = 50;
   f.get<buy16>().level = 1;
   call(f, "quest1.OnClick");
   EXPECT_EQ(q.tek_quest, 15);
-  EXPECT_EQ(f.get<Game>().bones, 50);
-  EXPECT_EQ(f.get<Game>().money, 0);
+  EXPECT_EQ(player(f.world()).bones, 50);
+  EXPECT_EQ(player(f.world()).money, 0);
 }
 
 TEST(QuestChain, PanelsOfFinishedQuestsHideAndTheActiveOneShows) {
@@ -129,9 +129,9 @@ TEST(QuestChain, PanelsOfFinishedQuestsHideAndTheActiveOneShows) {
   EXPECT_TRUE(panels[0]->shown());
   for (int k = 1; k < 14; ++k) EXPECT_FALSE(panels[k]->shown()) << k + 1;
 
-  f.get<Game>().bones = 12;
+  player(f.world()).bones = 12;
   call(f, "quest1.OnClick");
-  EXPECT_EQ(f.get<Game>().bones, 2);
+  EXPECT_EQ(player(f.world()).bones, 2);
   f.step();
   EXPECT_FALSE(panels[0]->shown());
   EXPECT_TRUE(panels[1]->shown());

@@ -2,8 +2,9 @@
 // riddle of step 25 compared byte for byte.
 #include <gtest/gtest.h>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "heroes/molitwaone.hpp"
+#include "progress/story.hpp"
 #include "progress/story_claims.hpp"
 #include "world_fixture.hpp"
 
@@ -98,8 +99,8 @@ TEST_P(StoryStep, EachStepPaysOnlyAtItsStepWithItsGoalMet) {
   const ClaimCase& c = GetParam();
   const StepNames& row = kStepNames[c.step - 1];
   WorldFixture f;
-  Game& g = f.get<Game>();
-  molitwaone& m = f.get<molitwaone>();
+  Player& g = player(f.world());
+  Story& m = storyState(f.world());
   if (c.also.component) counter(f, at(c.also.component, c.also.member)) = c.also.value;
   const Obj& own = object(f, at(row.component, row.ownPanel));
   const Obj& next = object(f, at(row.component, row.nextPanel));
@@ -113,15 +114,15 @@ TEST_P(StoryStep, EachStepPaysOnlyAtItsStepWithItsGoalMet) {
 
   counter(f, at(c.met.component, c.met.member)) = c.met.value;
   for (const int32_t elsewhere : {c.step - 1, c.step + 1}) {
-    m.questseychas = elsewhere;
+    m.step = elsewhere;
     call(f, at(row.component, "OnClick"));
-    EXPECT_EQ(m.questseychas, elsewhere);
+    EXPECT_EQ(m.step, elsewhere);
   }
-  m.questseychas = c.step;
+  m.step = c.step;
   counter(f, at(c.notMet.component, c.notMet.member)) = c.notMet.value;
   const int32_t money = g.money;
   call(f, at(row.component, "OnClick"));
-  EXPECT_EQ(m.questseychas, c.step);
+  EXPECT_EQ(m.step, c.step);
   EXPECT_EQ(g.crystall, 0);
   EXPECT_EQ(g.money, money);
   EXPECT_TRUE(own.shown());
@@ -129,7 +130,7 @@ TEST_P(StoryStep, EachStepPaysOnlyAtItsStepWithItsGoalMet) {
   counter(f, at(c.met.component, c.met.member)) = c.met.value;
   const int32_t moneyMet = g.money;
   call(f, at(row.component, "OnClick"));
-  EXPECT_EQ(m.questseychas, c.step + 1);
+  EXPECT_EQ(m.step, c.step + 1);
   EXPECT_EQ(g.crystall, c.crystals);
   EXPECT_EQ(g.money, moneyMet + c.vella) << "a goal of vella only looks at it";
   EXPECT_FALSE(own.shown());
@@ -145,15 +146,15 @@ INSTANTIATE_TEST_SUITE_P(StoryClaims, StoryStep, ::testing::ValuesIn(kClaims), [
 
 TEST(StoryClaims, StepPanelIsHiddenWhileTheStoryIsElsewhere) {
   WorldFixture f;
-  f.get<molitwaone>().questseychas = 3;
+  storyState(f.world()).step = 3;
   const Obj& seven = object(f, "aquestseven.questseven");
   const Obj& three = object(f, "aquestthree.questtreti");
   seven.show();
   three.show();
-  f.get<Game>().level = 500;
+  player(f.world()).level = 500;
   call(f, "aquestseven.OnClick");
-  EXPECT_EQ(f.get<molitwaone>().questseychas, 3);
-  EXPECT_EQ(f.get<Game>().crystall, 0);
+  EXPECT_EQ(storyState(f.world()).step, 3);
+  EXPECT_EQ(player(f.world()).crystall, 0);
   f.step();
   EXPECT_FALSE(seven.shown());
   EXPECT_TRUE(three.shown()) << "the watch never shows a panel";
@@ -161,16 +162,16 @@ TEST(StoryClaims, StepPanelIsHiddenWhileTheStoryIsElsewhere) {
 
 TEST(StoryClaims, TheLastClaimOpensTheEndAndNothingMovesPastIt) {
   WorldFixture f;
-  molitwaone& m = f.get<molitwaone>();
-  m.questseychas = 27;
-  m.skorrathdead = 1;
+  Story& m = storyState(f.world());
+  m.step = 27;
+  f.get<molitwaone>().skorrathdead = 1;
   call(f, "aquest27.OnClick");
-  EXPECT_EQ(m.questseychas, 28);
+  EXPECT_EQ(m.step, 28);
   EXPECT_TRUE(object(f, "aquest27.quest28").shown());
   for (const StepNames& s : kStepNames)
     if (std::string_view(s.component) != "aquest25") call(f, at(s.component, "OnClick"));
   call(f, "aquest25.LockInput", "42");
-  EXPECT_EQ(m.questseychas, 28);
+  EXPECT_EQ(m.step, 28);
 }
 
 TEST(StoryClaims, RiddleAnswerIsComparedExactly) {
@@ -180,26 +181,26 @@ TEST(StoryClaims, RiddleAnswerIsComparedExactly) {
       std::string_view("42\0", 3), "\xFF\xFE", longText,
   };
   WorldFixture f;
-  molitwaone& m = f.get<molitwaone>();
+  Story& m = storyState(f.world());
   aquest25& a = f.get<aquest25>();
-  m.questseychas = 25;
+  m.step = 25;
   const int32_t field = a.mainInputField.id();
   for (const std::string_view text : wrong) {
     f.world().edit(field, text);
-    EXPECT_EQ(m.questseychas, 25) << text;
-    EXPECT_EQ(f.get<Game>().crystall, 0);
+    EXPECT_EQ(m.step, 25) << text;
+    EXPECT_EQ(player(f.world()).crystall, 0);
     EXPECT_EQ(a.mainInputField.text(), text) << "the field keeps what was typed";
   }
-  m.questseychas = 24;
+  m.step = 24;
   f.world().edit(field, "42");
-  EXPECT_EQ(m.questseychas, 24);
-  EXPECT_EQ(f.get<Game>().crystall, 0);
+  EXPECT_EQ(m.step, 24);
+  EXPECT_EQ(player(f.world()).crystall, 0);
 
-  m.questseychas = 25;
+  m.step = 25;
   f.world().edit(field, "42");
-  EXPECT_EQ(m.questseychas, 26);
-  EXPECT_EQ(f.get<Game>().crystall, 10);
-  EXPECT_EQ(f.get<Game>().money, 0);
+  EXPECT_EQ(m.step, 26);
+  EXPECT_EQ(player(f.world()).crystall, 10);
+  EXPECT_EQ(player(f.world()).money, 0);
   EXPECT_FALSE(a.quest25.shown());
   EXPECT_TRUE(a.quest26.shown());
 }

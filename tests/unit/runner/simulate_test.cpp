@@ -10,8 +10,8 @@
 #include <sstream>
 #include <vector>
 
-#include "core/game.hpp"
 #include "runner/simulate.hpp"
+#include "core/player.hpp"
 
 namespace quir {
 namespace {
@@ -75,7 +75,7 @@ TEST(Simulate, PlaysOnFromAStoreAndLeavesItsFileAlone) {
     FileStore store(path);
     HeadlessPlatform host(store);
     World world(host.platform);
-    world.get<Game>().level = 250;
+    player(world).level = 250;
     world.pause();
   }
   auto read = [&] {

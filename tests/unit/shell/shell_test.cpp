@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "boosts/abilities.hpp"
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/shell/letters.hpp"
 #include "core/shell/tabs.hpp"
 #include "heroes/molitwaone.hpp"
+#include "progress/story.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {
@@ -32,11 +33,11 @@ TEST(MenuTabs, EachShowsItsOwnMarkerOnly) {
 
 TEST(Letters, EachPaysItsCrystalsOnce) {
   WorldFixture f;
-  Game& g = f.get<Game>();
+  Player& g = player(f.world());
   f.get<messone>().samopismo.show();
   f.get<messone>().OnClick();
   EXPECT_EQ(g.crystall, 10);
-  EXPECT_EQ(f.get<molitwaone>().usemessage, 1);
+  EXPECT_EQ(storyState(f.world()).letterOneClaimed, 1);
   EXPECT_FALSE(f.get<messone>().samopismo.shown());
   EXPECT_FALSE(f.get<messone>().wnutripisma.shown());
   f.get<messone>().OnClick();
@@ -46,13 +47,13 @@ TEST(Letters, EachPaysItsCrystalsOnce) {
   EXPECT_EQ(g.crystall, 20);
   f.get<messthree>().OnClick();  // claimed from the start
   EXPECT_EQ(g.crystall, 20);
-  f.get<molitwaone>().usemessagethree = 0;
+  storyState(f.world()).letterThreeClaimed = 0;
   f.get<messthree>().OnClick();
   EXPECT_EQ(g.crystall, 32);
   f.get<messfo>().OnClick();
   f.get<messfo>().OnClick();
   EXPECT_EQ(g.crystall, 37);
-  EXPECT_EQ(f.get<molitwaone>().usemessagefo, 1);
+  EXPECT_EQ(storyState(f.world()).letterFourClaimed, 1);
 }
 
 TEST(Letters, LetterOneComesOnScreenAtLevelTwoUntilClaimed) {
@@ -60,7 +61,7 @@ TEST(Letters, LetterOneComesOnScreenAtLevelTwoUntilClaimed) {
   const Obj& letter = f.get<messone>().samopismo;
   f.step();
   EXPECT_FALSE(letter.shown());
-  f.get<Game>().level = 2;
+  player(f.world()).level = 2;
   f.step();
   EXPECT_TRUE(letter.shown());
   f.get<messone>().OnClick();
@@ -76,7 +77,7 @@ TEST(QuestButton, ClosedInChapterOneOpenFromChapterTwo) {
   for (const Case c : {Case{1, true, false}, Case{2, false, true}, Case{9, false, true},
                        Case{0, false, false}}) {
     WorldFixture f;
-    f.get<Game>().glawa = c.glawa;
+    player(f.world()).glawa = c.glawa;
     questopen& q = f.get<questopen>();
     q.OnClick();
     EXPECT_EQ(q.dostupclosed.shown(), c.notice) << c.glawa;
@@ -87,17 +88,17 @@ TEST(QuestButton, ClosedInChapterOneOpenFromChapterTwo) {
 TEST(EnergyFind, EachPressPicksUpOnePart) {
   WorldFixture f;
   for (int i = 0; i < 3; ++i) f.get<countenerg>().OnClick();
-  EXPECT_EQ(f.get<molitwaone>().nashelenerg, 3);
+  EXPECT_EQ(storyState(f.world()).energyParts, 3);
 }
 
 TEST(Exit, StoresEverythingThenQuits) {
   WorldFixture f;
-  f.get<Game>().money = 4242;
+  player(f.world()).money = 4242;
   f.get<timer4>().OnClick();
   f.get<exitbut>().ExitGame();
   EXPECT_TRUE(f.app.quitRequested);
   f.restart();
-  EXPECT_EQ(f.get<Game>().money, 4242);
+  EXPECT_EQ(player(f.world()).money, 4242);
   EXPECT_EQ(f.get<timer4>().run, 1);
 }
 
@@ -121,7 +122,7 @@ TEST(Community, OpensTheAddressOfTheSettings) {
 
 TEST(SecondLanguagePanel, SelectsRussianOrEnglish) {
   WorldFixture f;
-  Game& g = f.get<Game>();
+  Player& g = player(f.world());
   g.languagescount = 0;
   f.get<englang>().OnClick();
   EXPECT_EQ(g.language, 101);

@@ -2,9 +2,10 @@
 // finished; the practice enemy dies at the fifth tap of damage 1 and pays 2 vella.
 #include <gtest/gtest.h>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "core/shell/tutorial.hpp"
 #include "heroes/molitwaone.hpp"
+#include "progress/story.hpp"
 #include "shop/weapons.hpp"
 #include "world_fixture.hpp"
 
@@ -32,7 +33,7 @@ TEST(Tutorial, TheStartButtonLeadsIntoTheTutorialWhileItRuns) {
 
 TEST(Tutorial, OnceFinishedTheStartButtonLeadsIntoTheBattle) {
   WorldFixture f;
-  f.get<molitwaone>().greatobuchenuie = 1;
+  storyState(f.world()).tutorialFinished = 1;
   obuchenie& o = f.get<obuchenie>();
   o.tavikiha.show();
   o.OnClick();
@@ -45,7 +46,7 @@ TEST(Tutorial, OnceFinishedTheStartButtonLeadsIntoTheBattle) {
 
 TEST(Tutorial, AStoredFlagOfNeitherValueLeavesTheStartScreenAlone) {
   WorldFixture f;
-  f.get<molitwaone>().greatobuchenuie = 7;
+  storyState(f.world()).tutorialFinished = 7;
   obuchenie& o = f.get<obuchenie>();
   o.OnClick();
   EXPECT_TRUE(o.buttonevent.shown());
@@ -56,7 +57,7 @@ TEST(Tutorial, ThePracticeEnemyPaysTwoVellaAtTheFifthTap) {
   WorldFixture f;
   f.input.touches = 3;  // any number of touches counts
   obuchclick& p = f.get<obuchclick>();
-  Game& g = f.get<Game>();
+  Player& g = player(f.world());
   for (int tap = 1; tap <= 4; ++tap) {
     p.OnClick();
     f.step();
@@ -93,7 +94,7 @@ TEST(Tutorial, TheEndButtonFinishesItForGoodAndOpensTheBattle) {
   o.OnClick();
   reveal(f, "obuch_prodolshenie");  // shown once the tutorial's slime is beaten
   f.world().press(f.get<obuchclick>().prodolshenieob.id());
-  EXPECT_EQ(f.get<molitwaone>().greatobuchenuie, 1);
+  EXPECT_EQ(storyState(f.world()).tutorialFinished, 1);
   EXPECT_EQ(f.get<buy1>().proshlapokupka, 2);
   EXPECT_FALSE(o.hi.shown());
   EXPECT_FALSE(o.tavikiha.shown());

@@ -1,7 +1,7 @@
 // Secret hats for gems and the small exchanges: chest, boss energy, and hurrying the eggs.
 #include <gtest/gtest.h>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
 #include "heroes/molitwaone.hpp"
 #include "loot/chests.hpp"
 #include "loot/eggs.hpp"
@@ -111,9 +111,9 @@ TEST(Exchanges, CrystalsHurryThePlacedEggsDownToOneHitPoint) {
     WorldFixture f;
     f.get<eggb1>().hpeggone = c.one;
     f.get<eggb1>().hpeggtwo = c.two;
-    f.get<Game>().crystall = 10;
+    player(f.world()).crystall = 10;
     f.get<but5kk>().OnClick();
-    EXPECT_EQ(f.get<Game>().crystall, 0);
+    EXPECT_EQ(player(f.world()).crystall, 0);
     EXPECT_EQ(f.get<eggb1>().hpeggone, c.wantOne) << c.one;
     EXPECT_EQ(f.get<eggb1>().hpeggtwo, c.wantTwo) << c.two;
   }
@@ -122,9 +122,9 @@ TEST(Exchanges, CrystalsHurryThePlacedEggsDownToOneHitPoint) {
 TEST(Exchanges, HurryingRefusedWithoutTenCrystals) {
   WorldFixture f;
   f.get<eggb1>().hpeggone = 10000000;
-  f.get<Game>().crystall = 9;
+  player(f.world()).crystall = 9;
   f.get<but5kk>().OnClick();
-  EXPECT_EQ(f.get<Game>().crystall, 9);
+  EXPECT_EQ(player(f.world()).crystall, 9);
   EXPECT_EQ(f.get<eggb1>().hpeggone, 10000000);
 }
 

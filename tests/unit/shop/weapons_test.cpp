@@ -7,6 +7,7 @@
 #include "core/game.hpp"
 #include "core/passivedamage.hpp"
 #include "heroes/molitwaone.hpp"
+#include "progress/story.hpp"
 #include "shop/abilities.hpp"
 #include "shop/spells.hpp"
 #include "shop/weapons.hpp"
@@ -112,7 +113,7 @@ TEST(WeaponShop, FirstItemCountsThePressForTheTutorialEvenWhenRefused) {
 
 TEST(WeaponShop, HintStaysOffOnceTheTutorialIsOver) {
   WorldFixture f;
-  f.get<molitwaone>().greatobuchenuie = 1;
+  storyState(f.world()).tutorialFinished = 1;
   f.get<buy1>().OnClick();
   f.step();
   EXPECT_TRUE(f.get<buy1>().otklpodskaska.shown());

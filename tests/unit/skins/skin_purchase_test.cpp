@@ -5,7 +5,8 @@
 #include <limits>
 #include <tuple>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
+#include "heroes/premium_heroes.hpp"
 #include "skins/skin_purchases.hpp"
 #include "world_fixture.hpp"
 
@@ -47,7 +48,7 @@ TEST_P(EverySkinPurchase, OneShortDoesNothingAndTheExactPriceBuys) {
   call(f, at(p.component, "OnClick"));
   EXPECT_EQ(purse, p.price - 1);
   EXPECT_EQ(counter(f, at(p.ownedComponent, p.owned)), 0);
-  EXPECT_EQ(f.get<Game>().damage, 1);
+  EXPECT_EQ(player(f.world()).damage, 1);
   EXPECT_TRUE(shown(f, at(p.component, p.buy)));
   EXPECT_FALSE(shown(f, at(p.component, p.mark)));
 
@@ -55,7 +56,7 @@ TEST_P(EverySkinPurchase, OneShortDoesNothingAndTheExactPriceBuys) {
   call(f, at(p.component, "OnClick"));
   EXPECT_EQ(purse, 0);
   EXPECT_EQ(counter(f, at(p.ownedComponent, p.owned)), 1);
-  EXPECT_EQ(f.get<Game>().damage, 1 + p.damage);
+  EXPECT_EQ(player(f.world()).damage, 1 + p.damage);
   EXPECT_FALSE(shown(f, at(p.component, p.buy)));
   EXPECT_TRUE(shown(f, at(p.component, p.mark)));
   EXPECT_EQ(counter(f, "openloot1.torvashstone"), 1) << "the stone is not spent";
@@ -66,14 +67,14 @@ INSTANTIATE_TEST_SUITE_P(SkinPurchase, EverySkinPurchase, ::testing::ValuesIn(kP
 
 TEST(SkinPurchase, SkinFourteenNeedsATorvashStone) {
   WorldFixture f;
-  f.get<Game>().money = 9000000;
+  player(f.world()).money = 9000000;
   call(f, "sprite14buy.OnClick");
-  EXPECT_EQ(f.get<Game>().money, 9000000);
-  EXPECT_EQ(f.get<Game>().premium8, 0);
+  EXPECT_EQ(player(f.world()).money, 9000000);
+  EXPECT_EQ(premiumOwned(f.world(), PremiumTorvash), 0);
   counter(f, "openloot1.torvashstone") = 3;
   call(f, "sprite14buy.OnClick");
-  EXPECT_EQ(f.get<Game>().money, 5500000);
-  EXPECT_EQ(f.get<Game>().premium8, 1);
+  EXPECT_EQ(player(f.world()).money, 5500000);
+  EXPECT_EQ(premiumOwned(f.world(), PremiumTorvash), 1);
   EXPECT_EQ(counter(f, "openloot1.torvashstone"), 3);
 }
 
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(SkinPurchase, PurchaseFlag,
 
 TEST(SkinPurchase, SkinsTwoThreeAndFiveSurviveARestartInTheirRecords) {
   WorldFixture f;
-  f.get<Game>().money = 50000;
+  player(f.world()).money = 50000;
   call(f, "sprite2buy.OnClick");
   counter(f, "sprite3buy.skin3active") = 1;
   f.pause();
@@ -121,10 +122,10 @@ TEST(SkinPurchase, SkinsTwoThreeAndFiveSurviveARestartInTheirRecords) {
 
 TEST(SkinPurchase, TheDamageAddedStopsAtTheLimit) {
   WorldFixture f;
-  f.get<Game>().crystall = 800;
-  f.get<Game>().damage = std::numeric_limits<int32_t>::max() - 10;
+  player(f.world()).crystall = 800;
+  player(f.world()).damage = std::numeric_limits<int32_t>::max() - 10;
   call(f, "sprite4buy.OnClick");
-  EXPECT_EQ(f.get<Game>().damage, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(player(f.world()).damage, std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace

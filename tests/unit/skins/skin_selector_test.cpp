@@ -2,7 +2,8 @@
 // other owned skin the owned mark, and skins not owned keep whatever marks they had.
 #include <gtest/gtest.h>
 
-#include "core/game.hpp"
+#include "core/player.hpp"
+#include "skins/closet.hpp"
 #include "skins/skin_selectors.hpp"
 #include "world_fixture.hpp"
 
@@ -35,7 +36,7 @@ TEST(SkinSelector, SelectingSkinTwoMovesTheOwnedSkinsToTheirOwnedMark) {
   object(f, at("changs1", selected(9))).show();
   object(f, at("changs1", owned(12))).show();
   call(f, "changs2.OnClick");
-  EXPECT_EQ(f.get<Game>().skin_number, 2);
+  EXPECT_EQ(player(f.world()).skin_number, 2);
   EXPECT_TRUE(mark(f, selected(2)));
   EXPECT_FALSE(mark(f, owned(2)));
   for (const int k : {1, 3, 7}) {
@@ -71,7 +72,7 @@ TEST(SkinSelector, EverySelectorSetsItsSkinNumber) {
     WorldFixture f;
     own(f, 5);
     call(f, at("changs" + std::to_string(n), "OnClick"));
-    EXPECT_EQ(f.get<Game>().skin_number, n);
+    EXPECT_EQ(player(f.world()).skin_number, n);
     EXPECT_TRUE(mark(f, selected(n))) << n;
     EXPECT_FALSE(mark(f, owned(n))) << n;
     EXPECT_EQ(mark(f, owned(5)), n != 5) << n;
@@ -82,7 +83,7 @@ TEST(SkinSelector, EverySelectorSetsItsSkinNumber) {
 // The marks are not stored; the selector of the stored skin puts them back at start.
 TEST(SkinSelector, ARestartPutsTheMarksBackForTheSkinInUse) {
   WorldFixture f;
-  f.get<Game>().skin6active = 1;
+  closetSkinOwned(f.world(), 6) = 1;
   call(f, "changs6.OnClick");
   f.pause();
   f.restart();
@@ -97,7 +98,7 @@ class StoredSkinNumber : public ::testing::TestWithParam<int32_t> {};
 TEST_P(StoredSkinNumber, AStoredSkinNumberOutsideTheSkinsLeavesTheScenesMarks) {
   const int32_t n = GetParam();
   WorldFixture f;
-  f.get<Game>().skin_number = n;
+  player(f.world()).skin_number = n;
   f.pause();
   f.restart();
   f.step();
