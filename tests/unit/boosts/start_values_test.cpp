@@ -65,62 +65,70 @@ const BoostCase kBoosts[] = {
      "boosts_gold_video", goldFlag, goldTime, nullptr, nullptr, 60.0f, 60.0f},
 };
 
-}  // namespace
+class Boost : public ::testing::TestWithParam<BoostCase> {};
 
-TEST(BoostStartValues, RunDownFromTheGivenValue) {
-  for (const BoostCase& c : kBoosts) {
-    SCOPED_TRACE(c.name);
-    Timed f;
-    f.g().craftitemone = 5;
-    if (c.from == From::Set) c.give(f);  // as the scene would, before the first step
-    f.stepOnce();
-    f.press(c.press);
-    ASSERT_EQ(c.flag(f), 1);
-    if (c.from == From::Record) {
-      f.pause();
-      c.give(f);
-      f.restart();
-      ASSERT_EQ(c.flag(f), 1) << "the flag is stored with the player's record";
-    }
-    f.stepOnce();
-    EXPECT_EQ(c.flag(f), 1) << "not over in its first step";
-    if (c.firstLabel) {
-      EXPECT_EQ(c.label(f), c.firstLabel);
-    }
-    EXPECT_GT(c.time(f), c.usual);
-    f.play(c.endsAfter - 0.5f);
-    EXPECT_EQ(c.flag(f), 1) << "half a second before its end";
-    f.play(0.5f);
-    EXPECT_EQ(c.flag(f), 0) << "over at " << c.endsAfter << " s";
-    EXPECT_EQ(c.time(f), c.usual);
+TEST_P(Boost, RunDownFromTheGivenValue) {
+  const BoostCase& c = GetParam();
+  Timed f;
+  f.g().craftitemone = 5;
+  if (c.from == From::Set) c.give(f);  // as the scene would, before the first step
+  f.stepOnce();
+  f.press(c.press);
+  ASSERT_EQ(c.flag(f), 1);
+  if (c.from == From::Record) {
+    f.pause();
+    c.give(f);
+    f.restart();
+    ASSERT_EQ(c.flag(f), 1) << "the flag is stored with the player's record";
   }
+  f.stepOnce();
+  EXPECT_EQ(c.flag(f), 1) << "not over in its first step";
+  if (c.firstLabel) {
+    EXPECT_EQ(c.label(f), c.firstLabel);
+  }
+  EXPECT_GT(c.time(f), c.usual);
+  f.play(c.endsAfter - 0.5f);
+  EXPECT_EQ(c.flag(f), 1) << "half a second before its end";
+  f.play(0.5f);
+  EXPECT_EQ(c.flag(f), 0) << "over at " << c.endsAfter << " s";
+  EXPECT_EQ(c.time(f), c.usual);
 }
+
+// "potion 45 set" is named potion_45_set.
+INSTANTIATE_TEST_SUITE_P(BoostStartValues, Boost, ::testing::ValuesIn(kBoosts),
+                         [](const auto& row) { return caseName(row.param.name); });
 
 // The grant of a video offer follows the time the scene gives its timer, not one second.
-TEST(BoostStartValues, GrantsFollowTheGivenDelay) {
-  struct Case {
-    const char* press;
-    std::function<float&(Timed&)> time;
-    std::function<int32_t&(Timed&)> reward;
-  };
-  const Case cases[] = {
-      {"boss1_loot_hard_double", [](Timed& f) -> float& { return f.get<butda2ha>().timeStart; },
-       [](Timed& f) -> int32_t& { return f.g().crystall; }},
-      {"boosts_crystals_video", [](Timed& f) -> float& { return f.get<adthree>().timeStart; },
-       [](Timed& f) -> int32_t& { return f.g().crystall; }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.press);
-    Timed f;
-    c.time(f) = 3.0f;
-    reveal(f, c.press);
-    f.press(c.press);
-    f.play(2.75f);
-    EXPECT_EQ(c.reward(f), 0) << "not before three seconds";
-    f.stepOnce();
-    EXPECT_GT(c.reward(f), 0);
-    EXPECT_EQ(c.time(f), 1.0f);
-  }
+struct GrantCase {
+  const char* press;
+  std::function<float&(Timed&)> time;
+  std::function<int32_t&(Timed&)> reward;
+};
+const GrantCase kGrants[] = {
+    {"boss1_loot_hard_double", [](Timed& f) -> float& { return f.get<butda2ha>().timeStart; },
+     [](Timed& f) -> int32_t& { return f.g().crystall; }},
+    {"boosts_crystals_video", [](Timed& f) -> float& { return f.get<adthree>().timeStart; },
+     [](Timed& f) -> int32_t& { return f.g().crystall; }},
+};
+
+class Grant : public ::testing::TestWithParam<GrantCase> {};
+
+TEST_P(Grant, GrantsFollowTheGivenDelay) {
+  const GrantCase& c = GetParam();
+  Timed f;
+  c.time(f) = 3.0f;
+  reveal(f, c.press);
+  f.press(c.press);
+  f.play(2.75f);
+  EXPECT_EQ(c.reward(f), 0) << "not before three seconds";
+  f.stepOnce();
+  EXPECT_GT(c.reward(f), 0);
+  EXPECT_EQ(c.time(f), 1.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(BoostStartValues, Grant, ::testing::ValuesIn(kGrants),
+                         [](const auto& row) { return std::string(row.param.press); });
+
+}  // namespace
 
 }  // namespace quir

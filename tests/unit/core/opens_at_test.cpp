@@ -67,54 +67,61 @@ struct Gate {
   std::function<bool(Battle&)> open;
 };
 
-}  // namespace
+const Gate kGates[] = {
+    // The quest tab shows the quests only from the second chapter on (before, a notice).
+    {"shell_questpanel",
+     [](Battle& f) {
+       call(f, "questopen.OnClick");
+       return shown(f, "questopen.questpanel");
+     }},
+    // The chapter switches: the second chapter's is the first that can be chosen.
+    {"core_chapters_part", [](Battle& f) { return visible(f, "chapter_switch2"); }},
+};
 
-TEST(OpensAt, EachScreenNotOpenYetSaysWhenTheRulesOpenIt) {
-  const Gate gates[] = {
-      // The quest tab shows the quests only from the second chapter on (before, a notice).
-      {"shell_questpanel",
-       [](Battle& f) {
-         call(f, "questopen.OnClick");
-         return shown(f, "questopen.questpanel");
-       }},
-      // The chapter switches: the second chapter's is the first that can be chosen.
-      {"core_chapters_part", [](Battle& f) { return visible(f, "chapter_switch2"); }},
-  };
+TEST(OpensAt, EveryScreenThatSaysWhenItOpensIsHeldToTheRules) {
   const std::map<std::string, OpensAt> hints = opensAtHints();
   for (const auto& [screen, hint] : hints) {
     bool listed = false;
-    for (const Gate& g : gates) listed = listed || screen == g.screen;
+    for (const Gate& g : kGates) listed = listed || screen == g.screen;
     EXPECT_TRUE(listed) << screen << " says when it opens with nothing here to hold it to the rules";
-  }
-  for (const Gate& gate : gates) {
-    SCOPED_TRACE(gate.screen);
-    const auto it = hints.find(gate.screen);
-    ASSERT_NE(it, hints.end()) << "no \"opensAt\" on the screen";
-    const OpensAt& h = it->second;
-
-    Battle f;
-    const int64_t level = f.g().sotka;  // the first chapter change
-    const int64_t chapter = f.g().glawa + 1;
-    EXPECT_EQ(numbersIn(h.ru), (std::vector<int64_t>{level, chapter})) << h.ru;
-    EXPECT_EQ(numbersIn(h.en), (std::vector<int64_t>{level, chapter})) << h.en;
-
-    EXPECT_FALSE(sceneShown(f, h.shownBy)) << "open in a fresh game";
-    EXPECT_FALSE(gate.open(f)) << "the feature is open in a fresh game";
-    oneKillBeforeChapterTwo(f);
-    f.stepFresh(5);
-    EXPECT_FALSE(sceneShown(f, h.shownBy)) << "open before the kill";
-    EXPECT_FALSE(gate.open(f)) << "the feature is open before the kill";
-    f.kill();
-    f.stepFresh(5);
-    ASSERT_EQ(f.g().level, level);
-    EXPECT_TRUE(sceneShown(f, h.shownBy)) << "still closed at level " << level;
-    EXPECT_TRUE(gate.open(f)) << "the feature is still closed at level " << level;
-    // It stays open: the object is never hidden again.
-    f.pause();
-    f.restart();
-    f.step(5);
-    EXPECT_TRUE(sceneShown(f, h.shownBy)) << "closed again after a restart";
   }
 }
 
+class Screen : public ::testing::TestWithParam<Gate> {};
+
+TEST_P(Screen, EachScreenNotOpenYetSaysWhenTheRulesOpenIt) {
+  const Gate& gate = GetParam();
+  const std::map<std::string, OpensAt> hints = opensAtHints();
+  const auto it = hints.find(gate.screen);
+  ASSERT_NE(it, hints.end()) << "no \"opensAt\" on the screen";
+  const OpensAt& h = it->second;
+
+  Battle f;
+  const int64_t level = f.g().sotka;  // the first chapter change
+  const int64_t chapter = f.g().glawa + 1;
+  EXPECT_EQ(numbersIn(h.ru), (std::vector<int64_t>{level, chapter})) << h.ru;
+  EXPECT_EQ(numbersIn(h.en), (std::vector<int64_t>{level, chapter})) << h.en;
+
+  EXPECT_FALSE(sceneShown(f, h.shownBy)) << "open in a fresh game";
+  EXPECT_FALSE(gate.open(f)) << "the feature is open in a fresh game";
+  oneKillBeforeChapterTwo(f);
+  f.stepFresh(5);
+  EXPECT_FALSE(sceneShown(f, h.shownBy)) << "open before the kill";
+  EXPECT_FALSE(gate.open(f)) << "the feature is open before the kill";
+  f.kill();
+  f.stepFresh(5);
+  ASSERT_EQ(f.g().level, level);
+  EXPECT_TRUE(sceneShown(f, h.shownBy)) << "still closed at level " << level;
+  EXPECT_TRUE(gate.open(f)) << "the feature is still closed at level " << level;
+  // It stays open: the object is never hidden again.
+  f.pause();
+  f.restart();
+  f.step(5);
+  EXPECT_TRUE(sceneShown(f, h.shownBy)) << "closed again after a restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(OpensAt, Screen, ::testing::ValuesIn(kGates),
+                         [](const auto& row) { return std::string(row.param.screen); });
+
+}  // namespace
 }  // namespace quir

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "world_fixture.hpp"
@@ -57,38 +58,62 @@ void prepare(WorldFixture& f, bool everyCounterAtOne) {
   for (const char* name : kPaid) counter(f, name) = INT32_MAX;
 }
 
-}  // namespace
+// One press of the table: a handler, with a promo code if it takes text, from one of the two
+// states.
+struct Press {
+  std::string handler;
+  std::string text;
+  const char* code;  // which promo code, for the case's name
+  bool atOne;
+};
 
-TEST(PayingAtTheLimit, NothingWraps) {
+std::vector<Press> everyPress() {
   const Settings settings;
-  const std::string codes[] = {settings.promoCodes.money, settings.promoCodes.dragon,
-                               settings.promoCodes.crystals};
+  const std::pair<std::string, const char*> codes[] = {{settings.promoCodes.money, "money"},
+                                                       {settings.promoCodes.dragon, "dragon"},
+                                                       {settings.promoCodes.crystals, "crystals"}};
   WorldFixture names;
+  std::vector<Press> out;
   for (const bool atOne : {false, true}) {
     for (const ComponentInfo& ci : names.world().components()) {
       for (const HandlerAccess& h : ci.handlers) {
         const std::string handler = std::string(ci.name) + "." + std::string(h.name);
-        std::vector<std::string> texts{""};
-        if (h.takesText) texts.assign(std::begin(codes), std::end(codes));
-        for (const std::string& text : texts) {
-          SCOPED_TRACE(handler + (text.empty() ? "" : " " + text) +
-                       (atOne ? ", every counter 1" : ", fresh game"));
-          WorldFixture f;
-          f.ads.ready_ = true;
-          prepare(f, atOne);
-          std::vector<Counter> counters = everyCounter(f);
-          for (Counter& c : counters) c.before = *c.at;
-          call(f, handler, text);
-          for (int i = 0; i < 150; ++i) f.world().step(0.02f);  // grants follow a second later
-          for (const Counter& c : counters) {
-            if (c.before >= 0) {
-              EXPECT_GE(*c.at, 0) << c.name << " wrapped from " << c.before;
-            }
-          }
+        if (!h.takesText) {
+          out.push_back({handler, "", "", atOne});
+          continue;
         }
+        for (const auto& [text, code] : codes) out.push_back({handler, text, code, atOne});
       }
+    }
+  }
+  return out;
+}
+
+class PressAtTheLimit : public ::testing::TestWithParam<Press> {};
+
+TEST_P(PressAtTheLimit, NothingWraps) {
+  const Press& p = GetParam();
+  WorldFixture f;
+  f.ads.ready_ = true;
+  prepare(f, p.atOne);
+  std::vector<Counter> counters = everyCounter(f);
+  for (Counter& c : counters) c.before = *c.at;
+  call(f, p.handler, p.text);
+  for (int i = 0; i < 150; ++i) f.world().step(0.02f);  // grants follow a second later
+  for (const Counter& c : counters) {
+    if (c.before >= 0) {
+      EXPECT_GE(*c.at, 0) << c.name << " wrapped from " << c.before;
     }
   }
 }
 
+// "Game.PlayAudio" with the money code in a fresh game is named Game_PlayAudio_money_freshGame.
+INSTANTIATE_TEST_SUITE_P(PayingAtTheLimit, PressAtTheLimit, ::testing::ValuesIn(everyPress()),
+                         [](const auto& row) {
+                           const Press& p = row.param;
+                           return caseName(p.handler) + (p.text.empty() ? "" : "_") + p.code +
+                                  (p.atOne ? "_everyCounterAt1" : "_freshGame");
+                         });
+
+}  // namespace
 }  // namespace quir

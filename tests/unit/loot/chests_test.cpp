@@ -215,24 +215,27 @@ TEST(Chests, MoneyGrowsWithTheChapter) {
   EXPECT_EQ(g.money, INT32_MAX);
 }
 
-TEST(Chests, CommonRareDropHasNoOnceOnlyGuard) {
-  for (const int64_t r : {1, 12, 13, 14, 25, 37, 38, 49}) {
-    SCOPED_TRACE(r);
-    WorldFixture f;
-    const bool rare = r == 13 || r == 25 || r == 37;
-    f.get<Game>().chest_ob = 2;
-    f.force({100, r, 1});
-    f.get<openloot1>().OnClick();
-    EXPECT_EQ(f.get<openloot1>().toxic_skin, r);
-    EXPECT_EQ(f.get<openloot1>().spell3count, rare ? 1 : 0);
-    EXPECT_EQ(f.get<openloot1>().toxic_skin123.shown(), rare);
-    // Every opening draws again and hides the picture first.
-    f.force({100, r, 1});
-    f.get<openloot1>().OnClick();
-    EXPECT_EQ(f.get<openloot1>().toxic_skin123.shown(), rare);
-    EXPECT_EQ(f.random.forcedLeft(), 0u);
-  }
+class CommonRareDraw : public ::testing::TestWithParam<int64_t> {};
+
+TEST_P(CommonRareDraw, CommonRareDropHasNoOnceOnlyGuard) {
+  const int64_t r = GetParam();
+  WorldFixture f;
+  const bool rare = r == 13 || r == 25 || r == 37;
+  f.get<Game>().chest_ob = 2;
+  f.force({100, r, 1});
+  f.get<openloot1>().OnClick();
+  EXPECT_EQ(f.get<openloot1>().toxic_skin, r);
+  EXPECT_EQ(f.get<openloot1>().spell3count, rare ? 1 : 0);
+  EXPECT_EQ(f.get<openloot1>().toxic_skin123.shown(), rare);
+  // Every opening draws again and hides the picture first.
+  f.force({100, r, 1});
+  f.get<openloot1>().OnClick();
+  EXPECT_EQ(f.get<openloot1>().toxic_skin123.shown(), rare);
+  EXPECT_EQ(f.random.forcedLeft(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Chests, CommonRareDraw, ::testing::Values(1, 12, 13, 14, 25, 37, 38, 49),
+                         [](const auto& row) { return "draw" + numberName(row.param); });
 
 TEST(Chests, EliteRareDropComesOutOnceForEachEliteButton) {
   WorldFixture f;

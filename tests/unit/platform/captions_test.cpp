@@ -7,17 +7,19 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "bosses/arena.hpp"
-#include "bosses/boss_tables.hpp"
-#include "bosses/dragon.hpp"
-#include "bosses/skorrathregen.hpp"
 #include "boosts/ad_offers.hpp"
 #include "boosts/adthree.hpp"
 #include "boosts/damage_potion.hpp"
 #include "boosts/double_gold.hpp"
 #include "boosts/expeditions.hpp"
+#include "bosses/arena.hpp"
+#include "bosses/boss_tables.hpp"
+#include "bosses/dragon.hpp"
+#include "bosses/skorrathregen.hpp"
+#include "caption_numbers.hpp"
 #include "casino/casino.hpp"
 #include "core/shell/letters.hpp"
 #include "heroes/hero_actions.hpp"
@@ -34,7 +36,6 @@
 #include "shop/secrethats.hpp"
 #include "shop/spells.hpp"
 #include "shop/weapons.hpp"
-#include "caption_numbers.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {
@@ -203,85 +204,92 @@ INSTANTIATE_TEST_SUITE_P(Captions, CaptionRow, ::testing::ValuesIn(captions()), 
 
 // Each prayer's line names its heroes with the chance of a soul of each, in the line's order;
 // the chances are counted from the rules themselves, one press for every roll from 1 to 100.
-TEST(Captions, PrayerChancesAgreeWithTheRolls) {
+class PrayerLine : public ::testing::TestWithParam<int> {};
+
+TEST_P(PrayerLine, PrayerChancesAgreeWithTheRolls) {
   constexpr const char* kNames[kHeroCount] = {"Nerith", "Seffa",  "Ilvane", "Wendral",
                                               "Vardun", "Pimsy",  "Halvra", "Corvel",
                                               "Tindra", "Orlith", "Bressa"};
   const SceneSource source = loadSceneSource();
-  for (int p = 1; p <= 4; ++p) {
-    SCOPED_TRACE(p);
-    WorldFixture f;
-    int64_t chances[kHeroCount] = {};
-    const char* handlers[] = {"molitwaone.OnClick", "molitwatwo.OnClick", "molitwathree.OnClick",
-                              "molitwafo.OnClick"};
-    molitwaone& roster = f.get<molitwaone>();
-    for (int roll = 1; roll <= 100; ++roll) {
-      counter(f, "Game.crystall") = kPrayerPrice;
-      int32_t before[kHeroCount];
-      for (int h = 0; h < kHeroCount; ++h) before[h] = roster.souls[h];
-      f.force({roll});
-      call(f, handlers[p - 1]);
-      for (int h = 0; h < kHeroCount; ++h) {
-        const bool won = roster.souls[h] != before[h] ||
-                         (kHeroes[h].rare && roster.owned[h] == 1);
-        if (won) ++chances[h];
-        if (kHeroes[h].rare) roster.owned[h] = 0;  // the next roll wins a first copy too
-      }
-    }
-    const ObjectDef* o = nullptr;
-    for (const ObjectDef& d : source.objects)
-      if (d.name == "prayer_desc" + str(p)) o = &d;
-    ASSERT_NE(o, nullptr);
-    std::vector<int64_t> stated;
-    // Heroes in the order the English line names them; the Russian one states the same numbers.
-    std::vector<std::pair<size_t, int>> named;
-    for (int h = 0; h < kHeroCount; ++h)
-      if (const size_t at = o->en.find(kNames[h]); at != std::string::npos) named.push_back({at, h});
-    std::sort(named.begin(), named.end());
-    for (const auto& [at, h] : named) stated.push_back(chances[h]);
-    int64_t won = 0;
+  const int p = GetParam();
+  WorldFixture f;
+  int64_t chances[kHeroCount] = {};
+  const char* handlers[] = {"molitwaone.OnClick", "molitwatwo.OnClick", "molitwathree.OnClick",
+                            "molitwafo.OnClick"};
+  molitwaone& roster = f.get<molitwaone>();
+  for (int roll = 1; roll <= 100; ++roll) {
+    counter(f, "Game.crystall") = kPrayerPrice;
+    int32_t before[kHeroCount];
+    for (int h = 0; h < kHeroCount; ++h) before[h] = roster.souls[h];
+    f.force({roll});
+    call(f, handlers[p - 1]);
     for (int h = 0; h < kHeroCount; ++h) {
-      won += chances[h];
-      if (chances[h] != 0) {
-        EXPECT_NE(o->en.find(kNames[h]), std::string::npos) << kNames[h] << " is not named";
-      }
+      const bool won = roster.souls[h] != before[h] || (kHeroes[h].rare && roster.owned[h] == 1);
+      if (won) ++chances[h];
+      if (kHeroes[h].rare) roster.owned[h] = 0;  // the next roll wins a first copy too
     }
-    EXPECT_EQ(numbersIn(o->en), stated) << o->en;
-    EXPECT_EQ(numbersIn(o->ru), stated) << o->ru;
-    EXPECT_GT(won, 90);
   }
+  const ObjectDef* o = nullptr;
+  for (const ObjectDef& d : source.objects)
+    if (d.name == "prayer_desc" + str(p)) o = &d;
+  ASSERT_NE(o, nullptr);
+  std::vector<int64_t> stated;
+  // Heroes in the order the English line names them; the Russian one states the same numbers.
+  std::vector<std::pair<size_t, int>> named;
+  for (int h = 0; h < kHeroCount; ++h)
+    if (const size_t at = o->en.find(kNames[h]); at != std::string::npos) named.push_back({at, h});
+  std::sort(named.begin(), named.end());
+  for (const auto& [at, h] : named) stated.push_back(chances[h]);
+  int64_t won = 0;
+  for (int h = 0; h < kHeroCount; ++h) {
+    won += chances[h];
+    if (chances[h] != 0) {
+      EXPECT_NE(o->en.find(kNames[h]), std::string::npos) << kNames[h] << " is not named";
+    }
+  }
+  EXPECT_EQ(numbersIn(o->en), stated) << o->en;
+  EXPECT_EQ(numbersIn(o->ru), stated) << o->ru;
+  EXPECT_GT(won, 90);
 }
+
+INSTANTIATE_TEST_SUITE_P(Captions, PrayerLine, ::testing::Range(1, 5),
+                         [](const auto& row) { return "prayer" + numberName(row.param); });
 
 // Numbers the page reads from scene hints rather than from a caption: the world boss's full
 // health, which its health bar fills from (the rules' label only says what is left).
-TEST(Captions, PageHintsAgreeWithTheRules) {
-  const struct {
-    const char* object;
-    const char* hint;
-    int64_t value;
-  } hints[] = {
-      {"skorrath_hp", "fullHp", kWorldBossHp},
-  };
-  for (const auto& h : hints) {
-    SCOPED_TRACE(h.object);
-    int found = 0;
-    for (const SceneFile& f : sceneFiles()) {
-      rapidjson::Document doc;
-      ASSERT_TRUE(parseJson(doc, f.text)) << f.name;
-      for (const auto& o : doc["objects"].GetArray()) {
-        const auto name = o.FindMember("name");
-        if (name == o.MemberEnd() || !name->value.IsString() ||
-            std::string_view(name->value.GetString()) != h.object)
-          continue;
-        ++found;
-        const auto v = o.FindMember(h.hint);
-        ASSERT_TRUE(v != o.MemberEnd() && v->value.IsInt64()) << "no number \"" << h.hint << "\"";
-        EXPECT_EQ(v->value.GetInt64(), h.value);
-      }
+struct PageHint {
+  const char* object;
+  const char* hint;
+  int64_t value;
+};
+const PageHint kPageHints[] = {
+    {"skorrath_hp", "fullHp", kWorldBossHp},
+};
+
+class PageHintRow : public ::testing::TestWithParam<PageHint> {};
+
+TEST_P(PageHintRow, PageHintsAgreeWithTheRules) {
+  const PageHint& h = GetParam();
+  int found = 0;
+  for (const SceneFile& f : sceneFiles()) {
+    rapidjson::Document doc;
+    ASSERT_TRUE(parseJson(doc, f.text)) << f.name;
+    for (const auto& o : doc["objects"].GetArray()) {
+      const auto name = o.FindMember("name");
+      if (name == o.MemberEnd() || !name->value.IsString() ||
+          std::string_view(name->value.GetString()) != h.object)
+        continue;
+      ++found;
+      const auto v = o.FindMember(h.hint);
+      ASSERT_TRUE(v != o.MemberEnd() && v->value.IsInt64()) << "no number \"" << h.hint << "\"";
+      EXPECT_EQ(v->value.GetInt64(), h.value);
     }
-    EXPECT_EQ(found, 1) << "no such object in the scene";
   }
+  EXPECT_EQ(found, 1) << "no such object in the scene";
 }
+
+INSTANTIATE_TEST_SUITE_P(Captions, PageHintRow, ::testing::ValuesIn(kPageHints),
+                         [](const auto& row) { return caseName(row.param.object); });
 
 // Where a price sits inside a rule's own file, the rule is asked instead: the handler the
 // caption's button runs is pressed with plenty of every currency the caption names, and what
@@ -296,53 +304,61 @@ struct Paid {
 
 constexpr int32_t kPlenty = 1000000000;
 
-TEST(Captions, PricesInsideTheRulesAgreeWithWhatAPressTakes) {
-  const Paid paid[] = {
-      {"skins_skin2_buy", {"Game.money"}},
-      {"skins_skin3_buy", {"Game.bolt"}},
-      {"skins_skin5_buy", {"Game.crystall"}},
-      {"skins_skin11_buy", {"molitwaone.eggpas"}},
-      {"skins_skin14_buy", {"Game.money"}, false,
-       [](WorldFixture& f) { counter(f, "openloot1.torvashstone") = 1; }},
-      {"loot_common_open", {"Game.crystall"}},
-      {"loot_elite_open", {"Game.crystall"}},
-      {"loot_elite_open10", {"Game.crystall"}, false, nullptr, 1},
-      {"pet_egg_common_buy", {"Game.money"}},
-      {"pet_egg_rare_buy", {"Game.crystall"}},
-      {"forge_potion", {"Game.bones", "Game.bolt", "Game.shemchug"}},
-      {"forge_clover", {"Game.bones", "Game.bolt", "Game.shemchug"}},
-      {"forge_crown", {"Game.shemchug"}, false,
-       [](WorldFixture& f) { counter(f, "openloot1.counthat6") = 1; }, 1},
-      {"forge_free_gems", {"Game.crystall"}, true},
-      {"arena_video", {"gogoaren.battle_token"}, true},
-  };
+const Paid kPaid[] = {
+    {"skins_skin2_buy", {"Game.money"}},
+    {"skins_skin3_buy", {"Game.bolt"}},
+    {"skins_skin5_buy", {"Game.crystall"}},
+    {"skins_skin11_buy", {"molitwaone.eggpas"}},
+    {"skins_skin14_buy",
+     {"Game.money"},
+     false,
+     [](WorldFixture& f) { counter(f, "openloot1.torvashstone") = 1; }},
+    {"loot_common_open", {"Game.crystall"}},
+    {"loot_elite_open", {"Game.crystall"}},
+    {"loot_elite_open10", {"Game.crystall"}, false, nullptr, 1},
+    {"pet_egg_common_buy", {"Game.money"}},
+    {"pet_egg_rare_buy", {"Game.crystall"}},
+    {"forge_potion", {"Game.bones", "Game.bolt", "Game.shemchug"}},
+    {"forge_clover", {"Game.bones", "Game.bolt", "Game.shemchug"}},
+    {"forge_crown",
+     {"Game.shemchug"},
+     false,
+     [](WorldFixture& f) { counter(f, "openloot1.counthat6") = 1; },
+     1},
+    {"forge_free_gems", {"Game.crystall"}, true},
+    {"arena_video", {"gogoaren.battle_token"}, true},
+};
+
+class PaidCaption : public ::testing::TestWithParam<Paid> {};
+
+TEST_P(PaidCaption, PricesInsideTheRulesAgreeWithWhatAPressTakes) {
+  const Paid& c = GetParam();
   const SceneSource source = loadSceneSource();
-  for (const Paid& c : paid) {
-    SCOPED_TRACE(c.object);
-    const ObjectDef* o = nullptr;
-    for (const ObjectDef& d : source.objects)
-      if (d.name == c.object) o = &d;
-    ASSERT_NE(o, nullptr) << "no such object in the scene";
-    ASSERT_EQ(o->presses.size(), 1u);
-    WorldFixture f;
-    std::vector<int64_t> before;
-    for (const char* cur : c.currencies) before.push_back(counter(f, cur) = kPlenty);
-    if (c.prepare) c.prepare(f);
-    call(f, o->presses[0]);
-    std::vector<int64_t> moved;
-    for (size_t i = 0; i < c.currencies.size(); ++i) {
-      const int64_t now = counter(f, c.currencies[i]);
-      moved.push_back(c.gives ? now - before[i] : before[i] - now);
-    }
-    for (const std::string* text : {&o->ru, &o->en}) {
-      std::vector<int64_t> stated = numbersIn(*text);
-      ASSERT_GE(stated.size(), c.skip) << *text;
-      stated.erase(stated.begin(), stated.begin() + static_cast<ptrdiff_t>(c.skip));
-      EXPECT_EQ(stated, moved) << *text;
-    }
+  const ObjectDef* o = nullptr;
+  for (const ObjectDef& d : source.objects)
+    if (d.name == c.object) o = &d;
+  ASSERT_NE(o, nullptr) << "no such object in the scene";
+  ASSERT_EQ(o->presses.size(), 1u);
+  WorldFixture f;
+  std::vector<int64_t> before;
+  for (const char* cur : c.currencies) before.push_back(counter(f, cur) = kPlenty);
+  if (c.prepare) c.prepare(f);
+  call(f, o->presses[0]);
+  std::vector<int64_t> moved;
+  for (size_t i = 0; i < c.currencies.size(); ++i) {
+    const int64_t now = counter(f, c.currencies[i]);
+    moved.push_back(c.gives ? now - before[i] : before[i] - now);
+  }
+  for (const std::string* text : {&o->ru, &o->en}) {
+    std::vector<int64_t> stated = numbersIn(*text);
+    ASSERT_GE(stated.size(), c.skip) << *text;
+    stated.erase(stated.begin(), stated.begin() + static_cast<ptrdiff_t>(c.skip));
+    EXPECT_EQ(stated, moved) << *text;
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Captions, PaidCaption, ::testing::ValuesIn(kPaid),
+                         [](const auto& row) { return caseName(row.param.object); });
 
 // A scene object by name; a missing one fails the test that asked for it.
 const ObjectDef& sceneObject(const SceneSource& source, std::string_view name) {
@@ -353,7 +369,13 @@ const ObjectDef& sceneObject(const SceneSource& source, std::string_view name) {
 
 // What a chest holds, as its line says it: the vella, then each item with its chance in percent,
 // in the table's order, named "hat 2" / "pendant 2" ("шляпа 2" / "подвеска 2").
-TEST(Captions, ChestsStateWhatTheirTablesHold) {
+struct ChestLine {
+  std::string object;
+  std::vector<int64_t> numbers;
+  std::vector<std::string> en, ru;  // what the line names, in this order
+};
+
+std::vector<ChestLine> chestLines() {
   using namespace chest;
   const Item* const hats[] = {&kHat1, &kHat2, &kHat3, &kHat4};
   const Item* const pods[] = {&kPod1, &kPod2, &kPod3, &kPod4};
@@ -368,12 +390,8 @@ TEST(Captions, ChestsStateWhatTheirTablesHold) {
     }
     return {"nothing", "пусто", -1};
   };
-  struct Expected {
-    std::vector<int64_t> numbers;
-    std::vector<std::string> en, ru;  // what the line names, in this order
-  };
   // One row a range of draws; misses (no item) are summed into one "nothing" at the end.
-  const auto chances = [&](std::span<const LootRow> table, Expected& e) {
+  const auto chances = [&](std::span<const LootRow> table, ChestLine& e) {
     const double total = table.back().upTo;
     int32_t from = 0, missed = 0;
     for (const LootRow& row : table) {
@@ -396,41 +414,51 @@ TEST(Captions, ChestsStateWhatTheirTablesHold) {
       e.ru.push_back("пусто " + str(percent) + "%");
     }
   };
-  std::vector<std::pair<std::string, Expected>> lines;
+  std::vector<ChestLine> lines;
   {
-    Expected e{{kCommonVellaLow, kCommonVellaHigh}, {}, {}};
+    ChestLine e{"loot_common_about", {kCommonVellaLow, kCommonVellaHigh}, {}, {}};
     chances(kCommonLoot, e);
-    lines.push_back({"loot_common_about", e});
+    lines.push_back(e);
   }
   {
-    Expected e{{kEliteVella}, {}, {}};
+    ChestLine e{"loot_elite_about", {kEliteVella}, {}, {}};
     chances(kEliteLoot, e);
-    lines.push_back({"loot_elite_about", e});
+    lines.push_back(e);
   }
   {
     // Nine drawn, and the tenth a hat 4 whatever the draws.
-    Expected e{{int64_t{kTenfoldChest.batch} * kEliteVella, kTenfoldChest.batch - 1}, {}, {}};
+    ChestLine e{"loot_elite_open10_about",
+                {int64_t{kTenfoldChest.batch} * kEliteVella, kTenfoldChest.batch - 1},
+                {},
+                {}};
     chances(kTenfoldLoot, e);
     e.numbers.push_back(named(&kHat4).kind);
-    lines.push_back({"loot_elite_open10_about", e});
+    lines.push_back(e);
   }
+  return lines;
+}
+
+class ChestLineRow : public ::testing::TestWithParam<ChestLine> {};
+
+TEST_P(ChestLineRow, ChestsStateWhatTheirTablesHold) {
+  const ChestLine& e = GetParam();
   const SceneSource source = loadSceneSource();
-  for (const auto& [name, e] : lines) {
-    SCOPED_TRACE(name);
-    const ObjectDef& o = sceneObject(source, name);
-    for (const auto& [shown, names] : {std::pair{&o.en, &e.en}, std::pair{&o.ru, &e.ru}}) {
-      EXPECT_EQ(numbersIn(*shown), e.numbers) << *shown;
-      // An item and its chance are held together by no-break spaces.
-      std::string text = *shown;
-      for (size_t at; (at = text.find("\u00A0")) != std::string::npos;) text.replace(at, 2, " ");
-      size_t at = 0;
-      for (const std::string& n : *names) {
-        at = text.find(n, at);
-        ASSERT_NE(at, std::string::npos) << "\"" << n << "\" not in its place: " << text;
-      }
+  const ObjectDef& o = sceneObject(source, e.object);
+  for (const auto& [shown, names] : {std::pair{&o.en, &e.en}, std::pair{&o.ru, &e.ru}}) {
+    EXPECT_EQ(numbersIn(*shown), e.numbers) << *shown;
+    // An item and its chance are held together by no-break spaces.
+    std::string text = *shown;
+    for (size_t at; (at = text.find("\u00A0")) != std::string::npos;) text.replace(at, 2, " ");
+    size_t at = 0;
+    for (const std::string& n : *names) {
+      at = text.find(n, at);
+      ASSERT_NE(at, std::string::npos) << "\"" << n << "\" not in its place: " << text;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Captions, ChestLineRow, ::testing::ValuesIn(chestLines()),
+                         [](const auto& row) { return caseName(row.param.object); });
 
 // Where the figures sit inside the rules (the one-time bonus of owning an item, the forge's
 // merges, the level rewards, the quests), the rules are played and what moved is what the line
@@ -504,35 +532,47 @@ MergeResult pressMerge(const SceneSource& source, const Merge& m) {
   return {3 - counter(f, itemCounter(m.hat, m.from)), off};
 }
 
-TEST(Captions, ForgeLinesAgreeWithWhatItMakes) {
+class ForgeLine : public ::testing::TestWithParam<Merge> {};
+
+TEST_P(ForgeLine, ForgeLinesAgreeWithWhatItMakes) {
+  const Merge& m = GetParam();
   const SceneSource source = loadSceneSource();
-  for (const Merge& m : kMerges) {
-    SCOPED_TRACE(m.button);
-    const MergeResult r = pressMerge(source, m);
-    // "3 hats 4 → hat 5", and beside it what the new one gives and what the last three take.
-    expectStates(sceneObject(source, m.button), {r.took, m.from, m.from + 1});
-    std::vector<int64_t> about{m.from + 1};
-    for (const int64_t v : ownershipBonus(m.hat, m.from + 1)) about.push_back(v);
-    about.insert(about.end(), {r.took, m.from});
-    about.insert(about.end(), r.takenOff.begin(), r.takenOff.end());
-    expectStates(sceneObject(source, std::string(m.button) + "_about"), about);
-  }
-  {
-    // The crown: what it adds, and the hat 6 it needs is still there afterwards.
-    WorldFixture f;
-    counter(f, "openloot1.counthat6") = 1;
-    counter(f, "Game.shemchug") = kPlenty;
-    f.step();
-    const Moved moved(f, {"Game.damage"});
-    call(f, sceneObject(source, "forge_crown").presses[0]);
-    EXPECT_EQ(counter(f, "openloot1.counthat6"), 1);
-    expectStates(sceneObject(source, "forge_crown_about"), {moved.since(f)[0], 6});
-  }
+  const MergeResult r = pressMerge(source, m);
+  // "3 hats 4 → hat 5", and beside it what the new one gives and what the last three take.
+  expectStates(sceneObject(source, m.button), {r.took, m.from, m.from + 1});
+  std::vector<int64_t> about{m.from + 1};
+  for (const int64_t v : ownershipBonus(m.hat, m.from + 1)) about.push_back(v);
+  about.insert(about.end(), {r.took, m.from});
+  about.insert(about.end(), r.takenOff.begin(), r.takenOff.end());
+  expectStates(sceneObject(source, std::string(m.button) + "_about"), about);
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, ForgeLine, ::testing::ValuesIn(kMerges),
+                         [](const auto& row) { return caseName(row.param.button); });
+
+TEST(Captions, ForgeCrownLineAgreesWithWhatItAdds) {
+  const SceneSource source = loadSceneSource();
+  // The crown: what it adds, and the hat 6 it needs is still there afterwards.
+  WorldFixture f;
+  counter(f, "openloot1.counthat6") = 1;
+  counter(f, "Game.shemchug") = kPlenty;
+  f.step();
+  const Moved moved(f, {"Game.damage"});
+  call(f, sceneObject(source, "forge_crown").presses[0]);
+  EXPECT_EQ(counter(f, "openloot1.counthat6"), 1);
+  expectStates(sceneObject(source, "forge_crown_about"), {moved.since(f)[0], 6});
 }
 
 // How each hat and pendant is had (a chest that drops it, the secret hat that sells it, the
-// merge that makes it) and what owning it gives, line by line.
-TEST(Captions, HatsAndPendantsSayHowTheyAreHadAndWhatTheyGive) {
+// merge that makes it) and what owning it gives, line by line: a hat or a pendant, and its kind.
+class ItemLine : public ::testing::TestWithParam<std::tuple<bool, int64_t>> {};
+
+std::string itemLineName(bool hat, int64_t k) {
+  return (hat ? "equip_hat" : "equip_pod") + str(k) + "_about";
+}
+
+TEST_P(ItemLine, HatsAndPendantsSayHowTheyAreHadAndWhatTheyGive) {
+  const auto& [hat, k] = GetParam();
   using namespace chest;
   const SceneSource source = loadSceneSource();
   const Item* const hats[] = {&kHat1, &kHat2, &kHat3, &kHat4};
@@ -544,35 +584,38 @@ TEST(Captions, HatsAndPendantsSayHowTheyAreHadAndWhatTheyGive) {
   int32_t openloot1::* const hatCounters[] = {&openloot1::counthat1, &openloot1::counthat2,
                                               &openloot1::counthat3, &openloot1::counthat4,
                                               &openloot1::counthat5, &openloot1::counthat6};
-  for (const bool hat : {true, false})
-    for (int64_t k = 1; k <= 6; ++k) {
-      const std::string name = (hat ? "equip_hat" : "equip_pod") + str(k) + "_about";
-      SCOPED_TRACE(name);
-      const ObjectDef& o = sceneObject(source, name);
-      std::vector<int64_t> stated;
-      // Chests: the common one alone, or the elite ones as well.
-      const Item* item = k <= 4 ? (hat ? hats : pods)[k - 1] : nullptr;
-      const bool common = item && dropsIt(kCommonLoot, item);
-      const bool elite = item && (dropsIt(kEliteLoot, item) || dropsIt(kTenfoldLoot, item));
-      EXPECT_EQ(o.en.find("from the common chest") != std::string::npos ||
-                    o.en.find("From the common chest") != std::string::npos,
-                common && !elite)
-          << o.en;
-      EXPECT_EQ(o.en.find("rom chests") != std::string::npos, elite) << o.en;
-      EXPECT_EQ(o.ru.find("з обычного сундука") != std::string::npos, common && !elite) << o.ru;
-      EXPECT_EQ(o.ru.find("з сундуков") != std::string::npos, elite) << o.ru;
-      if (hat)
-        for (const SecretHatRow& s : kSecretHats)
-          if (s.counter == hatCounters[k - 1]) stated.push_back(s.gems);
-      for (const Merge& m : kMerges)
-        if (m.hat == hat && m.from + 1 == k) {
-          stated.insert(stated.end(), {pressMerge(source, m).took, m.from});
-          EXPECT_NE(o.en.find("orged"), std::string::npos) << o.en;
-        }
-      for (const int64_t v : ownershipBonus(hat, k)) stated.push_back(v);
-      expectStates(o, stated);
+  const std::string name = itemLineName(hat, k);
+  const ObjectDef& o = sceneObject(source, name);
+  std::vector<int64_t> stated;
+  // Chests: the common one alone, or the elite ones as well.
+  const Item* item = k <= 4 ? (hat ? hats : pods)[k - 1] : nullptr;
+  const bool common = item && dropsIt(kCommonLoot, item);
+  const bool elite = item && (dropsIt(kEliteLoot, item) || dropsIt(kTenfoldLoot, item));
+  EXPECT_EQ(o.en.find("from the common chest") != std::string::npos ||
+                o.en.find("From the common chest") != std::string::npos,
+            common && !elite)
+      << o.en;
+  EXPECT_EQ(o.en.find("rom chests") != std::string::npos, elite) << o.en;
+  EXPECT_EQ(o.ru.find("з обычного сундука") != std::string::npos, common && !elite) << o.ru;
+  EXPECT_EQ(o.ru.find("з сундуков") != std::string::npos, elite) << o.ru;
+  if (hat)
+    for (const SecretHatRow& s : kSecretHats)
+      if (s.counter == hatCounters[k - 1]) stated.push_back(s.gems);
+  for (const Merge& m : kMerges)
+    if (m.hat == hat && m.from + 1 == k) {
+      stated.insert(stated.end(), {pressMerge(source, m).took, m.from});
+      EXPECT_NE(o.en.find("orged"), std::string::npos) << o.en;
     }
+  for (const int64_t v : ownershipBonus(hat, k)) stated.push_back(v);
+  expectStates(o, stated);
 }
+
+INSTANTIATE_TEST_SUITE_P(Captions, ItemLine,
+                         ::testing::Combine(::testing::Values(true, false),
+                                            ::testing::Range(int64_t{1}, int64_t{7})),
+                         [](const auto& row) {
+                           return itemLineName(std::get<0>(row.param), std::get<1>(row.param));
+                         });
 
 // Each level reward's line: its level and what the level pays, on the claim or by itself.
 struct LevelRewardRow {

@@ -23,27 +23,41 @@ void playAround(WorldFixture& f) {
   f.pause();
 }
 
-TEST(Extremes, EveryCounterAtAnExtremeStepsAndPressesSafely) {
-  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-  const int32_t values[] = {-1, 7, 1000, kMax, kMin, kMax - 1};
-  const float timers[] = {std::numeric_limits<float>::quiet_NaN(),
-                          std::numeric_limits<float>::infinity(),
-                          -std::numeric_limits<float>::infinity(), 3.0e38f, -5.0f, 1e-30f};
-  for (size_t k = 0; k < std::size(values); ++k) {
-    SCOPED_TRACE("counters " + std::to_string(values[k]));
-    WorldFixture f;
-    for (const ComponentInfo& ci : f.world().components())
-      for (const FieldAccess& fa : ci.fields) {
-        if (fa.i) *fa.i = values[k];
-        if (fa.f) *fa.f = timers[k];
-      }
-    playAround(f);
-    // The same values arriving through the store, as an old or tampered save would bring them.
-    f.restart();
-    playAround(f);
-  }
+// Every counter at one value and every timer at the value beside it.
+struct Extreme {
+  int32_t counters;
+  float timers;
+};
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+const Extreme kExtremes[] = {{-1, std::numeric_limits<float>::quiet_NaN()},
+                             {7, std::numeric_limits<float>::infinity()},
+                             {1000, -std::numeric_limits<float>::infinity()},
+                             {kMax, 3.0e38f},
+                             {kMin, -5.0f},
+                             {kMax - 1, 1e-30f}};
+
+class EveryCounterAt : public ::testing::TestWithParam<Extreme> {};
+
+TEST_P(EveryCounterAt, EveryCounterAtAnExtremeStepsAndPressesSafely) {
+  const Extreme& x = GetParam();
+  WorldFixture f;
+  for (const ComponentInfo& ci : f.world().components())
+    for (const FieldAccess& fa : ci.fields) {
+      if (fa.i) *fa.i = x.counters;
+      if (fa.f) *fa.f = x.timers;
+    }
+  playAround(f);
+  // The same values arriving through the store, as an old or tampered save would bring them.
+  f.restart();
+  playAround(f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Extremes, EveryCounterAt, ::testing::ValuesIn(kExtremes),
+                         [](const auto& row) {
+                           return "counters" + numberName(row.param.counters);
+                         });
 
 }  // namespace
 }  // namespace quir

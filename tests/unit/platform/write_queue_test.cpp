@@ -64,64 +64,72 @@ TEST(WriteQueue, ARefusedNameGoesOutWithTheNextPass) {
 }
 
 // Which text of a key the browser ends with when refusals and later writes mix.
-TEST(WriteQueue, TheLatestChangeOfAKeyIsTheOneWritten) {
-  struct Case {
-    const char* what;
-    std::function<void(Fixture&)> act;
-    std::optional<std::string> name;  // the stored name at the end, nothing for none
-  };
-  const Case cases[] = {
-      {"a refused name replaced by a later refused one",
-       [](Fixture& f) {
-         f.browser.full = true;
-         f.queue.set("Name", std::string("Ann"));
-         f.queue.set("Name", std::string("Bo"));
-         f.browser.full = false;
-         f.pass({{"SV", "x"}});
-       },
-       "Bo"},
-      {"a refused name then one written at once: nothing owed is written over it",
-       [](Fixture& f) {
-         f.browser.full = true;
-         f.queue.set("Name", std::string("Ann"));
-         f.browser.full = false;
-         f.queue.set("Name", std::string("Bo"));
-         f.browser.stored.erase("Name");  // so a stale rewrite would show
-         f.pass({{"SV", "x"}});
-       },
-       std::nullopt},
-      {"a pass's own change of the key wins over the owed one",
-       [](Fixture& f) {
-         f.browser.full = true;
-         f.queue.set("Name", std::string("Ann"));
-         f.browser.full = false;
-         f.pass({{"Name", "Cy"}});
-       },
-       "Cy"},
-      {"a refused removal is made at the next pass",
-       [](Fixture& f) {
-         f.browser.stored["Name"] = "Old";
-         f.browser.full = true;
-         f.queue.set("Name", std::nullopt);
-         f.browser.full = false;
-         f.pass({{"SV", "x"}});
-       },
-       std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Fixture f;
-    c.act(f);
-    const auto it = f.browser.stored.find("Name");
-    if (c.name) {
-      ASSERT_NE(it, f.browser.stored.end());
-      EXPECT_EQ(it->second, *c.name);
-    } else {
-      EXPECT_EQ(it, f.browser.stored.end());
-    }
-    EXPECT_TRUE(f.queue.owed().empty());
+struct Case {
+  const char* row;
+  std::function<void(Fixture&)> act;
+  std::optional<std::string> name;  // the stored name at the end, nothing for none
+};
+const Case kCases[] = {
+    // A refused name replaced by a later refused one.
+    {"refusedNameReplacedByALaterRefusedOne",
+     [](Fixture& f) {
+       f.browser.full = true;
+       f.queue.set("Name", std::string("Ann"));
+       f.queue.set("Name", std::string("Bo"));
+       f.browser.full = false;
+       f.pass({{"SV", "x"}});
+     },
+     "Bo"},
+    // A refused name then one written at once: nothing owed is written over it.
+    {"refusedNameThenOneWrittenAtOnce",
+     [](Fixture& f) {
+       f.browser.full = true;
+       f.queue.set("Name", std::string("Ann"));
+       f.browser.full = false;
+       f.queue.set("Name", std::string("Bo"));
+       f.browser.stored.erase("Name");  // so a stale rewrite would show
+       f.pass({{"SV", "x"}});
+     },
+     std::nullopt},
+    // A pass's own change of the key wins over the owed one.
+    {"passOwnChangeWinsOverTheOwedOne",
+     [](Fixture& f) {
+       f.browser.full = true;
+       f.queue.set("Name", std::string("Ann"));
+       f.browser.full = false;
+       f.pass({{"Name", "Cy"}});
+     },
+     "Cy"},
+    // A refused removal is made at the next pass.
+    {"refusedRemovalMadeAtTheNextPass",
+     [](Fixture& f) {
+       f.browser.stored["Name"] = "Old";
+       f.browser.full = true;
+       f.queue.set("Name", std::nullopt);
+       f.browser.full = false;
+       f.pass({{"SV", "x"}});
+     },
+     std::nullopt},
+};
+
+class LatestChange : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LatestChange, TheLatestChangeOfAKeyIsTheOneWritten) {
+  const Case& c = GetParam();
+  Fixture f;
+  c.act(f);
+  const auto it = f.browser.stored.find("Name");
+  if (c.name) {
+    ASSERT_NE(it, f.browser.stored.end());
+    EXPECT_EQ(it->second, *c.name);
+  } else {
+    EXPECT_EQ(it, f.browser.stored.end());
   }
+  EXPECT_TRUE(f.queue.owed().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(WriteQueue, LatestChange, ::testing::ValuesIn(kCases),
+                         [](const auto& row) { return std::string(row.param.row); });
 
 // A refused pass is undone whole; the next pass writes every record again, and its success is
 // "saved after all" too.

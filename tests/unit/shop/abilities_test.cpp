@@ -1,11 +1,15 @@
 // Passive abilities (damage per second up to a cap) and the two spell upgrades.
+#include "shop/abilities.hpp"
+
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/game.hpp"
 #include "core/passivedamage.hpp"
-#include "shop/abilities.hpp"
 #include "shop/spells.hpp"
 #include "shop/weapons.hpp"
 #include "world_fixture.hpp"
@@ -33,39 +37,56 @@ const Ability kAbilities[] = {
     {"buysec4", "lvlupsecfo", "lvlupTextsec", "crystall", 20, 20, 30, 15, "/30 UP"},
 };
 
-TEST(PassiveAbilities, EachLevelAddsDamagePerSecondForItsPrice) {
-  for (const Ability& a : kAbilities) {
-    SCOPED_TRACE(a.component);
-    WorldFixture f;
-    int32_t& stock = counter(f, at("Game", a.currency));
-    stock = a.price + a.nextPrice - 1;
-    call(f, at(a.component, "OnClick"));
-    EXPECT_EQ(stock, a.nextPrice - 1);
-    EXPECT_EQ(counter(f, at(a.component, a.level)), 1);
-    EXPECT_EQ(f.get<passivedamage>().damage_sec, a.damageSec);
-    call(f, at(a.component, "OnClick"));  // one short of the next price
-    EXPECT_EQ(stock, a.nextPrice - 1);
-    EXPECT_EQ(counter(f, at(a.component, a.level)), 1);
-    EXPECT_EQ(f.get<passivedamage>().damage_sec, a.damageSec);
-    f.step();
-    EXPECT_EQ(object(f, at(a.component, a.label)).text(), std::string("1") + a.capText);
-  }
+std::string abilityName(const Ability& a) { return a.component; }
+
+class EveryAbility : public ::testing::TestWithParam<Ability> {};
+
+TEST_P(EveryAbility, EachLevelAddsDamagePerSecondForItsPrice) {
+  const Ability& a = GetParam();
+  WorldFixture f;
+  int32_t& stock = counter(f, at("Game", a.currency));
+  stock = a.price + a.nextPrice - 1;
+  call(f, at(a.component, "OnClick"));
+  EXPECT_EQ(stock, a.nextPrice - 1);
+  EXPECT_EQ(counter(f, at(a.component, a.level)), 1);
+  EXPECT_EQ(f.get<passivedamage>().damage_sec, a.damageSec);
+  call(f, at(a.component, "OnClick"));  // one short of the next price
+  EXPECT_EQ(stock, a.nextPrice - 1);
+  EXPECT_EQ(counter(f, at(a.component, a.level)), 1);
+  EXPECT_EQ(f.get<passivedamage>().damage_sec, a.damageSec);
+  f.step();
+  EXPECT_EQ(object(f, at(a.component, a.label)).text(), std::string("1") + a.capText);
 }
 
-TEST(PassiveAbilities, NoLevelPastTheCapWhateverTheStock) {
-  for (const Ability& a : kAbilities) {
-    for (const int32_t stored : {a.cap, a.cap + 1, kMax}) {
-      SCOPED_TRACE(std::string(a.component) + " at " + std::to_string(stored));
-      WorldFixture f;
-      counter(f, at(a.component, a.level)) = stored;
-      counter(f, at("Game", a.currency)) = kMax;
-      call(f, at(a.component, "OnClick"));
-      EXPECT_EQ(counter(f, at(a.component, a.level)), stored);
-      EXPECT_EQ(counter(f, at("Game", a.currency)), kMax);
-      EXPECT_EQ(f.get<passivedamage>().damage_sec, 0);
-    }
-  }
+INSTANTIATE_TEST_SUITE_P(PassiveAbilities, EveryAbility, ::testing::ValuesIn(kAbilities),
+                         [](const auto& row) { return abilityName(row.param); });
+
+// An ability and the level stored for it: its cap, one past it, the 32-bit limit.
+std::vector<std::tuple<Ability, int32_t>> storedLevels() {
+  std::vector<std::tuple<Ability, int32_t>> out;
+  for (const Ability& a : kAbilities)
+    for (const int32_t stored : {a.cap, a.cap + 1, kMax}) out.emplace_back(a, stored);
+  return out;
 }
+
+class AbilityStoredAt : public ::testing::TestWithParam<std::tuple<Ability, int32_t>> {};
+
+TEST_P(AbilityStoredAt, NoLevelPastTheCapWhateverTheStock) {
+  const auto& [a, stored] = GetParam();
+  WorldFixture f;
+  counter(f, at(a.component, a.level)) = stored;
+  counter(f, at("Game", a.currency)) = kMax;
+  call(f, at(a.component, "OnClick"));
+  EXPECT_EQ(counter(f, at(a.component, a.level)), stored);
+  EXPECT_EQ(counter(f, at("Game", a.currency)), kMax);
+  EXPECT_EQ(f.get<passivedamage>().damage_sec, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PassiveAbilities, AbilityStoredAt, ::testing::ValuesIn(storedLevels()),
+                         [](const auto& row) {
+                           return abilityName(std::get<0>(row.param)) + "_at" +
+                                  numberName(std::get<1>(row.param));
+                         });
 
 TEST(PassiveAbilities, FirstAbilityBoughtToItsCap) {
   WorldFixture f;
