@@ -82,6 +82,13 @@ function readingProblems(warnings) {
   }
 }
 
+// The launch runs in steps, each a task of its own (the module made, the game started, its scene
+// built, the page's parts around it): between them the browser paints and answers a finger, and
+// no one task holds a slow phone for long. Each step's end is a user timing mark ("quir:...").
+const nextTask = () => (window.scheduler && typeof window.scheduler.yield === "function"
+  ? window.scheduler.yield() : new Promise((resolve) => setTimeout(resolve, 0)));
+const mark = (name) => { if (performance.mark) performance.mark("quir:" + name); };
+
 async function boot() {
   const bootText = document.getElementById("boot-text");
   tabs.decide();
@@ -91,10 +98,15 @@ async function boot() {
       loadSettings(),
       window.createQuir({ host: host, locateFile: (p) => p }),
     ]);
+    mark("module");
+    await nextTask();
     g = recovery.guard(wrap(M));
     session.attach(g, lang);
     const seed = crypto.getRandomValues(new Uint32Array(2));
     g.start(settings, seed[0] * 4294967296 + seed[1]);
+    if (recovery.broken) return;
+    mark("started");
+    await nextTask();
     if (recovery.broken) return;
     clock.setStep(g.physicsStep());
     renderer = new Renderer(g, sceneRoot, {
@@ -116,10 +128,16 @@ async function boot() {
     });
     menu.attach(g, renderer, lang);
     renderer.build();
+    mark("built");
+    await nextTask();
+    if (recovery.broken) return;
     feedback = new Feedback(g, renderer, { steps: () => stats.steps });
     input.attach(g, renderer, feedback);
     menu.build();
     saveCode = new SaveCode(g, renderer, { lang: lang, relaunch: () => session.relaunch() });
+    mark("chrome");
+    await nextTask();
+    if (recovery.broken) return;
     fightStage = new Stage(g, renderer, { lang: lang });
     clock.setWork({
       begin: () => { renderer.writes = 0; input.flush(); },
@@ -142,6 +160,7 @@ async function boot() {
       startPlaying();
     if (recovery.broken) return;
     stats.readyAt = performance.now();
+    mark("ready");
     document.documentElement.dataset.ready = "1";
     recovery.ready();
   } catch (e) {
