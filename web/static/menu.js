@@ -88,11 +88,14 @@ function buildRename() {
   for (const name of ["shell_settings", "core_character"]) {
     const screen = renderer.byName.get(name);
     if (!screen) continue;
-    const b = el("button", "chrome-button chrome-rename", null, { type: "button", "data-rename": name, onclick: reopenName });
-    const exit = renderer.byName.get("shell_exit");
-    if (exit && exit.el.parentNode === screen.body) screen.body.insertBefore(b, exit.el);
-    else screen.body.appendChild(b);
-    renameButtons.push(b);
+    renderer.whenBuilt(screen, () => {
+      const b = el("button", "chrome-button chrome-rename", T("Сменить имя", "Change name"),
+                   { type: "button", "data-rename": name, onclick: reopenName });
+      const exit = renderer.byName.get("shell_exit");
+      if (exit && exit.el.parentNode === screen.body) screen.body.insertBefore(b, exit.el);
+      else screen.body.appendChild(b);
+      renameButtons.push(b);
+    });
   }
 }
 
