@@ -580,7 +580,10 @@ export class Renderer {
     this.openScreen = id;
     if (before >= 0) this.applyShown(this.objs[before]);
     this.applyShown(o);
-    o.body.scrollTop = 0;
+    // A screen opened again starts at its top; one never opened has never scrolled (and asking
+    // would lay the page out in the middle of the launch).
+    if (o.opened) o.body.scrollTop = 0;
+    o.opened = true;
     this.markCurrent();
     this.hooks.screenChanged(id, before);
   }
