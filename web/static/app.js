@@ -121,8 +121,14 @@ async function boot() {
         if (open >= 0) {
           const o = renderer.objs[open];
           if (keepLanguageChoice()) renderer.applyJournal();
-          const c = o.el.querySelector("input, button:not([hidden])");
-          if (o.closeEl) o.closeEl.focus({ preventScroll: true }); else if (c) c.focus();
+          const focus = () => {
+            if (renderer.openScreen !== open) return;
+            const c = o.el.querySelector("input, button:not([hidden])");
+            if (o.closeEl) o.closeEl.focus({ preventScroll: true }); else if (c) c.focus();
+          };
+          // A screen the launch opens (the language choice, the name) takes the focus in the
+          // first frame: focusing asks for the page's layout, which the launch leaves to it.
+          if (stats.readyAt) focus(); else requestAnimationFrame(focus);
         }
       },
     });
