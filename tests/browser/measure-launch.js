@@ -11,7 +11,7 @@
 //   LAUNCH_RATE=4 (default), LAUNCH_RUNS=3 (medians of the figures; the tasks are the last run's),
 //   LAUNCH_TOP=10, LAUNCH_SAVE=dir (the raw traces kept there), LAUNCH_WITHIN=regex (the time of the
 //   functions whose names match, with what they call: a build linked with --profiling-funcs names
-//   the module's own)
+//   the module's own), LAUNCH_CALLERS=regex (who calls the functions whose names match)
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -21,6 +21,7 @@ const RATE = Number(process.env.LAUNCH_RATE || 4);
 const RUNS = Number(process.env.LAUNCH_RUNS || 3);
 const TOP = Number(process.env.LAUNCH_TOP || 10);
 const WITHIN = process.env.LAUNCH_WITHIN ? new RegExp(process.env.LAUNCH_WITHIN) : null;
+const CALLERS = process.env.LAUNCH_CALLERS ? new RegExp(process.env.LAUNCH_CALLERS) : null;
 const VIEW = { viewport: { width: 390, height: 844 } };
 const CATEGORIES = ["devtools.timeline", "disabled-by-default-devtools.timeline", "blink.user_timing", "v8", "v8.execute",
                     "disabled-by-default-v8.compile", "v8.wasm", "disabled-by-default-v8.cpu_profiler", "loading"];
@@ -184,6 +185,22 @@ function analyse(t, url, label) {
         }
         const topIn = [...incl].sort((a, b) => b[1] - a[1]).slice(0, 3 * TOP);
         lines.push("    functions, with their callees: " + topIn.map(([k, c]) => `${k} ${(100 * c / n).toFixed(0)}%`).join("; "));
+      }
+      // Who calls the functions LAUNCH_CALLERS names (their own time, by the script function
+      // under them).
+      if (CALLERS) {
+        const by = new Map();
+        for (const s of samples) {
+          if (s.ts < task.ts || s.ts >= task.end || !s.node || !CALLERS.test(name(s.node))) continue;
+          let p = s.node.up;
+          while (p && !(p.callFrame && p.callFrame.url)) p = p.up;
+          const chain = [];
+          for (let q = p; q && chain.length < 3; q = q.up) chain.push(name(q));
+          const k = chain.join(" < ");
+          by.set(k, (by.get(k) || 0) + 1);
+        }
+        const top = [...by].sort((a, b) => b[1] - a[1]).slice(0, TOP);
+        lines.push("    callers: " + top.map(([k, c]) => `${k} ${(100 * c / n).toFixed(0)}%`).join("; "));
       }
     }
   }
