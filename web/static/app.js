@@ -28,6 +28,7 @@ let g = null;
 let M = null;          // the module itself, for the test hooks alone
 let feedback = null;   // the page's answer to every press (feedback.js)
 let saveCode = null;
+let launchFocus = null;  // the focus a screen the launch opened takes in the first frame
 let fightStage = null;
 const lang = () => languageName(renderer ? renderer.language : 0);
 const host = makeHost(lang);
@@ -102,6 +103,10 @@ async function boot() {
     await nextTask();
     g = recovery.guard(wrap(M));
     session.attach(g, lang);
+    // The scene is built out of the browser's styling and layout, under the boot screen: the
+    // frames painted between the launch's steps lay out nothing of it, and the first layout of
+    // it comes once, when it is shown.
+    sceneRoot.style.display = "none";
     const seed = crypto.getRandomValues(new Uint32Array(2));
     g.start(settings, seed[0] * 4294967296 + seed[1]);
     if (recovery.broken) return;
@@ -127,8 +132,9 @@ async function boot() {
             if (o.closeEl) o.closeEl.focus({ preventScroll: true }); else if (c) c.focus();
           };
           // A screen the launch opens (the language choice, the name) takes the focus in the
-          // first frame: focusing asks for the page's layout, which the launch leaves to it.
-          if (stats.readyAt) focus(); else requestAnimationFrame(focus);
+          // first frame once the scene is shown: focusing asks for the page's layout, which the
+          // launch leaves to that frame.
+          if (stats.readyAt) focus(); else launchFocus = focus;
         }
       },
     });
@@ -160,6 +166,9 @@ async function boot() {
     });
     readingProblems(g.warnings());
     for (const p of g.bindingProblems()) console.warn("scene:", p);
+    sceneRoot.style.display = "";
+    if (launchFocus) requestAnimationFrame(launchFocus);
+    launchFocus = null;
     document.getElementById("boot").remove();
     stage.setAttribute("aria-busy", "false");
     if (tabs.attach({ stop: stopPlaying, store: () => session.pause(), lang: lang, stage: stage }))
