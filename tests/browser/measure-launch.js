@@ -8,7 +8,8 @@
 //     (as Lighthouse counts blocking time);
 //   - the page's own user timing marks, when the build sets them.
 //   node tests/browser/measure-launch.js [DIST ...]   (default dist/; several side by side)
-//   LAUNCH_RATE=4 (default), LAUNCH_RUNS=3 (medians of the figures; the tasks are the last run's),
+//   LAUNCH_RATE=4 (default), LAUNCH_RUNS=3 (medians of the figures; the tasks are the last run's;
+//   the builds take turns run by run),
 //   LAUNCH_TOP=10, LAUNCH_SAVE=dir (the raw traces kept there), LAUNCH_WITHIN=regex (the time of the
 //   functions whose names match, with what they call: a build linked with --profiling-funcs names
 //   the module's own), LAUNCH_CALLERS=regex (who calls the functions whose names match)
@@ -207,13 +208,11 @@ function analyse(t, url, label) {
   return { lines, tbt, long: long.length };
 }
 
-async function measure(browser, dist) {
-  const server = await h.serve(dist);
-  const url = server.url;
-  const rows = { fresh: [], returning: [] };
-  const last = {};
-  try {
-    for (let run = 0; run < RUNS; run++) {
+// One run of one build: a fresh launch, then a returning one, traced; added to R.
+async function measureOnce(browser, dist, url, run, R) {
+  const { rows, last } = R;
+  {
+    {
       const { context, page } = await h.phone(browser, { ...VIEW, testHooks: true });
       const cdp = await context.newCDPSession(page);
       await cdp.send("Emulation.setCPUThrottlingRate", { rate: RATE });
@@ -241,19 +240,22 @@ async function measure(browser, dist) {
       }
       await context.close();
     }
-  } finally {
-    server.stop();
   }
-  return { rows, last };
 }
 
 (async () => {
   const dists = process.argv.slice(2).length ? process.argv.slice(2) : [h.DIST];
   const browser = await h.launch();
-  const results = [];
+  // The builds take turns, run by run, so that each run of one stands beside a run of the other
+  // in the same minutes of a busy machine.
+  const results = dists.map(() => ({ rows: { fresh: [], returning: [] }, last: {} }));
+  const servers = [];
   try {
-    for (const d of dists) results.push(await measure(browser, d));
+    for (const d of dists) servers.push(await h.serve(d));
+    for (let run = 0; run < RUNS; run++)
+      for (let i = 0; i < dists.length; i++) await measureOnce(browser, dists[i], servers[i].url, run, results[i]);
   } finally {
+    for (const s of servers) s.stop();
     await browser.close();
   }
   dists.forEach((d, i) => {
