@@ -28,6 +28,7 @@ let g = null;
 let M = null;          // the module itself, for the test hooks alone
 let feedback = null;   // the page's answer to every press (feedback.js)
 let saveCode = null;
+let launchFocus = null;  // the focus a screen the launch opened takes in the first frame
 let fightStage = null;
 const lang = () => languageName(renderer ? renderer.language : 0);
 const host = makeHost(lang);
@@ -82,6 +83,13 @@ function readingProblems(warnings) {
   }
 }
 
+// The launch runs in steps, each a task of its own (the module made, the game started, its scene
+// built, the page's parts around it): between them the browser paints and answers a finger, and
+// no one task holds a slow phone for long. Each step's end is a user timing mark ("quir:...").
+const nextTask = () => (window.scheduler && typeof window.scheduler.yield === "function"
+  ? window.scheduler.yield() : new Promise((resolve) => setTimeout(resolve, 0)));
+const mark = (name) => { if (performance.mark) performance.mark("quir:" + name); };
+
 async function boot() {
   const bootText = document.getElementById("boot-text");
   tabs.decide();
@@ -91,10 +99,19 @@ async function boot() {
       loadSettings(),
       window.createQuir({ host: host, locateFile: (p) => p }),
     ]);
+    mark("module");
+    await nextTask();
     g = recovery.guard(wrap(M));
     session.attach(g, lang);
+    // The scene is built out of the browser's styling and layout, under the boot screen: the
+    // frames painted between the launch's steps lay out nothing of it, and the first layout of
+    // it comes once, when it is shown.
+    sceneRoot.style.display = "none";
     const seed = crypto.getRandomValues(new Uint32Array(2));
     g.start(settings, seed[0] * 4294967296 + seed[1]);
+    if (recovery.broken) return;
+    mark("started");
+    await nextTask();
     if (recovery.broken) return;
     clock.setStep(g.physicsStep());
     renderer = new Renderer(g, sceneRoot, {
@@ -109,17 +126,30 @@ async function boot() {
         if (open >= 0) {
           const o = renderer.objs[open];
           if (keepLanguageChoice()) renderer.applyJournal();
-          const c = o.el.querySelector("input, button:not([hidden])");
-          if (o.closeEl) o.closeEl.focus({ preventScroll: true }); else if (c) c.focus();
+          const focus = () => {
+            if (renderer.openScreen !== open) return;
+            const c = o.el.querySelector("input, button:not([hidden])");
+            if (o.closeEl) o.closeEl.focus({ preventScroll: true }); else if (c) c.focus();
+          };
+          // A screen the launch opens (the language choice, the name) takes the focus in the
+          // first frame once the scene is shown: focusing asks for the page's layout, which the
+          // launch leaves to that frame.
+          if (stats.readyAt) focus(); else launchFocus = focus;
         }
       },
     });
     menu.attach(g, renderer, lang);
     renderer.build();
+    mark("built");
+    await nextTask();
+    if (recovery.broken) return;
     feedback = new Feedback(g, renderer, { steps: () => stats.steps });
     input.attach(g, renderer, feedback);
     menu.build();
     saveCode = new SaveCode(g, renderer, { lang: lang, relaunch: () => session.relaunch() });
+    mark("chrome");
+    await nextTask();
+    if (recovery.broken) return;
     fightStage = new Stage(g, renderer, { lang: lang });
     clock.setWork({
       begin: () => { renderer.writes = 0; input.flush(); },
@@ -136,12 +166,16 @@ async function boot() {
     });
     readingProblems(g.warnings());
     for (const p of g.bindingProblems()) console.warn("scene:", p);
+    sceneRoot.style.display = "";
+    if (launchFocus) requestAnimationFrame(launchFocus);
+    launchFocus = null;
     document.getElementById("boot").remove();
     stage.setAttribute("aria-busy", "false");
     if (tabs.attach({ stop: stopPlaying, store: () => session.pause(), lang: lang, stage: stage }))
       startPlaying();
     if (recovery.broken) return;
     stats.readyAt = performance.now();
+    mark("ready");
     document.documentElement.dataset.ready = "1";
     recovery.ready();
   } catch (e) {

@@ -320,13 +320,17 @@ export class Feedback {
       const cap = o.def.submit;
       const name = o.def.name;
       if (o.kind !== "input") continue;
-      const b = el("button", "fb-submit chrome-button", null,
+      // Made with the field's screen, when it is first built.
+      this.r.whenBuilt(o, () => {
+        const b = el("button", "fb-submit chrome-button", null,
                      { type: "button", "data-submits": name, onclick: () => this.submit(o, cap) });
-      const row = el("div", "fb-field");
-      o.el.replaceWith(row);
-      row.append(o.el, b);
-      this.field(o).row = row;
-      this.submits.push({ o, b, cap });
+        const row = el("div", "fb-field");
+        o.el.replaceWith(row);
+        row.append(o.el, b);
+        this.field(o).row = row;
+        this.submits.push({ o, b, cap });
+        this.paint();
+      });
     }
     this.paint();
   }
@@ -380,6 +384,11 @@ export class Feedback {
     if (this.practice) this.paintPracticeHp();
     // Each language is named in itself, and the one in use shows as pressed.
     for (const o of this.r.hinted("lang")) {
+      // A language button of a screen not built yet is painted when it is.
+      if (!o.built) {
+        if (!o.langPaintAsked) { o.langPaintAsked = true; this.r.whenBuilt(o, () => this.paint()); }
+        continue;
+      }
       const lang = o.def.lang;
       const code = lang === "ru" ? LANG_RU : LANG_EN;
       if (o.el.lang !== lang) o.el.lang = lang;

@@ -60,14 +60,19 @@ function buildChrome() {
 
   // Screens and the launcher sit between the heads-up display and the menu bar.
   const bars = [[hud, "--hud-h"], [menuBar, "--menu-h"]].filter(([o]) => o);
+  // Every height read before any is written: a write between two reads lays the page out again.
   const measure = () => {
-    for (const [o, v] of bars) stage.style.setProperty(v, (o.el.hidden ? 0 : o.el.offsetHeight) + "px");
+    const heights = bars.map(([o]) => (o.el.hidden ? 0 : o.el.offsetHeight));
+    bars.forEach(([, v], i) => stage.style.setProperty(v, heights[i] + "px"));
   };
+  // The observer reports each bar's first size after the first layout, before that frame is
+  // painted; measuring at once would lay the page out in the middle of the launch.
   if (window.ResizeObserver) {
     const ro = new ResizeObserver(measure);
     for (const [o] of bars) ro.observe(o.el);
+  } else {
+    measure();
   }
-  measure();
 }
 
 function paintChrome() {
@@ -88,11 +93,14 @@ function buildRename() {
   for (const name of ["shell_settings", "core_character"]) {
     const screen = renderer.byName.get(name);
     if (!screen) continue;
-    const b = el("button", "chrome-button chrome-rename", null, { type: "button", "data-rename": name, onclick: reopenName });
-    const exit = renderer.byName.get("shell_exit");
-    if (exit && exit.el.parentNode === screen.body) screen.body.insertBefore(b, exit.el);
-    else screen.body.appendChild(b);
-    renameButtons.push(b);
+    renderer.whenBuilt(screen, () => {
+      const b = el("button", "chrome-button chrome-rename", T("Сменить имя", "Change name"),
+                   { type: "button", "data-rename": name, onclick: reopenName });
+      const exit = renderer.byName.get("shell_exit");
+      if (exit && exit.el.parentNode === screen.body) screen.body.insertBefore(b, exit.el);
+      else screen.body.appendChild(b);
+      renameButtons.push(b);
+    });
   }
 }
 

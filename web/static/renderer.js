@@ -223,6 +223,16 @@ export class Renderer {
     }
     for (const o of part.objs) if (o.watched) for (const w of o.watched) this.updateWatch(w);
     this.markCurrent();
+    const waiting = part.waiting || [];
+    part.waiting = null;
+    for (const fn of waiting) fn();
+  }
+
+  // FN runs once O's elements exist: at once, or when its screen is first built. What a script
+  // adds to a screen then costs nothing at launch.
+  whenBuilt(o, fn) {
+    if (o.built || o.group.done) fn();
+    else (o.group.waiting || (o.group.waiting = [])).push(fn);
   }
 
   // Once the game runs, the screens not built yet are built a few at a time, each slice short.
@@ -570,7 +580,10 @@ export class Renderer {
     this.openScreen = id;
     if (before >= 0) this.applyShown(this.objs[before]);
     this.applyShown(o);
-    o.body.scrollTop = 0;
+    // A screen opened again starts at its top; one never opened has never scrolled (and asking
+    // would lay the page out in the middle of the launch).
+    if (o.opened) o.body.scrollTop = 0;
+    o.opened = true;
     this.markCurrent();
     this.hooks.screenChanged(id, before);
   }

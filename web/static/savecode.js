@@ -65,12 +65,16 @@ export class SaveCode {
     this.kept = standalone();  // the browser keeps this site's storage
     const settings = renderer.byName.get("shell_settings");
     const exit = renderer.byName.get("shell_exit");
-    const host = settings ? settings.body : null;
-    if (!host) return;
-    this.el = this.build();
-    if (exit && exit.el.parentNode === host) host.insertBefore(this.el, exit.el);
-    else host.appendChild(this.el);
-    this.paint();
+    if (!settings) return;
+    // Made with the settings screen (when it first opens), not at launch.
+    renderer.whenBuilt(settings, () => {
+      const host = settings.body;
+      if (!host) return;
+      this.el = this.build();
+      if (exit && exit.el.parentNode === host) host.insertBefore(this.el, exit.el);
+      else host.appendChild(this.el);
+      this.paint();
+    });
     const st = navigator.storage;
     if (!this.kept && st && typeof st.persisted === "function") {
       Promise.resolve().then(() => st.persisted()).then((p) => { if (p === true) this.keep(); }).catch(() => {});

@@ -47,64 +47,76 @@ export class Stage {
     // The difficulty switch shows which of its two buttons is in force.
     this.difficulty = ["normal", "hard"].map((k) => r.withHint("difficulty-" + k)[0] || null)
       .map((d) => (d && d.def.chosenWhen ? { o: d, counter: counter(d.def.chosenWhen.counter), is: d.def.chosenWhen.is } : null));
-    const hardWhen = this.difficulty[1];
-    this.hardWhen = hardWhen;
+    this.hardWhen = this.difficulty[1];
+    // What the stage adds to a screen is made with that screen, when it first opens.
     for (const card of r.withHint("fight-card")) {
       const kids = this.kids(card);
       const fight = kids.find((k) => this.has(k, "fight"));
       if (!fight) continue;
-      const inFight = this.kids(fight);
-      const c = {
-        card: card,
-        fight: fight,
-        hp: inFight.find((k) => this.has(k, "hp")),
-        start: kids.find((k) => this.has(k, "fight-start")),
-        won: kids.filter((k) => this.has(k, "won")),
-        // The attack buttons and the timer each one starts (the component its press names).
-        attacks: inFight.filter((k) => this.has(k, "attack"))
-          .map((k) => ({ o: k, timers: (k.def.runs || []).map(counter), running: false })),
-        hard: !!hardWhen && kids.some((k) => (k.def.bind || []).some((b) => b.startsWith(hardWhen.counter[0] + "."))),
-        staged: false, fightWas: false, wonWas: false, full: 0, lastHp: NaN, wantStage: false,
-        attackWas: false,
-      };
-      // The outcomes of a fight: the loss inside it, the wins on the card. One the rules still
-      // show when the next fight starts belongs to the fight before.
-      c.results = inFight.filter((k) => this.has(k, "lost")).concat(c.won).map((o) => ({ o: o, past: false }));
-      c.back = button("stage-back", () => this.setStaged(c, false));
-      c.chip = el("span", "stage-chip");
-      card.el.insertBefore(el("div", "stage-head", null, null, [c.back, c.chip]), card.el.firstChild);
-      // The wins (normal and hard may both stand) one under the other, in one place.
-      c.wins = el("div", "stage-wins");
-      if (c.won.length) card.el.insertBefore(c.wins, c.won[0].el);
-      for (const w of c.won) c.wins.appendChild(w.el);
-      c.resume = button("stage-resume", () => this.setStaged(c, true));
-      c.resume.hidden = true;
-      card.el.appendChild(c.resume);
-      if (c.hp) c.bar = this.addBar(c.hp);
-      // Fight again from the list: the fight it starts opens on its stage.
-      if (c.start) c.start.el.addEventListener("click", () => { c.wantStage = true; });
       this.screens.add(this.screenOf(card));
-      this.cards.push(c);
+      r.whenBuilt(card, () => this.addCard(card, kids, fight));
     }
     for (const o of r.withHint("world-stage")) {
       const hp = this.kids(o).find((k) => this.has(k, "hp"));
-      if (hp) this.bars.push({ o: hp, bar: this.addBar(hp), full: hp.def.fullHp, last: NaN });
+      if (hp) r.whenBuilt(hp, () => this.bars.push({ o: hp, bar: this.addBar(hp), full: hp.def.fullHp, last: NaN }));
       this.screens.add(o.id);
     }
     for (const o of r.withHint("arena-stage")) {
-      const pic = r.artElement("arena", { name: "arena_picture", art: "arena" });
-      o.body.insertBefore(el("div", "stage-arena-picture", null, { "aria-hidden": "true" }, [pic]), o.body.firstChild);
+      r.whenBuilt(o, () => {
+        const pic = r.artElement("arena", { name: "arena_picture", art: "arena" });
+        o.body.insertBefore(el("div", "stage-arena-picture", null, { "aria-hidden": "true" }, [pic]), o.body.firstChild);
+      });
       this.screens.add(o.id);
     }
     for (const d of this.difficulty) if (d) this.screens.add(this.screenOf(d.o));
     this.slos = null;
     // Figures the rules keep but write into no label (arena entries, damage level, mana).
-    for (const o of r.objects().filter((x) => typeof x.def.figure === "string" && r.textElementOf(x) !== x.el)) {
+    for (const o of r.objects().filter((x) => typeof x.def.figure === "string")) {
       const [comp, member] = o.def.figure.split(".");
-      const v = o.el.appendChild(el("span", "stage-value"));
-      this.figures.push({ comp, member, el: v, last: null });
-      this.screens.add(this.screenOf(o));
+      r.whenBuilt(o, () => {
+        if (r.textElementOf(o) === o.el) return;
+        this.screens.add(this.screenOf(o));
+        const v = o.el.appendChild(el("span", "stage-value"));
+        this.figures.push({ comp, member, el: v, last: null });
+      });
     }
+  }
+
+  addCard(card, kids, fight) {
+    const hardWhen = this.hardWhen;
+    const inFight = this.kids(fight);
+    const c = {
+      card: card,
+      fight: fight,
+      hp: inFight.find((k) => this.has(k, "hp")),
+      start: kids.find((k) => this.has(k, "fight-start")),
+      won: kids.filter((k) => this.has(k, "won")),
+      // The attack buttons and the timer each one starts (the component its press names).
+      attacks: inFight.filter((k) => this.has(k, "attack"))
+        .map((k) => ({ o: k, timers: (k.def.runs || []).map(counter), running: false })),
+      hard: !!hardWhen && kids.some((k) => (k.def.bind || []).some((b) => b.startsWith(hardWhen.counter[0] + "."))),
+      staged: false, fightWas: false, wonWas: false, full: 0, lastHp: NaN, wantStage: false,
+      attackWas: false,
+    };
+    // The outcomes of a fight: the loss inside it, the wins on the card. One the rules still
+    // show when the next fight starts belongs to the fight before.
+    c.results = inFight.filter((k) => this.has(k, "lost")).concat(c.won).map((o) => ({ o: o, past: false }));
+    c.back = button("stage-back", () => this.setStaged(c, false));
+    c.chip = el("span", "stage-chip");
+    card.el.insertBefore(el("div", "stage-head", null, null, [c.back, c.chip]), card.el.firstChild);
+    // The wins (normal and hard may both stand) one under the other, in one place.
+    c.wins = el("div", "stage-wins");
+    if (c.won.length) card.el.insertBefore(c.wins, c.won[0].el);
+    for (const w of c.won) c.wins.appendChild(w.el);
+    c.resume = button("stage-resume", () => this.setStaged(c, true));
+    c.resume.hidden = true;
+    card.el.appendChild(c.resume);
+    if (c.hp) c.bar = this.addBar(c.hp);
+    // Fight again from the list: the fight it starts opens on its stage.
+    if (c.start) c.start.el.addEventListener("click", () => { c.wantStage = true; });
+    this.cards.push(c);
+    this.paintCard(c);
+    this.chipsDirty = true;
   }
 
   screenOf(o) {
@@ -141,14 +153,16 @@ export class Stage {
   }
 
   paint() {
-    for (const c of this.cards) {
-      const back = this.T("К боссам", "All bosses");
-      if (!c.backText) c.back.appendChild((c.backText = el("span")));
-      c.backText.textContent = back;
-      c.back.setAttribute("aria-label", back);
-      c.resume.textContent = this.T("Вернуться в бой", "Back to the fight");
-    }
+    for (const c of this.cards) this.paintCard(c);
     this.chipsDirty = true;
+  }
+
+  paintCard(c) {
+    const back = this.T("К боссам", "All bosses");
+    if (!c.backText) c.back.appendChild((c.backText = el("span")));
+    c.backText.textContent = back;
+    c.back.setAttribute("aria-label", back);
+    c.resume.textContent = this.T("Вернуться в бой", "Back to the fight");
   }
 
   // The stage shows the fight on now: while its "Attack!" stands (or its countdown runs) the

@@ -41,9 +41,11 @@ self.addEventListener("install", (event) => {
     const existed = await caches.has(CACHE);
     try {
       const cache = await caches.open(CACHE);
-      const files = FILES.filter((f) => f !== SETTINGS);
+      // The page's address and its index.html are one file: fetched once, kept under both.
+      const files = FILES.filter((f) => f !== SETTINGS && f !== "./index.html");
       const got = await Promise.all(files.map(fetchOwn));
-      await Promise.all(files.map((f, i) => cache.put(f, got[i])));
+      await Promise.all(files.map((f, i) => cache.put(f, f === "./" ? got[i].clone() : got[i])));
+      if (FILES.includes("./index.html")) await cache.put("./index.html", got[files.indexOf("./")]);
       if (FILES.includes(SETTINGS)) {
         const res = await fetch(new Request(SETTINGS, { cache: "reload" })).catch(() => null);
         if (res && res.ok && await isJson(res)) await cache.put(SETTINGS, res);
@@ -61,6 +63,10 @@ self.addEventListener("activate", (event) => {
     caches.keys().then((keys) => Promise.all(keys.filter((k) => k.startsWith("quirendal-") && k !== CACHE)
                                                  .map((k) => caches.delete(k)))));
 });
+
+// This build's cache, opened once for every answer of this worker.
+let opened = null;
+const own = () => opened || (opened = caches.open(CACHE).catch((e) => { opened = null; throw e; }));
 
 // The settings are the deployment's to change without a rebuild: network first, cache offline.
 // Everything else comes from this build's own cache first.
@@ -80,7 +86,7 @@ self.addEventListener("fetch", (event) => {
   }
   const later = LATER.find((f) => new URL(f, self.location).href === req.url);
   event.respondWith(
-    caches.open(CACHE).then(async (c) => {
+    own().then(async (c) => {
       const hit = await c.match(req, { ignoreSearch: req.mode === "navigate" });
       if (hit || !later) return hit || fetch(req);
       // Kept only when it is this build's file (a deployment halfway gives the player the
