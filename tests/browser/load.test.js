@@ -272,3 +272,40 @@ test("an idle game keeps the game's time from its timer, and nothing runs while 
     await context.close();
   }
 });
+
+test("the battle asks for a page frame only when the picture changes, and its steps still cover real time", async () => {
+  const { context, page } = await battle();
+  try {
+    await page.evaluate(() => {
+      const own = window.requestAnimationFrame.bind(window);
+      window.__asked = 0;
+      window.requestAnimationFrame = (f) => { window.__asked++; return own(f); };
+    });
+    // Frames asked and steps run over MS of real time, nothing touched meanwhile.
+    const still = (ms) => page.evaluate((wait) => new Promise((resolve) => {
+      const s = window.__quir.stats;
+      const a = window.__asked, steps = s.steps, t0 = performance.now();
+      setTimeout(() => resolve({ asked: window.__asked - a, steps: s.steps - steps, seconds: (performance.now() - t0) / 1000 }), wait);
+    }), ms);
+    const cases = [
+      // The enemy's breath, the hint and the letter loop on the compositor: nothing to draw.
+      { when: "idle, the loops running", before: () => page.waitForTimeout(2500) },
+      // Still within the active time after a tap, once its effects have played.
+      { when: "just after a tap", before: async () => { await h.touch(page, obj("core_tap_area")); await page.waitForTimeout(900); } },
+    ];
+    for (const c of cases) {
+      await c.before();
+      const r = await still(1200);
+      assert.equal(r.asked, 0, `${c.when}: no page frame asked while nothing changes`);
+      const expected = r.seconds / 0.02;
+      assert.ok(Math.abs(r.steps - expected) <= expected * 0.2, `${c.when}: the steps keep pace with real time (${r.steps} in ${r.seconds.toFixed(2)} s)`);
+    }
+    const taps = await page.evaluate(() => window.__quir.stats.taps);
+    const asked = await page.evaluate(() => window.__asked);
+    await h.touch(page, obj("core_tap_area"));
+    await page.waitForFunction((n) => window.__quir.stats.taps > n, taps, { timeout: 5000 });
+    assert.ok(await page.evaluate((a) => window.__asked > a, asked), "a tap asks for the frame that takes it");
+  } finally {
+    await context.close();
+  }
+});
