@@ -309,3 +309,43 @@ test("the battle asks for a page frame only when the picture changes, and its st
     await context.close();
   }
 });
+
+test("a picture gets its address when its object is first shown, and then it is drawn", async () => {
+  const { context, page } = await battle();
+  try {
+    // The battle's pictures the player has not seen in this game (no kill yet: gear not worn,
+    // finds not found, the enemies still waiting).
+    const unseen = () => page.evaluate(() => {
+      const R = window.__quir.renderer();
+      return R.objs.filter((o) => o.built && o.def.art && R.isUnder(o, "battle") && !R.visibleWithParents(o))
+        .map((o) => o.el.querySelector(":scope > img.q-art")).filter(Boolean)
+        .map((img) => ({ name: img.closest("[data-name]").dataset.name, src: img.hasAttribute("src") }));
+    });
+    const hidden = await unseen();
+    assert.ok(hidden.length > 0, "the battle holds pictures nobody sees yet");
+    assert.deepEqual(hidden.filter((p) => p.src).map((p) => p.name), [], "no hidden picture has an address");
+    // The pictures in sight, once drawn (a screen's list further down loads as it is scrolled
+    // near): how many, and the objects of those not drawn within 5 s.
+    const look = () => page.evaluate(() => {
+      const shown = [...document.querySelectorAll("img.q-art")].filter((i) => {
+        const r = i.getBoundingClientRect();
+        return i.offsetParent !== null && r.width > 0 && r.bottom > 0 && r.top < innerHeight;
+      });
+      return { shown: shown.length, broken: shown.filter((i) => !i.complete || !i.naturalWidth).map((i) => i.closest("[data-name]").dataset.name) };
+    });
+    const inSight = async () => {
+      let r = await look();
+      for (let end = Date.now() + 5000; r.broken.length && Date.now() < end; r = await look()) await page.waitForTimeout(100);
+      return r;
+    };
+    let drawn = await inSight();
+    assert.ok(drawn.shown > 0, "the battle shows pictures");
+    assert.deepEqual(drawn.broken, [], "every picture in sight is drawn");
+    await h.openScreen(page, "shop_screen");
+    drawn = await inSight();
+    assert.ok(drawn.shown > 0, "the shop shows pictures");
+    assert.deepEqual(drawn.broken, [], "the shop's pictures in sight are drawn once it opens");
+  } finally {
+    await context.close();
+  }
+});
