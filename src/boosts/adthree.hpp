@@ -29,7 +29,9 @@ class adthree : public Component {
   void OnClick();
 };
 
-QUIR_DESCRIBE(adthree)
+template <>
+struct Describe<adthree> : DescribeBase<adthree> {
+  static constexpr std::string_view name = "adthree";
   static constexpr auto record = makeRecord<Self>(
       "QQ", "QQave", QF(schet), QF(schet1), QF(timeStart), QF(checkshow), QF(timeStart2),
       QF(prowerkakoda1), QF(eliteskin1), QF(prowerkakodacrys), QF(prowerkakodacrys2),

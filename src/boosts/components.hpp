@@ -6,6 +6,7 @@
 
 namespace quir {
 
+class adsarena;
 class adthree;
 class TimedGrantBase;
 template <int N>
@@ -49,7 +50,7 @@ class StrikeSeries;
 using timer4 = StrikeSeries;
 
 using BoostsComponents =
-    TypeList<adthree, butda2, butda2ha, butda3ha, yesenergy, butda3, yesshemchug, buttonda,
+    TypeList<adsarena, adthree, butda2, butda2ha, butda3ha, yesenergy, butda3, yesshemchug, buttonda,
              buttonda2, button3da, doublegold, doublegoldp, doubleuron, regeexpone, regeexptwo,
              regefree, expgetloot, expgetloottw, scrinput, cheat, timer, timer2, timer3, timer4>;
 

@@ -23,7 +23,9 @@ class doubleuron : public Component {
   void PlayAudio(std::string_view clip);
 };
 
-QUIR_DESCRIBE(doubleuron)
+template <>
+struct Describe<doubleuron> : DescribeBase<doubleuron> {
+  static constexpr std::string_view name = "doubleuron";
   static constexpr auto record = makeRecord<Self>("QV", "Qave", QF(newschet1), QF(doubleTimer));
   static constexpr std::array refs{QR(timerText), QR(TimerTextik), QR(potionoffer)};
   static constexpr std::array handlers{QH(OnClick), QH(PlayAudio)};

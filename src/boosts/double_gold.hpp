@@ -56,14 +56,18 @@ class doublegoldp : public Component {
   bool counting_ = false;  // as doublegold's
 };
 
-QUIR_DESCRIBE(doublegold)
+template <>
+struct Describe<doublegold> : DescribeBase<doublegold> {
+  static constexpr std::string_view name = "doublegold";
   static constexpr auto record =
       makeRecord<Self>("PV", "Pave", QF(newschet), QF(timeStartmoney), QF(goldTimer));
   static constexpr std::array refs{QR(gtimerText), QR(gTimerTextik), QR(doublegold456)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(doublegoldp)
+template <>
+struct Describe<doublegoldp> : DescribeBase<doublegoldp> {
+  static constexpr std::string_view name = "doublegoldp";
   static constexpr std::array fields{QF(timeStartmoney), QF(goldTimer), QF(newschet)};
   static constexpr std::array refs{QR(gtimerText), QR(gTimerTextik), QR(doublegold456)};
   static constexpr std::array handlers{QH(OnClick)};

@@ -22,7 +22,9 @@ class regefree : public Component {
   void OnClick();
 };
 
-QUIR_DESCRIBE(regefree)
+template <>
+struct Describe<regefree> : DescribeBase<regefree> {
+  static constexpr std::string_view name = "regefree";
   static constexpr auto record = makeRecord<Self>("RF", "POWave", QF(aschet), QF(atimeStart),
                                                   QF(acheckshow), QF(awsyallootushel),
                                                   QF(askr_gotow));

@@ -21,12 +21,16 @@ class cheat : public Component {
   void OnClick();
 };
 
-QUIR_DESCRIBE(scrinput)
+template <>
+struct Describe<scrinput> : DescribeBase<scrinput> {
+  static constexpr std::string_view name = "scrinput";
   static constexpr std::array refs{QR(mainInputField)};
   static constexpr std::array handlers{QH(LockInput)};
 };
 
-QUIR_DESCRIBE(cheat)
+template <>
+struct Describe<cheat> : DescribeBase<cheat> {
+  static constexpr std::string_view name = "cheat";
   static constexpr std::array refs{QR(cheatbut)};
   static constexpr std::array handlers{QH(OnClick)};
 };

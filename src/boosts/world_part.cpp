@@ -3,6 +3,7 @@
 
 #include "boosts/abilities.hpp"
 #include "boosts/ad_offers.hpp"
+#include "boosts/arena_offer.hpp"
 #include "boosts/adthree.hpp"
 #include "boosts/damage_potion.hpp"
 #include "boosts/double_gold.hpp"

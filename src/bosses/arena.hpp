@@ -29,15 +29,9 @@ class arendmgup : public Component {
   void OnClick();
 };
 
-class adsarena : public Component {
- public:
-  using Component::Component;
-  Obj useadarena;
-  void setup();
-  void OnClick();
-};
-
-QUIR_DESCRIBE(gogoaren)
+template <>
+struct Describe<gogoaren> : DescribeBase<gogoaren> {
+  static constexpr std::string_view name = "gogoaren";
   static constexpr auto record =
       makeRecord<Self>("ARENAONEE", "Arenaonavee", QF(arenadmg), QF(warenadmg), QF(scheto), QF(ten));
   static constexpr std::array fields{QF(timeStart), QF(battle_token)};
@@ -45,12 +39,9 @@ QUIR_DESCRIBE(gogoaren)
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(arendmgup)
-  static constexpr std::array handlers{QH(OnClick)};
-};
-
-QUIR_DESCRIBE(adsarena)
-  static constexpr std::array refs{QR(useadarena)};
+template <>
+struct Describe<arendmgup> : DescribeBase<arendmgup> {
+  static constexpr std::string_view name = "arendmgup";
   static constexpr std::array handlers{QH(OnClick)};
 };
 

@@ -25,7 +25,9 @@ class bossslos2 : public Component {
   void OnClick();  // back to normal
 };
 
-QUIR_DESCRIBE(bossslos)
+template <>
+struct Describe<bossslos> : DescribeBase<bossslos> {
+  static constexpr std::string_view name = "bossslos";
   static constexpr auto record = makeRecord<Self>("DV", "Dave", QF(slos));
   static constexpr std::array refs{QR(bosshptoxicText),      QR(bosshptoxicText2),
                                    QR(bosshptoxic_hardText), QR(bosshptoxic_hardText2),
@@ -34,7 +36,9 @@ QUIR_DESCRIBE(bossslos)
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(bossslos2)
+template <>
+struct Describe<bossslos2> : DescribeBase<bossslos2> {
+  static constexpr std::string_view name = "bossslos2";
   static constexpr std::array handlers{QH(OnClick)};
 };
 

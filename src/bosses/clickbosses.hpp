@@ -94,7 +94,9 @@ struct Describe<ResetHealth<N>> : DescribeBase<ResetHealth<N>> {
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(clickboss3)
+template <>
+struct Describe<clickboss3> : DescribeBase<clickboss3> {
+  static constexpr std::string_view name = "clickboss3";
   static constexpr std::array fields{QF(scoreboss3), QF(randomaxe), QF(randomenergy1),
                                      QF(radnomalmas)};
   static constexpr std::array refs{QR(scorebossText), QR(bossbattle11), QR(bosslootik2hard),

@@ -40,12 +40,11 @@ class skorrathbattle;
 class fireeyea;
 class gogoaren;
 class arendmgup;
-class adsarena;
 
 using BossesComponents =
     TypeList<kolotitbossa, kolotitbossa2, bossslos, bossslos2, boss1script, boss3script,
              boss5cript, boss2cript, boss4cript, boss6cript, clickboss1, clickboss2, clickboss3,
              reloadhp, reloadhp2, skorrathregen, kolotitboss3, minuskskorrath, skorrathbattle,
-             fireeyea, gogoaren, arendmgup, adsarena>;
+             fireeyea, gogoaren, arendmgup>;
 
 }  // namespace quir

@@ -41,21 +41,29 @@ class fireeyea : public Component {
   void step() { fireeye.play("fireeye"); }
 };
 
-QUIR_DESCRIBE(kolotitboss3)
+template <>
+struct Describe<kolotitboss3> : DescribeBase<kolotitboss3> {
+  static constexpr std::string_view name = "kolotitboss3";
   static constexpr std::array refs{QR(shwatkasbossom), QR(obuchenietrue), QR(attackbossfaketrue)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(minuskskorrath)
+template <>
+struct Describe<minuskskorrath> : DescribeBase<minuskskorrath> {
+  static constexpr std::string_view name = "minuskskorrath";
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(skorrathbattle)
+template <>
+struct Describe<skorrathbattle> : DescribeBase<skorrathbattle> {
+  static constexpr std::string_view name = "skorrathbattle";
   static constexpr std::array refs{QR(skorrathanim), QR(boisskorrathom), QR(skorrathhptext)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(fireeyea)
+template <>
+struct Describe<fireeyea> : DescribeBase<fireeyea> {
+  static constexpr std::string_view name = "fireeyea";
   static constexpr std::array refs{QR(fireeye)};
 };
 

@@ -28,14 +28,18 @@ class kolotitbossa2 : public Component {
   void OnClick();  // start boss 2, on the energy of kolotitbossa
 };
 
-QUIR_DESCRIBE(kolotitbossa)
+template <>
+struct Describe<kolotitbossa> : DescribeBase<kolotitbossa> {
+  static constexpr std::string_view name = "kolotitbossa";
   static constexpr auto record = makeRecord<Self>("TV", "Tave", QF(energy));
   static constexpr std::array refs{QR(energyText), QR(shwatkasbossom), QR(obuchenietrue),
                                    QR(attackbossfaketrue)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(kolotitbossa2)
+template <>
+struct Describe<kolotitbossa2> : DescribeBase<kolotitbossa2> {
+  static constexpr std::string_view name = "kolotitbossa2";
   static constexpr std::array refs{QR(shwatkasbossom), QR(obuchenietrue), QR(attackbossfaketrue)};
   static constexpr std::array handlers{QH(OnClick)};
 };

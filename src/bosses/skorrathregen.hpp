@@ -26,7 +26,9 @@ class skorrathregen : public Component {
   void OnClick() {}  // bound in the scene; does nothing
 };
 
-QUIR_DESCRIBE(skorrathregen)
+template <>
+struct Describe<skorrathregen> : DescribeBase<skorrathregen> {
+  static constexpr std::string_view name = "skorrathregen";
   static constexpr auto record =
       makeRecord<Self>("SKR", "SKRave", QF(schet), QF(timeStart), QF(checkshow),
                        QF(wsyallootushel), QF(skr_gotow), QF(prowerkadovo));

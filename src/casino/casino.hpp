@@ -55,7 +55,9 @@ class casinoad : public Component {
   void OnClick();
 };
 
-QUIR_DESCRIBE(casinoone)
+template <>
+struct Describe<casinoone> : DescribeBase<casinoone> {
+  static constexpr std::string_view name = "casinoone";
   static constexpr auto record =
       makeRecord<Self>("OV", "Oave", QF(timeStartx), QF(casinoad), QF(playcount));
   static constexpr std::array fields{QF(stawkaposhla)};
@@ -73,7 +75,9 @@ struct Describe<CasinoTable<N>> : DescribeBase<CasinoTable<N>> {
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(casinoad)
+template <>
+struct Describe<casinoad> : DescribeBase<casinoad> {
+  static constexpr std::string_view name = "casinoad";
   static constexpr std::array handlers{QH(OnClick)};
 };
 

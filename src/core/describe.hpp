@@ -1,8 +1,10 @@
 // Each component declares its public counters, timers, display references, handlers and record
 // once, as data, in a specialisation of Describe<T>. The records, the scene binding, the runner's
-// get/set and the web page all read these tables; nothing is serialised by hand.
+// get/set and the web page all read these tables; nothing is serialised by hand. `name` is the
+// component's game name, written once as a string; a family's members take theirs from its table.
 //
-//   template <> struct Describe<passivedamage> : DescribeBase<passivedamage> {
+//   template <>
+//   struct Describe<passivedamage> : DescribeBase<passivedamage> {
 //     static constexpr std::string_view name = "passivedamage";
 //     static constexpr std::array fields{QF(timeStartx)};           // public, not saved
 //     static constexpr auto record = makeRecord<Self>("ZV", "Zave", QF(damage_sec), QF(schetx));
@@ -171,11 +173,9 @@ concept HasRecord = requires { Describe<C>::record.key; };
   ::quir::field<Self>(#m, &::quir::slotOf<&Self::array, i, Self>),
 #define QUIR_SLOT_REF(m, array, i) ::quir::ref<Self>(#m, &::quir::slotOf<&Self::array, i, Self>),
 
-// Opens Describe<C> for a component whose game name is its class name; the body and the closing
-// "};" follow as in any specialisation:
-//   QUIR_DESCRIBE(passivedamage)
-//     static constexpr std::array refs{QR(damage_secc)};
-//   };
+// The older opener of Describe<C>, with the body and the closing "};" after it: core, shop,
+// heroes, skins and progress still use it, everything else writes the specialisation out as the
+// head of this file shows (as a family's partial specialisation must). Write no new use.
 #define QUIR_DESCRIBE(C)                   \
   template <>                              \
   struct Describe<C> : DescribeBase<C> {   \

@@ -43,19 +43,19 @@ size_t slot(int kind) { return static_cast<size_t>(kind - 1); }
 }  // namespace
 
 Wardrobe& wardrobe(World& w, Wear wear) {
-  return wear == Wear::Hat ? w.get<hate1>().hats : w.get<pod1>().pods;
+  return wear == Wear::Hat ? w.get<hate1>().wardrobe : w.get<pod1>().wardrobe;
 }
 
 void grantHatsAndPods(Game& g, World& w) {
-  grant(g, w, w.get<hate1>().hats, kHatBonuses);
-  grant(g, w, w.get<pod1>().pods, kPodBonuses);
+  grant(g, w, w.get<hate1>().wardrobe, kHatBonuses);
+  grant(g, w, w.get<pod1>().wardrobe, kPodBonuses);
 }
 
-int32_t& hatOwned(World& w, int kind) { return w.get<hate1>().hats.owned[slot(kind)]; }
-int32_t& hatBonusPaid(World& w, int kind) { return w.get<hate1>().hats.bonusPaid[slot(kind)]; }
-Obj& hatLock(World& w, int kind) { return w.get<hate1>().hats.lock[slot(kind)]; }
-int32_t& podOwned(World& w, int kind) { return w.get<pod1>().pods.owned[slot(kind)]; }
-int32_t& podBonusPaid(World& w, int kind) { return w.get<pod1>().pods.bonusPaid[slot(kind)]; }
-Obj& podLock(World& w, int kind) { return w.get<pod1>().pods.lock[slot(kind)]; }
+int32_t& hatOwned(World& w, int kind) { return w.get<hate1>().wardrobe.owned[slot(kind)]; }
+int32_t& hatBonusPaid(World& w, int kind) { return w.get<hate1>().wardrobe.bonusPaid[slot(kind)]; }
+Obj& hatLock(World& w, int kind) { return w.get<hate1>().wardrobe.lock[slot(kind)]; }
+int32_t& podOwned(World& w, int kind) { return w.get<pod1>().wardrobe.owned[slot(kind)]; }
+int32_t& podBonusPaid(World& w, int kind) { return w.get<pod1>().wardrobe.bonusPaid[slot(kind)]; }
+Obj& podLock(World& w, int kind) { return w.get<pod1>().wardrobe.lock[slot(kind)]; }
 
 }  // namespace quir

@@ -7,18 +7,26 @@
 #include "core/family.hpp"
 #include "equipment/components.hpp"
 #include "equipment/wardrobe.hpp"
+#include "equipment/wardrobe_keeper.hpp"
 #include "equipment/wear_button.hpp"
 
 namespace quir {
 
-class hate1 : public Component {
- public:
-  using Component::Component;
-
+struct HatWearFlags {
   int32_t equiphat1ok = 0, equiphat2ok = 0, equiphat3ok = 0, equiphat4ok = 0, equiphat5ok = 0,
           equiphat6ok = 0;
   int32_t equiphat7ok = 0;  // the take-off choice
-  Wardrobe hats;
+
+  static constexpr std::array<int32_t HatWearFlags::*, kWardrobeKinds> kinds() {
+    return {&HatWearFlags::equiphat1ok, &HatWearFlags::equiphat2ok, &HatWearFlags::equiphat3ok,
+            &HatWearFlags::equiphat4ok, &HatWearFlags::equiphat5ok, &HatWearFlags::equiphat6ok};
+  }
+  static constexpr int32_t HatWearFlags::*takenOff() { return &HatWearFlags::equiphat7ok; }
+};
+
+class hate1 : public WardrobeKeeper<HatWearFlags> {
+ public:
+  using WardrobeKeeper::WardrobeKeeper;
 
   Obj equiphat1, equiphat2, equiphat3, equiphat4, equiphat5;
   // Rows of hat pictures that no rule drives.
@@ -28,15 +36,17 @@ class hate1 : public Component {
   Obj pumpkinhat1, pumpkinhat2, pumpkinhat3, pumpkinhat4, pumpkinhat5, pumpkinhat6;
   Obj wolfhat1, wolfhat2, wolfhat3, wolfhat4, wolfhat5, wolfhat6, wolfhat7;
   Obj crownhat1, crownhat2, crownhat3, crownhat4, crownhat5, crownhat6, crownhat7;
+  // The forge's showcase of unusual hats and its lock, no more driven than the rows above.
+  Obj unusalhat1, unusalhat2, unusalhat3, unusalhat4, unusalhat5, unusalhat6, unusalhat7;
+  Obj lockunusal1;
 
   void OnClick();
   void step();
-
-  // Wears hat `kind` (1..6) when it is owned, showing `picture`.
-  void wear(int kind, const Obj& picture);
 };
 
-QUIR_DESCRIBE(hate1)
+template <>
+struct Describe<hate1> : DescribeBase<hate1> {
+  static constexpr std::string_view name = "hate1";
   static constexpr auto record =
       makeRecord<Self>("RV", "Rave", QF(equiphat1ok), QF(equiphat2ok), QF(equiphat3ok),
                        QF(equiphat4ok), QF(equiphat5ok), QF(equiphat6ok), QF(equiphat7ok));
@@ -49,7 +59,9 @@ QUIR_DESCRIBE(hate1)
       QR(pumpkinhat2), QR(pumpkinhat3), QR(pumpkinhat4), QR(pumpkinhat5), QR(pumpkinhat6),
       QR(wolfhat1),    QR(wolfhat2),    QR(wolfhat3),    QR(wolfhat4),    QR(wolfhat5),
       QR(wolfhat6),    QR(wolfhat7),    QR(crownhat1),   QR(crownhat2),   QR(crownhat3),
-      QR(crownhat4),   QR(crownhat5),   QR(crownhat6),   QR(crownhat7)};
+      QR(crownhat4),   QR(crownhat5),   QR(crownhat6),   QR(crownhat7),   QR(unusalhat1),
+      QR(unusalhat2),  QR(unusalhat3),  QR(unusalhat4),  QR(unusalhat5),  QR(unusalhat6),
+      QR(unusalhat7),  QR(lockunusal1)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 

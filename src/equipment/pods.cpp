@@ -6,9 +6,7 @@ namespace quir {
 
 namespace {
 
-// Pod by pod: the wear flag and the row of six objects it shows.
-constexpr int32_t pod1::*kPodWorn[6] = {&pod1::equipod1ok, &pod1::equipod2ok, &pod1::equipod3ok,
-                                        &pod1::equipod4ok, &pod1::equipod5ok, &pod1::equipod6ok};
+// Pod by pod: the row of six objects it shows.
 constexpr Obj pod1::*kPodRows[6][6] = {
     {&pod1::spod1, &pod1::spod2, &pod1::spod3, &pod1::spod4, &pod1::spod5, &pod1::spod6},
     {&pod1::twospod1, &pod1::twospod2, &pod1::twospod3, &pod1::twospod4, &pod1::twospod5,
@@ -24,13 +22,6 @@ constexpr Obj pod1::*kPodRows[6][6] = {
 
 }  // namespace
 
-void pod1::wear(int kind, const Obj& marker) {
-  if (kind < 1 || kind > 6) return;
-  if (pods.owned[static_cast<size_t>(kind - 1)] != 1) return;
-  marker.show();
-  for (int k = 1; k <= 6; ++k) this->*kPodWorn[k - 1] = k == kind ? 1 : 0;
-}
-
 void pod1::OnClick() { wear(1, equipod1); }
 
 // Several worn flags (only a stored record can hold them) leave the last one's row shown and
@@ -38,7 +29,7 @@ void pod1::OnClick() { wear(1, equipod1); }
 void pod1::step() {
   int shown = 0;
   for (int k = 1; k <= 6; ++k)
-    if (this->*kPodWorn[k - 1] == 1) {
+    if (worn(k) == 1) {
       shown = k;
       equipod7ok = 0;
     }
@@ -52,10 +43,6 @@ void pod1::step() {
 
 void wearPod(World& w, int kind, const Obj& picture) { w.get<pod1>().wear(kind, picture); }
 
-void takeOffPod(World& w) {
-  pod1& p = w.get<pod1>();
-  for (int32_t pod1::*worn : kPodWorn) p.*worn = 0;
-  p.equipod7ok = 1;
-}
+void takeOffPod(World& w) { w.get<pod1>().takeOff(); }
 
 }  // namespace quir

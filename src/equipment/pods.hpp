@@ -8,18 +8,26 @@
 #include "core/family.hpp"
 #include "equipment/components.hpp"
 #include "equipment/wardrobe.hpp"
+#include "equipment/wardrobe_keeper.hpp"
 #include "equipment/wear_button.hpp"
 
 namespace quir {
 
-class pod1 : public Component {
- public:
-  using Component::Component;
-
+struct PodWearFlags {
   int32_t equipod1ok = 0, equipod2ok = 0, equipod3ok = 0, equipod4ok = 0, equipod5ok = 0,
           equipod6ok = 0;
   int32_t equipod7ok = 0;  // the take-off choice
-  Wardrobe pods;
+
+  static constexpr std::array<int32_t PodWearFlags::*, kWardrobeKinds> kinds() {
+    return {&PodWearFlags::equipod1ok, &PodWearFlags::equipod2ok, &PodWearFlags::equipod3ok,
+            &PodWearFlags::equipod4ok, &PodWearFlags::equipod5ok, &PodWearFlags::equipod6ok};
+  }
+  static constexpr int32_t PodWearFlags::*takenOff() { return &PodWearFlags::equipod7ok; }
+};
+
+class pod1 : public WardrobeKeeper<PodWearFlags> {
+ public:
+  using WardrobeKeeper::WardrobeKeeper;
 
   Obj equipod1;  // the marker of pod 1's button
   // Six objects per pod kind, drawn while that pod is worn.
@@ -32,12 +40,11 @@ class pod1 : public Component {
 
   void OnClick();
   void step();
-
-  // Wears pod `kind` (1..6) when it is owned, showing `marker`.
-  void wear(int kind, const Obj& marker);
 };
 
-QUIR_DESCRIBE(pod1)
+template <>
+struct Describe<pod1> : DescribeBase<pod1> {
+  static constexpr std::string_view name = "pod1";
   static constexpr auto record =
       makeRecord<Self>("POD", "Podave", QF(equipod1ok), QF(equipod2ok), QF(equipod3ok),
                        QF(equipod4ok), QF(equipod5ok), QF(equipod6ok), QF(equipod7ok));

@@ -133,7 +133,9 @@ inline constexpr int32_t kEliteVella = 1000;
 // The pictures live in ChestDisplay, so their member pointers are converted to the opener's.
 #define QRD(m) ::quir::ref<Self>(#m, &Self::m)
 
-QUIR_DESCRIBE(openloot1)
+template <>
+struct Describe<openloot1> : DescribeBase<openloot1> {
+  static constexpr std::string_view name = "openloot1";
   static constexpr auto record = makeRecord<Self>(
       "WV", "Wave", QF(open_count), QF(spell3count), QF(counthat1), QF(counthat2), QF(counthat3),
       QF(counthat4), QF(counthat5), QF(counthat6), QF(countpod1), QF(countpod2), QF(countpod3),
@@ -150,7 +152,9 @@ QUIR_DESCRIBE(openloot1)
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(openloot2)
+template <>
+struct Describe<openloot2> : DescribeBase<openloot2> {
+  static constexpr std::string_view name = "openloot2";
   static constexpr auto record = makeRecord<Self>("XV", "Xave", QF(schettoxic), QF(spell3count));
   static constexpr std::array fields{QF(crystall_chest_ob), QF(toxic_skin)};
   static constexpr std::array refs{QRD(loothat2),      QRD(loothat3),           QRD(loothat4),
@@ -160,7 +164,9 @@ QUIR_DESCRIBE(openloot2)
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(openloot3)
+template <>
+struct Describe<openloot3> : DescribeBase<openloot3> {
+  static constexpr std::string_view name = "openloot3";
   static constexpr auto record = makeRecord<Self>("YV", "Yave", QF(schettoxic), QF(spell3count),
                                                   QF(hatche3), QF(hatche4), QF(hatche5));
   static constexpr std::array fields{QF(crystall_chest_ob), QF(toxic_skin)};

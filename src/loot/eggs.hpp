@@ -97,7 +97,9 @@ class EggTargetBase : public Component {
   int kind_;
 };
 
-QUIR_DESCRIBE(eggb1)
+template <>
+struct Describe<eggb1> : DescribeBase<eggb1> {
+  static constexpr std::string_view name = "eggb1";
   static constexpr auto record =
       makeRecord<Self>("EGG", "Eggave", QF(counteggone), QF(hpeggone), QF(pet1), QF(pet2), QF(pet3),
                        QF(pet4), QF(pet5), QF(pet6), QF(pet7), QF(pet8), QF(damagepet), QF(hppet),
@@ -109,18 +111,24 @@ QUIR_DESCRIBE(eggb1)
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(eggb2)
+template <>
+struct Describe<eggb2> : DescribeBase<eggb2> {
+  static constexpr std::string_view name = "eggb2";
   static constexpr std::array refs{QR(eggcounttwo), QR(damageTextEggtwo)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(egguse1)
+template <>
+struct Describe<egguse1> : DescribeBase<egguse1> {
+  static constexpr std::string_view name = "egguse1";
   static constexpr std::array refs{QR(hptext),          QR(egg1obj),   QR(batlepetsbut),
                                    QR(sliyaniepetsbut), QR(button5kk), QR(button1kk)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(egguse2)
+template <>
+struct Describe<egguse2> : DescribeBase<egguse2> {
+  static constexpr std::string_view name = "egguse2";
   static constexpr std::array refs{QR(hptext), QR(egg2obj)};
   static constexpr std::array handlers{QH(OnClick)};
 };

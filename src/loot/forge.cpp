@@ -1,6 +1,5 @@
 #include "loot/forge.hpp"
 
-#include "bosses/skorrathregen.hpp"
 #include "core/game.hpp"
 #include "core/passivedamage.hpp"
 #include "core/world.hpp"
@@ -96,10 +95,10 @@ void useclever::OnClick() {
 }
 
 void freedovogem::OnClick() {
-  skorrathregen& dragon = hub.get<skorrathregen>();
-  if (dragon.prowerkadovo != 0) return;
+  int32_t& taken = freeGemOfferTaken(hub);
+  if (taken != 0) return;
   sat::addTo(hub.get<Game>().crystall, 25);
-  dragon.prowerkadovo = 1;
+  taken = 1;
 }
 
 }  // namespace quir

@@ -75,16 +75,9 @@ class freedovogem : public Component {
   using Component::Component;
   void OnClick();
 };
-
-// The showcases of unusual hats beside the forge: pictures and a lock, no behaviour.
-inline constexpr std::string_view kShowcaseNames[3] = {"unusalone", "unusalonf", "unusaltwo"};
-template <int N>
-class HatShowcase : public Component {
- public:
-  using Component::Component;
-  Obj unusalhat1, unusalhat2, unusalhat3, unusalhat4, unusalhat5, unusalhat6, unusalhat7;
-  Obj lockunusal1;
-};
+// Whether the free gem offer was taken: the dragon's record keeps the flag, and the bosses
+// answer for it (bosses/upcalls.cpp), so that the forge needs nothing of theirs.
+int32_t& freeGemOfferTaken(World& w);
 
 template <int N>
 struct Describe<Recipe<N>> : DescribeBase<Recipe<N>> {
@@ -106,31 +99,31 @@ struct Describe<ForgeMerge<N>> : DescribeBase<ForgeMerge<N>> {
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(craft5)
+template <>
+struct Describe<craft5> : DescribeBase<craft5> {
+  static constexpr std::string_view name = "craft5";
   static constexpr std::array refs{QR(crafthorns)};
 };
 
-QUIR_DESCRIBE(craft8)
+template <>
+struct Describe<craft8> : DescribeBase<craft8> {
+  static constexpr std::string_view name = "craft8";
   static constexpr std::array refs{QR(craftbutton)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(useclever)
+template <>
+struct Describe<useclever> : DescribeBase<useclever> {
+  static constexpr std::string_view name = "useclever";
   static constexpr auto record = makeRecord<Self>("AJ", "AJave", QF(usecraft));
   static constexpr std::array refs{QR(buttonclever)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(freedovogem)
+template <>
+struct Describe<freedovogem> : DescribeBase<freedovogem> {
+  static constexpr std::string_view name = "freedovogem";
   static constexpr std::array handlers{QH(OnClick)};
-};
-
-template <int N>
-struct Describe<HatShowcase<N>> : DescribeBase<HatShowcase<N>> {
-  using Self = HatShowcase<N>;
-  static constexpr std::string_view name = kShowcaseNames[N];
-  static constexpr std::array refs{QR(unusalhat1), QR(unusalhat2), QR(unusalhat3), QR(unusalhat4),
-                                   QR(unusalhat5), QR(unusalhat6), QR(unusalhat7), QR(lockunusal1)};
 };
 
 }  // namespace quir

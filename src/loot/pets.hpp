@@ -85,7 +85,9 @@ struct Describe<PetMerge<N>> : DescribeBase<PetMerge<N>> {
   static constexpr std::array handlers{QH(OnClick), QH(OpenPanel)};
 };
 
-QUIR_DESCRIBE(petU1)
+template <>
+struct Describe<petU1> : DescribeBase<petU1> {
+  static constexpr std::string_view name = "petU1";
   static constexpr auto record =
       makeRecord<Self>("PET", "Petave", QF(petact1), QF(petact2), QF(petact3), QF(petact4),
                        QF(petact5), QF(petact6), QF(petact7), QF(petact8), QF(nonequip));
@@ -105,7 +107,9 @@ struct Describe<PetEquip<K>> : DescribeBase<PetEquip<K>> {
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(petUoff)
+template <>
+struct Describe<petUoff> : DescribeBase<petUoff> {
+  static constexpr std::string_view name = "petUoff";
   static constexpr std::array refs{QR(petpanel)};
   static constexpr std::array handlers{QH(OnClick)};
 };

@@ -97,6 +97,10 @@ inline std::string caseName(std::string_view row) {
     if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9')) c = '_';
   return name;
 }
+// A number in a named case's name: "7", "minus4".
+inline std::string numberName(int64_t v) {
+  return v < 0 ? "minus" + std::to_string(0 - static_cast<uint64_t>(v)) : std::to_string(v);
+}
 
 // Names as the scene, the records and the runner write them: "buy15.levelitem15", "Game.units[3]".
 // A name that does not resolve fails on the caller's line and ends the test.

@@ -6,6 +6,7 @@
 
 #include "boosts/ad_offers.hpp"
 #include "boosts/adthree.hpp"
+#include "boosts/arena_offer.hpp"
 #include "boosts/double_gold.hpp"
 #include "bosses/arena.hpp"
 #include "bosses/boss_fixture.hpp"

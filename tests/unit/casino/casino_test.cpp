@@ -1,8 +1,12 @@
 // The casino: the four tables, the shared stock and its refill clock, the better-odds flag, the
 // clover refund, the quest-8 mark and the win streak.
+#include "casino/casino.hpp"
+
 #include <gtest/gtest.h>
 
-#include "casino/casino.hpp"
+#include <string>
+#include <tuple>
+
 #include "core/game.hpp"
 #include "loot/forge.hpp"
 #include "progress/quest1.hpp"
@@ -21,44 +25,57 @@ constexpr Table kTables[] = {{"casinoone", "stawkaposhla", 500},
                              {"casinothree", "stawkaposhla2", 5000},
                              {"casinofo", "stawkaposhla3", 10000}};
 
-TEST(Casino, EveryTableDoublesOrLosesItsStake) {
-  for (const Table& t : kTables)
-    for (const int64_t draw : {1, 2}) {
-      SCOPED_TRACE(std::string(t.component) + " draw " + std::to_string(draw));
-      WorldFixture f;
-      Game& g = f.get<Game>();
-      g.money = 20000;
-      g.casinowincount = 3;
-      f.force({draw});
-      call(f, at(t.component, "OnClick"));
-      const bool win = draw == 1;
-      EXPECT_EQ(g.money, win ? 20000 + t.stake : 20000 - t.stake);
-      EXPECT_EQ(g.casinowincount, win ? 4 : 0);
-      EXPECT_EQ(f.get<casinoone>().playcount, 9);
-      EXPECT_EQ(counter(f, at(t.component, t.draw)), draw);
-      const std::string own = std::string(t.component) + ".";
-      EXPECT_EQ(f.played(own + "casinowin", "casinowin"), win);
-      EXPECT_EQ(f.played(own + "casinolose", "casinolose"), !win);
-    }
+std::string tableName(const Table& t) { return t.component; }
+std::string drawName(int64_t draw) { return "draw" + std::to_string(draw); }
+
+// A table and the draw of its game.
+class TableDraw : public ::testing::TestWithParam<std::tuple<Table, int64_t>> {};
+
+TEST_P(TableDraw, EveryTableDoublesOrLosesItsStake) {
+  const auto& [t, draw] = GetParam();
+  WorldFixture f;
+  Game& g = f.get<Game>();
+  g.money = 20000;
+  g.casinowincount = 3;
+  f.force({draw});
+  call(f, at(t.component, "OnClick"));
+  const bool win = draw == 1;
+  EXPECT_EQ(g.money, win ? 20000 + t.stake : 20000 - t.stake);
+  EXPECT_EQ(g.casinowincount, win ? 4 : 0);
+  EXPECT_EQ(f.get<casinoone>().playcount, 9);
+  EXPECT_EQ(counter(f, at(t.component, t.draw)), draw);
+  const std::string own = std::string(t.component) + ".";
+  EXPECT_EQ(f.played(own + "casinowin", "casinowin"), win);
+  EXPECT_EQ(f.played(own + "casinolose", "casinolose"), !win);
 }
 
-TEST(Casino, TooLittleVellaOrNoGameLeftPlaysNothing) {
-  for (const Table& t : kTables) {
-    SCOPED_TRACE(t.component);
-    WorldFixture f;
-    Game& g = f.get<Game>();
-    g.money = t.stake - 1;
-    f.force({1});
-    call(f, at(t.component, "OnClick"));
-    EXPECT_EQ(g.money, t.stake - 1);
-    EXPECT_EQ(f.get<casinoone>().playcount, 10);
-    g.money = t.stake;
-    f.get<casinoone>().playcount = 0;
-    call(f, at(t.component, "OnClick"));
-    EXPECT_EQ(g.money, t.stake);
-    EXPECT_EQ(f.random.forcedLeft(), 1u);
-  }
+INSTANTIATE_TEST_SUITE_P(Casino, TableDraw,
+                         ::testing::Combine(::testing::ValuesIn(kTables), ::testing::Values(1, 2)),
+                         [](const auto& row) {
+                           return tableName(std::get<0>(row.param)) + "_" +
+                                  drawName(std::get<1>(row.param));
+                         });
+
+class EveryTable : public ::testing::TestWithParam<Table> {};
+
+TEST_P(EveryTable, TooLittleVellaOrNoGameLeftPlaysNothing) {
+  const Table& t = GetParam();
+  WorldFixture f;
+  Game& g = f.get<Game>();
+  g.money = t.stake - 1;
+  f.force({1});
+  call(f, at(t.component, "OnClick"));
+  EXPECT_EQ(g.money, t.stake - 1);
+  EXPECT_EQ(f.get<casinoone>().playcount, 10);
+  g.money = t.stake;
+  f.get<casinoone>().playcount = 0;
+  call(f, at(t.component, "OnClick"));
+  EXPECT_EQ(g.money, t.stake);
+  EXPECT_EQ(f.random.forcedLeft(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Casino, EveryTable, ::testing::ValuesIn(kTables),
+                         [](const auto& row) { return tableName(row.param); });
 
 TEST(Casino, ExactStakeAndLastGameCanBeLostToNothing) {
   WorldFixture f;
@@ -70,18 +87,23 @@ TEST(Casino, ExactStakeAndLastGameCanBeLostToNothing) {
   EXPECT_EQ(f.get<casinoone>().playcount, 0);
 }
 
-TEST(Casino, BetterOddsWinTwoInThreeAndAreUsedUpByTheNextGame) {
-  for (const int64_t draw : {1, 2, 3}) {
-    SCOPED_TRACE(draw);
-    WorldFixture f;
-    f.get<Game>().money = 1000;
-    f.get<casinoone>().casinoad = 1;
-    f.force({draw});
-    f.get<casinotwo>().OnClick();
-    EXPECT_EQ(f.get<Game>().money, draw == 2 ? 0 : 2000);
-    EXPECT_EQ(f.get<casinoone>().casinoad, 0);
-  }
-  // Without the flag the draw is 1 or 2 only.
+class BetterOddsDraw : public ::testing::TestWithParam<int64_t> {};
+
+TEST_P(BetterOddsDraw, BetterOddsWinTwoInThreeAndAreUsedUpByTheNextGame) {
+  const int64_t draw = GetParam();
+  WorldFixture f;
+  f.get<Game>().money = 1000;
+  f.get<casinoone>().casinoad = 1;
+  f.force({draw});
+  f.get<casinotwo>().OnClick();
+  EXPECT_EQ(f.get<Game>().money, draw == 2 ? 0 : 2000);
+  EXPECT_EQ(f.get<casinoone>().casinoad, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casino, BetterOddsDraw, ::testing::Values(1, 2, 3),
+                         [](const auto& row) { return drawName(row.param); });
+
+TEST(Casino, WithoutBetterOddsTheDrawIsOneOrTwoOnly) {
   WorldFixture f;
   f.get<Game>().money = 1000;
   f.force({3});
@@ -120,20 +142,28 @@ TEST(Casino, AnArmedCloverRefundsHalfOfTheFirstLoss) {
   EXPECT_EQ(g.money, 5000);
 }
 
-TEST(Casino, OnlyTheTopTableMarksQuestEight) {
-  for (const Table& t : kTables)
-    for (const int32_t quest : {7, 8})
-      for (const int64_t draw : {1, 2}) {
-        SCOPED_TRACE(std::string(t.component) + " quest " + std::to_string(quest));
-        WorldFixture f;
-        f.get<Game>().money = 10000;
-        f.get<quest1>().tek_quest = quest;
-        f.force({draw});
-        call(f, at(t.component, "OnClick"));
-        const bool top = std::string_view(t.component) == "casinofo";
-        EXPECT_EQ(f.get<quest1>().casinoate, top && quest == 8 ? 1 : 0);
-      }
+// A table, the quest under way and the draw of the game.
+class TableQuestDraw : public ::testing::TestWithParam<std::tuple<Table, int32_t, int64_t>> {};
+
+TEST_P(TableQuestDraw, OnlyTheTopTableMarksQuestEight) {
+  const auto& [t, quest, draw] = GetParam();
+  WorldFixture f;
+  f.get<Game>().money = 10000;
+  f.get<quest1>().tek_quest = quest;
+  f.force({draw});
+  call(f, at(t.component, "OnClick"));
+  const bool top = std::string_view(t.component) == "casinofo";
+  EXPECT_EQ(f.get<quest1>().casinoate, top && quest == 8 ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Casino, TableQuestDraw,
+                         ::testing::Combine(::testing::ValuesIn(kTables), ::testing::Values(7, 8),
+                                            ::testing::Values(1, 2)),
+                         [](const auto& row) {
+                           return tableName(std::get<0>(row.param)) + "_quest" +
+                                  std::to_string(std::get<1>(row.param)) + "_" +
+                                  drawName(std::get<2>(row.param));
+                         });
 
 TEST(Casino, WinsInARowAreCountedUntilALoss) {
   WorldFixture f;

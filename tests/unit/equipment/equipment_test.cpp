@@ -22,27 +22,30 @@ std::string hatPicture(int k) {
 }
 std::string podMarker(int k) { return k == 1 ? "pod1.equipod1" : num("pod", k, ".equiphat2"); }
 
-TEST(Hats, EveryHatButtonWearsOnlyAnOwnedHat) {
-  for (int k = 1; k <= 6; ++k) {
-    SCOPED_TRACE(k);
-    WorldFixture f;
-    hate1& h = f.get<hate1>();
-    h.equiphat7ok = 1;
-    const int other = k == 1 ? 2 : 1;
-    counter(f, num("hate1.equiphat", other, "ok")) = 1;
-    call(f, at(num("hate", k), "OnClick"));  // not owned
-    EXPECT_EQ(counter(f, num("hate1.equiphat", other, "ok")), 1);
-    EXPECT_EQ(counter(f, num("hate1.equiphat", k, "ok")), 0);
-    EXPECT_FALSE(object(f, hatPicture(k)).shown());
+class HatButton : public ::testing::TestWithParam<int> {};
 
-    counter(f, num("Game.hat", k, "active")) = 1;
-    call(f, at(num("hate", k), "OnClick"));
-    for (int j = 1; j <= 6; ++j)
-      EXPECT_EQ(counter(f, num("hate1.equiphat", j, "ok")), j == k ? 1 : 0) << j;
-    EXPECT_EQ(h.equiphat7ok, 1);  // the take-off choice is not touched
-    EXPECT_TRUE(object(f, hatPicture(k)).shown());
-  }
+TEST_P(HatButton, EveryHatButtonWearsOnlyAnOwnedHat) {
+  const int k = GetParam();
+  WorldFixture f;
+  hate1& h = f.get<hate1>();
+  h.equiphat7ok = 1;
+  const int other = k == 1 ? 2 : 1;
+  counter(f, num("hate1.equiphat", other, "ok")) = 1;
+  call(f, at(num("hate", k), "OnClick"));  // not owned
+  EXPECT_EQ(counter(f, num("hate1.equiphat", other, "ok")), 1);
+  EXPECT_EQ(counter(f, num("hate1.equiphat", k, "ok")), 0);
+  EXPECT_FALSE(object(f, hatPicture(k)).shown());
+
+  counter(f, num("Game.hat", k, "active")) = 1;
+  call(f, at(num("hate", k), "OnClick"));
+  for (int j = 1; j <= 6; ++j)
+    EXPECT_EQ(counter(f, num("hate1.equiphat", j, "ok")), j == k ? 1 : 0) << j;
+  EXPECT_EQ(h.equiphat7ok, 1);  // the take-off choice is not touched
+  EXPECT_TRUE(object(f, hatPicture(k)).shown());
 }
+
+INSTANTIATE_TEST_SUITE_P(Hats, HatButton, ::testing::Range(1, 7),
+                         [](const auto& row) { return "hate" + std::to_string(row.param); });
 
 TEST(Hats, DisplayShowsTheFirstWornOfHatsOneToFive) {
   WorldFixture f;
@@ -110,29 +113,32 @@ void expectRowShown(WorldFixture& f, int shown) {
     for (const Obj* o : podRow(f, k)) EXPECT_EQ(o->shown(), k == shown) << "row " << k;
 }
 
-TEST(Pods, EveryPodButtonWearsOnlyAnOwnedPodAndItsRowIsShown) {
-  for (int k = 1; k <= 6; ++k) {
-    SCOPED_TRACE(k);
-    WorldFixture f;
-    call(f, at(num("pod", k), "OnClick"));  // not owned
-    EXPECT_EQ(counter(f, num("pod1.equipod", k, "ok")), 0);
-    EXPECT_FALSE(object(f, podMarker(k)).shown());
+class PodButton : public ::testing::TestWithParam<int> {};
 
-    const int other = k == 6 ? 5 : 6;
-    counter(f, num("Game.pod", other, "active")) = 1;
-    call(f, at(num("pod", other), "OnClick"));
-    f.get<pod7>().OnClick();
-    counter(f, num("Game.pod", k, "active")) = 1;
-    call(f, at(num("pod", k), "OnClick"));
-    for (int j = 1; j <= 6; ++j)
-      EXPECT_EQ(counter(f, num("pod1.equipod", j, "ok")), j == k ? 1 : 0) << j;
-    EXPECT_EQ(f.get<pod1>().equipod7ok, 1);  // until the display sees the worn pod
-    EXPECT_TRUE(object(f, podMarker(k)).shown());
-    f.step();
-    EXPECT_EQ(f.get<pod1>().equipod7ok, 0);
-    expectRowShown(f, k);
-  }
+TEST_P(PodButton, EveryPodButtonWearsOnlyAnOwnedPodAndItsRowIsShown) {
+  const int k = GetParam();
+  WorldFixture f;
+  call(f, at(num("pod", k), "OnClick"));  // not owned
+  EXPECT_EQ(counter(f, num("pod1.equipod", k, "ok")), 0);
+  EXPECT_FALSE(object(f, podMarker(k)).shown());
+
+  const int other = k == 6 ? 5 : 6;
+  counter(f, num("Game.pod", other, "active")) = 1;
+  call(f, at(num("pod", other), "OnClick"));
+  f.get<pod7>().OnClick();
+  counter(f, num("Game.pod", k, "active")) = 1;
+  call(f, at(num("pod", k), "OnClick"));
+  for (int j = 1; j <= 6; ++j)
+    EXPECT_EQ(counter(f, num("pod1.equipod", j, "ok")), j == k ? 1 : 0) << j;
+  EXPECT_EQ(f.get<pod1>().equipod7ok, 1);  // until the display sees the worn pod
+  EXPECT_TRUE(object(f, podMarker(k)).shown());
+  f.step();
+  EXPECT_EQ(f.get<pod1>().equipod7ok, 0);
+  expectRowShown(f, k);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pods, PodButton, ::testing::Range(1, 7),
+                         [](const auto& row) { return "pod" + std::to_string(row.param); });
 
 TEST(Pods, SeveralStoredFlagsShowTheLastRowAndStay) {
   WorldFixture f;

@@ -46,29 +46,34 @@ TEST(Roster, AFreshGameShowsChapterOne) {
   for (const char* s : kSwitches) EXPECT_FALSE(shown(f, at("molitwaone", s))) << s;
 }
 
-TEST(Roster, TheFirstLevelOfEachChapterForcesItsBackground) {
-  struct Case {
-    int32_t level, chapter;
-    int background;
-    const char* title;
-  };
-  for (const Case c : {Case{100, 2, 2, "ГЛАВА: 2 ДВОР ОМБРЕЛ"},
-                       Case{200, 3, 3, "ГЛАВА: 3 ДЕРЕВНЯ ДАЛВЕНН"},
-                       Case{300, 4, 4, "ГЛАВА: 4 КОЛОННЫ ЭРРАНА"},
-                       Case{400, 5, 5, "ГЛАВА: 5 ХРЕБЕТ БРАККАР"}}) {
-    SCOPED_TRACE(c.level);
-    WorldFixture f;
-    f.step();
-    atLevel(f, c.level, c.chapter);
-    f.step();
-    std::vector<int32_t> want(5, 0);
-    want[static_cast<size_t>(c.background - 1)] = 1;
-    EXPECT_EQ(flags(f), want);
-    expectScenery(f, c.background, c.title);
-    for (int n = 2; n <= 5; ++n)
-      EXPECT_EQ(shown(f, at("molitwaone", kSwitches[n - 2])), n <= c.chapter) << kSwitches[n - 2];
-  }
+struct ChapterStartCase {
+  int32_t level, chapter;
+  int background;
+  const char* title;
+};
+const ChapterStartCase kChapterStarts[] = {{100, 2, 2, "ГЛАВА: 2 ДВОР ОМБРЕЛ"},
+                                           {200, 3, 3, "ГЛАВА: 3 ДЕРЕВНЯ ДАЛВЕНН"},
+                                           {300, 4, 4, "ГЛАВА: 4 КОЛОННЫ ЭРРАНА"},
+                                           {400, 5, 5, "ГЛАВА: 5 ХРЕБЕТ БРАККАР"}};
+
+class ChapterStart : public ::testing::TestWithParam<ChapterStartCase> {};
+
+TEST_P(ChapterStart, TheFirstLevelOfEachChapterForcesItsBackground) {
+  const ChapterStartCase& c = GetParam();
+  WorldFixture f;
+  f.step();
+  atLevel(f, c.level, c.chapter);
+  f.step();
+  std::vector<int32_t> want(5, 0);
+  want[static_cast<size_t>(c.background - 1)] = 1;
+  EXPECT_EQ(flags(f), want);
+  expectScenery(f, c.background, c.title);
+  for (int n = 2; n <= 5; ++n)
+    EXPECT_EQ(shown(f, at("molitwaone", kSwitches[n - 2])), n <= c.chapter) << kSwitches[n - 2];
 }
+
+INSTANTIATE_TEST_SUITE_P(Roster, ChapterStart, ::testing::ValuesIn(kChapterStarts),
+                         [](const auto& row) { return "level" + std::to_string(row.param.level); });
 
 TEST(Roster, ASelectorIsUndoneAtLevelOneHundredAndKeptFromOneHundredAndOne) {
   WorldFixture f;
@@ -96,29 +101,34 @@ TEST(Roster, BelowLevelOneHundredTheFirstBackgroundComesBack) {
   expectScenery(f, 3, "ГЛАВА: 1 ДЕРЕВНЯ ДАЛВЕНН");
 }
 
-TEST(Roster, EachSelectorChoosesItsBackgroundWithinTheChapter) {
-  struct Case {
-    const char* selector;
-    int background;
-    const char* title;
-  };
-  for (const Case c : {Case{"asmenaone", 1, "ГЛАВА: 3 АСТЕНХОЛЬД"},
-                       Case{"asmenatwo", 2, "ГЛАВА: 3 ДВОР ОМБРЕЛ"},
-                       Case{"asmenathree", 3, "ГЛАВА: 3 ДЕРЕВНЯ ДАЛВЕНН"},
-                       Case{"asmenafo", 4, "ГЛАВА: 3 КОЛОННЫ ЭРРАНА"},
-                       Case{"asmenafive", 5, "ГЛАВА: 3 ХРЕБЕТ БРАККАР"}}) {
-    SCOPED_TRACE(c.selector);
-    WorldFixture f;
-    atLevel(f, 250, 3);
-    f.step();
-    call(f, at(c.selector, "OnClick"));
-    f.step();
-    std::vector<int32_t> want(5, 0);
-    want[static_cast<size_t>(c.background - 1)] = 1;
-    EXPECT_EQ(flags(f), want);
-    expectScenery(f, c.background, c.title);  // background 5 has no quest-board button
-  }
+struct SelectorCase {
+  const char* selector;
+  int background;
+  const char* title;
+};
+const SelectorCase kSelectors[] = {{"asmenaone", 1, "ГЛАВА: 3 АСТЕНХОЛЬД"},
+                                   {"asmenatwo", 2, "ГЛАВА: 3 ДВОР ОМБРЕЛ"},
+                                   {"asmenathree", 3, "ГЛАВА: 3 ДЕРЕВНЯ ДАЛВЕНН"},
+                                   {"asmenafo", 4, "ГЛАВА: 3 КОЛОННЫ ЭРРАНА"},
+                                   {"asmenafive", 5, "ГЛАВА: 3 ХРЕБЕТ БРАККАР"}};
+
+class BackgroundSelector : public ::testing::TestWithParam<SelectorCase> {};
+
+TEST_P(BackgroundSelector, EachSelectorChoosesItsBackgroundWithinTheChapter) {
+  const SelectorCase& c = GetParam();
+  WorldFixture f;
+  atLevel(f, 250, 3);
+  f.step();
+  call(f, at(c.selector, "OnClick"));
+  f.step();
+  std::vector<int32_t> want(5, 0);
+  want[static_cast<size_t>(c.background - 1)] = 1;
+  EXPECT_EQ(flags(f), want);
+  expectScenery(f, c.background, c.title);  // background 5 has no quest-board button
 }
+
+INSTANTIATE_TEST_SUITE_P(Roster, BackgroundSelector, ::testing::ValuesIn(kSelectors),
+                         [](const auto& row) { return caseName(row.param.selector); });
 
 // Flags set together by a save: the highest one is the one left on screen.
 TEST(Roster, WithSeveralBackgroundFlagsTheHighestIsShown) {
@@ -153,27 +163,33 @@ TEST(Roster, RosterLabelsShowEverySoulCount) {
   EXPECT_EQ(text(f, "molitwaone.cryscountt"), "-12");
 }
 
-TEST(Roster, AnyHeroButBressaAtLevelTenRaisesTheMarkForGood) {
-  const char* const raising[] = {"lvlnerith", "lvlseffa",  "lvlilvane", "lvlwendral", "lvlvardun",
-                                 "lvlpimsy",  "lvlhalvra", "lvlcorvel", "lvltindra",  "lvlorlith"};
-  {
-    WorldFixture f;
-    for (const char* l : raising) counter(f, at("molitwaone", l)) = 9;
-    counter(f, "molitwaone.lvlbressa") = 60;
-    f.step();
-    EXPECT_EQ(counter(f, "molitwaone.powup"), 0);
-  }
-  for (const char* l : raising) {
-    SCOPED_TRACE(l);
-    WorldFixture f;
-    counter(f, at("molitwaone", l)) = 10;
-    f.step();
-    EXPECT_EQ(counter(f, "molitwaone.powup"), 1);
-    counter(f, at("molitwaone", l)) = 1;
-    f.step();
-    EXPECT_EQ(counter(f, "molitwaone.powup"), 1);
-  }
+const char* const kRaising[] = {"lvlnerith", "lvlseffa",  "lvlilvane", "lvlwendral", "lvlvardun",
+                                "lvlpimsy",  "lvlhalvra", "lvlcorvel", "lvltindra",  "lvlorlith"};
+
+TEST(Roster, NoHeroBelowLevelTenNorBressaRaisesTheMark) {
+  WorldFixture f;
+  for (const char* l : kRaising) counter(f, at("molitwaone", l)) = 9;
+  counter(f, "molitwaone.lvlbressa") = 60;
+  f.step();
+  EXPECT_EQ(counter(f, "molitwaone.powup"), 0);
 }
+
+// A hero's level counter, for every hero but Bressa.
+class RaisingHero : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RaisingHero, AnyHeroButBressaAtLevelTenRaisesTheMarkForGood) {
+  const char* const l = GetParam();
+  WorldFixture f;
+  counter(f, at("molitwaone", l)) = 10;
+  f.step();
+  EXPECT_EQ(counter(f, "molitwaone.powup"), 1);
+  counter(f, at("molitwaone", l)) = 1;
+  f.step();
+  EXPECT_EQ(counter(f, "molitwaone.powup"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, RaisingHero, ::testing::ValuesIn(kRaising),
+                         [](const auto& row) { return caseName(row.param); });
 
 TEST(Roster, ARestartClearsOnlyTheUnsavedCounters) {
   WorldFixture f;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 
 #include "core/game.hpp"
 #include "world_fixture.hpp"
@@ -21,36 +22,53 @@ std::vector<bool> panels(WorldFixture& f) {
   return out;
 }
 
-TEST(StoryBoards, EachStepShowsItsPanelAndLeavesOtherBoardsAlone) {
-  struct Case {
-    int32_t step;
-    // For each board, the panel shown (1 to 8), or 0: the board is not touched.
-    int board[4];
-  };
-  const Case cases[] = {
-      {1, {1, 0, 0, 0}},  {7, {7, 0, 0, 0}},  {8, {8, 1, 0, 0}},  {9, {0, 2, 0, 0}},
-      {12, {0, 5, 0, 0}}, {15, {0, 8, 1, 0}}, {16, {0, 0, 2, 0}}, {22, {0, 0, 8, 1}},
-      {23, {0, 0, 0, 2}}, {28, {0, 0, 0, 7}}, {0, {0, 0, 0, 0}},  {29, {0, 0, 0, 0}},
-      {-4, {0, 0, 0, 0}}, {std::numeric_limits<int32_t>::max(), {0, 0, 0, 0}},
-      {std::numeric_limits<int32_t>::min(), {0, 0, 0, 0}},
-  };
-  for (const bool startShown : {true, false}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE("step " + std::to_string(c.step) + (startShown ? ", all shown" : ", all hidden"));
-      WorldFixture f;
-      for (const char* b : kBoards)
-        for (int i = 1; i <= 8; ++i) object(f, at("molitwaone", panel(b, i))).setActive(startShown);
-      counter(f, "molitwaone.questseychas") = c.step;
-      f.step();
-      for (int b = 0; b < 4; ++b)
-        for (int i = 1; i <= 8; ++i) {
-          const bool touched = c.board[b] != 0 && !(b == 3 && i == 8);  // dquest8 never is
-          const bool want = touched ? i == c.board[b] : startShown;
-          EXPECT_EQ(shown(f, at("molitwaone", panel(kBoards[b], i))), want) << panel(kBoards[b], i);
-        }
+struct BoardStepCase {
+  int32_t step;
+  // For each board, the panel shown (1 to 8), or 0: the board is not touched.
+  int board[4];
+};
+const BoardStepCase kBoardSteps[] = {
+    {1, {1, 0, 0, 0}},
+    {7, {7, 0, 0, 0}},
+    {8, {8, 1, 0, 0}},
+    {9, {0, 2, 0, 0}},
+    {12, {0, 5, 0, 0}},
+    {15, {0, 8, 1, 0}},
+    {16, {0, 0, 2, 0}},
+    {22, {0, 0, 8, 1}},
+    {23, {0, 0, 0, 2}},
+    {28, {0, 0, 0, 7}},
+    {0, {0, 0, 0, 0}},
+    {29, {0, 0, 0, 0}},
+    {-4, {0, 0, 0, 0}},
+    {std::numeric_limits<int32_t>::max(), {0, 0, 0, 0}},
+    {std::numeric_limits<int32_t>::min(), {0, 0, 0, 0}},
+};
+
+// A step, and whether every panel is shown before it.
+class BoardStep : public ::testing::TestWithParam<std::tuple<BoardStepCase, bool>> {};
+
+TEST_P(BoardStep, EachStepShowsItsPanelAndLeavesOtherBoardsAlone) {
+  const auto& [c, startShown] = GetParam();
+  WorldFixture f;
+  for (const char* b : kBoards)
+    for (int i = 1; i <= 8; ++i) object(f, at("molitwaone", panel(b, i))).setActive(startShown);
+  counter(f, "molitwaone.questseychas") = c.step;
+  f.step();
+  for (int b = 0; b < 4; ++b)
+    for (int i = 1; i <= 8; ++i) {
+      const bool touched = c.board[b] != 0 && !(b == 3 && i == 8);  // dquest8 never is
+      const bool want = touched ? i == c.board[b] : startShown;
+      EXPECT_EQ(shown(f, at("molitwaone", panel(kBoards[b], i))), want) << panel(kBoards[b], i);
     }
-  }
 }
+
+INSTANTIATE_TEST_SUITE_P(StoryBoards, BoardStep,
+                         ::testing::Combine(::testing::ValuesIn(kBoardSteps), ::testing::Bool()),
+                         [](const auto& row) {
+                           return "step" + numberName(std::get<0>(row.param).step) +
+                                  (std::get<1>(row.param) ? "_all_shown" : "_all_hidden");
+                         });
 
 TEST(StoryBoards, AFinishedBoardKeepsItsLastPanel) {
   WorldFixture f;
@@ -100,27 +118,32 @@ TEST(StoryLabels, EveryLabelShowsItsCounterWhateverTheStep) {
     EXPECT_EQ(text(f, at("molitwaone", label)), want) << label;
 }
 
-TEST(StoryEnergyFind, OnlyThreeSixAndNinePartsAct) {
-  struct Case {
-    int32_t parts;
-    bool part1, part2, part3;
-    int32_t done;
-  };
-  // Starting from part 1 shown and parts 2 and 3 hidden, as the scene has them.
-  for (const Case c : {Case{0, true, false, false, 0}, Case{2, true, false, false, 0},
-                       Case{3, false, true, false, 0}, Case{4, true, false, false, 0},
-                       Case{5, true, false, false, 0}, Case{6, true, false, true, 0},
-                       Case{9, true, false, false, 1}, Case{10, true, false, false, 0}}) {
-    SCOPED_TRACE(c.parts);
-    WorldFixture f;
-    counter(f, "molitwaone.nashelenerg") = c.parts;
-    f.step();
-    EXPECT_EQ(shown(f, "molitwaone.nahodpart1"), c.part1);
-    EXPECT_EQ(shown(f, "molitwaone.nahodpart2"), c.part2);
-    EXPECT_EQ(shown(f, "molitwaone.nahodpart3"), c.part3);
-    EXPECT_EQ(counter(f, "molitwaone.gotowoenerg"), c.done);
-  }
+struct EnergyPartsCase {
+  int32_t parts;
+  bool part1, part2, part3;
+  int32_t done;
+};
+// Starting from part 1 shown and parts 2 and 3 hidden, as the scene has them.
+const EnergyPartsCase kEnergyParts[] = {{0, true, false, false, 0}, {2, true, false, false, 0},
+                                        {3, false, true, false, 0}, {4, true, false, false, 0},
+                                        {5, true, false, false, 0}, {6, true, false, true, 0},
+                                        {9, true, false, false, 1}, {10, true, false, false, 0}};
+
+class EnergyParts : public ::testing::TestWithParam<EnergyPartsCase> {};
+
+TEST_P(EnergyParts, OnlyThreeSixAndNinePartsAct) {
+  const EnergyPartsCase& c = GetParam();
+  WorldFixture f;
+  counter(f, "molitwaone.nashelenerg") = c.parts;
+  f.step();
+  EXPECT_EQ(shown(f, "molitwaone.nahodpart1"), c.part1);
+  EXPECT_EQ(shown(f, "molitwaone.nahodpart2"), c.part2);
+  EXPECT_EQ(shown(f, "molitwaone.nahodpart3"), c.part3);
+  EXPECT_EQ(counter(f, "molitwaone.gotowoenerg"), c.done);
 }
+
+INSTANTIATE_TEST_SUITE_P(StoryEnergyFind, EnergyParts, ::testing::ValuesIn(kEnergyParts),
+                         [](const auto& row) { return "parts" + numberName(row.param.parts); });
 
 TEST(StoryEnergyFind, PartsPickedUpOneByOneCompleteTheFindForGood) {
   WorldFixture f;
@@ -139,15 +162,18 @@ TEST(StoryEnergyFind, PartsPickedUpOneByOneCompleteTheFindForGood) {
   EXPECT_EQ(counter(f, "molitwaone.nashelenerg"), 0);
 }
 
-TEST(StoryStepOne, ThirtyKillsEndTheCount) {
-  for (const int32_t kills : {29, 30, 31}) {
-    SCOPED_TRACE(kills);
-    WorldFixture f;
-    counter(f, "molitwaone.questonepoyawkills") = kills;
-    f.step();
-    EXPECT_EQ(counter(f, "molitwaone.questonepoyaw"), kills == 30 ? 2 : 1);
-  }
+class StepOneKills : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(StepOneKills, ThirtyKillsEndTheCount) {
+  const int32_t kills = GetParam();
+  WorldFixture f;
+  counter(f, "molitwaone.questonepoyawkills") = kills;
+  f.step();
+  EXPECT_EQ(counter(f, "molitwaone.questonepoyaw"), kills == 30 ? 2 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(StoryStepOne, StepOneKills, ::testing::Values(29, 30, 31),
+                         [](const auto& row) { return "kills" + numberName(row.param); });
 
 TEST(StoryLetterFive, ShownFromLevelFiftyUntilLetterTwoIsRead) {
   WorldFixture f;

@@ -1,49 +1,57 @@
 // The forge: both recipes, the four merges (the last three, four or more, too few), the crown,
 // the clover and the free gem offer.
+#include "loot/forge.hpp"
+
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "bosses/skorrathregen.hpp"
 #include "core/game.hpp"
 #include "core/passivedamage.hpp"
 #include "loot/chests.hpp"
-#include "loot/forge.hpp"
 #include "loot/pets.hpp"
 #include "world_fixture.hpp"
 
 namespace quir {
 namespace {
 
-TEST(Forge, RecipesNeedEveryAmount) {
-  struct Case {
-    const char* button;
-    int32_t masks, mushrooms, pearls;
-    bool made;
-  };
-  const Case cases[] = {
-      {"craft1", 4, 4, 2, true},    {"craft1", 4, 4, 1, false},   {"craft1", 3, 4, 2, false},
-      {"craft1", 4, 3, 2, false},   {"craft2", 14, 14, 7, true},  {"craft2", 13, 14, 7, false},
-      {"craft2", 14, 13, 7, false}, {"craft2", 14, 14, 6, false}, {"craft2", 100, 100, 100, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.masks) + "/" +
-                 std::to_string(c.mushrooms) + "/" + std::to_string(c.pearls));
-    WorldFixture f;
-    Game& g = f.get<Game>();
-    g.bones = c.masks;
-    g.bolt = c.mushrooms;
-    g.shemchug = c.pearls;
-    call(f, at(c.button, "OnClick"));
-    const bool potion = std::string_view(c.button) == "craft1";
-    const int32_t m = potion ? 4 : 14, p = potion ? 2 : 7;
-    EXPECT_EQ(g.craftitemone, c.made && potion ? 1 : 0);
-    EXPECT_EQ(g.craftitemtwo, c.made && !potion ? 1 : 0);
-    EXPECT_EQ(g.bones, c.made ? c.masks - m : c.masks);
-    EXPECT_EQ(g.bolt, c.made ? c.mushrooms - m : c.mushrooms);
-    EXPECT_EQ(g.shemchug, c.made ? c.pearls - p : c.pearls);
-    bool animated = false;
-    for (const Play& pl : f.world().scene().plays()) animated |= pl.animation == "craftitem1anim";
-    EXPECT_EQ(animated, c.made && potion);
-  }
+struct BrewCase {
+  const char* button;
+  int32_t masks, mushrooms, pearls;
+  bool made;
+};
+const BrewCase kBrewCases[] = {
+    {"craft1", 4, 4, 2, true},    {"craft1", 4, 4, 1, false},   {"craft1", 3, 4, 2, false},
+    {"craft1", 4, 3, 2, false},   {"craft2", 14, 14, 7, true},  {"craft2", 13, 14, 7, false},
+    {"craft2", 14, 13, 7, false}, {"craft2", 14, 14, 6, false}, {"craft2", 100, 100, 100, true}};
+
+class Brew : public ::testing::TestWithParam<BrewCase> {};
+
+TEST_P(Brew, RecipesNeedEveryAmount) {
+  const BrewCase& c = GetParam();
+  WorldFixture f;
+  Game& g = f.get<Game>();
+  g.bones = c.masks;
+  g.bolt = c.mushrooms;
+  g.shemchug = c.pearls;
+  call(f, at(c.button, "OnClick"));
+  const bool potion = std::string_view(c.button) == "craft1";
+  const int32_t m = potion ? 4 : 14, p = potion ? 2 : 7;
+  EXPECT_EQ(g.craftitemone, c.made && potion ? 1 : 0);
+  EXPECT_EQ(g.craftitemtwo, c.made && !potion ? 1 : 0);
+  EXPECT_EQ(g.bones, c.made ? c.masks - m : c.masks);
+  EXPECT_EQ(g.bolt, c.made ? c.mushrooms - m : c.mushrooms);
+  EXPECT_EQ(g.shemchug, c.made ? c.pearls - p : c.pearls);
+  bool animated = false;
+  for (const Play& pl : f.world().scene().plays()) animated |= pl.animation == "craftitem1anim";
+  EXPECT_EQ(animated, c.made && potion);
 }
+
+INSTANTIATE_TEST_SUITE_P(Forge, Brew, ::testing::ValuesIn(kBrewCases), [](const auto& row) {
+  return caseName(std::string(row.param.button) + " " + std::to_string(row.param.masks) + "/" +
+                  std::to_string(row.param.mushrooms) + "/" + std::to_string(row.param.pearls));
+});
 
 struct Merge {
   const char* button;
@@ -75,53 +83,63 @@ void holdWorn(WorldFixture& f, const Merge& m, int32_t copies) {
   f.get<passivedamage>().damage_sec = 1000;
 }
 
-TEST(Forge, MergingTheLastThreeGivesUpTheSourceAndItsBonus) {
-  for (const Merge& m : kMerges) {
-    SCOPED_TRACE(m.button);
-    WorldFixture f;
-    holdWorn(f, m, 3);
-    call(f, at(m.button, "OnClick"));
-    EXPECT_EQ(counter(f, m.source), 0);
-    EXPECT_EQ(counter(f, m.sourceOwned), 0);
-    EXPECT_EQ(counter(f, m.worn), 0);
-    EXPECT_EQ(counter(f, m.target), 1);
-    EXPECT_EQ(counter(f, m.targetOwned), 1);
-    EXPECT_EQ(f.get<Game>().damage, 10000 - m.damage);
-    EXPECT_EQ(f.get<passivedamage>().damage_sec, 1000 - m.damagePerSecond);
-  }
+class MergeRecipe : public ::testing::TestWithParam<Merge> {};
+
+TEST_P(MergeRecipe, MergingTheLastThreeGivesUpTheSourceAndItsBonus) {
+  const Merge& m = GetParam();
+  WorldFixture f;
+  holdWorn(f, m, 3);
+  call(f, at(m.button, "OnClick"));
+  EXPECT_EQ(counter(f, m.source), 0);
+  EXPECT_EQ(counter(f, m.sourceOwned), 0);
+  EXPECT_EQ(counter(f, m.worn), 0);
+  EXPECT_EQ(counter(f, m.target), 1);
+  EXPECT_EQ(counter(f, m.targetOwned), 1);
+  EXPECT_EQ(f.get<Game>().damage, 10000 - m.damage);
+  EXPECT_EQ(f.get<passivedamage>().damage_sec, 1000 - m.damagePerSecond);
 }
 
-TEST(Forge, MergingFromFourOrMoreKeepsTheSourceUntilTheLastThree) {
-  for (const Merge& m : kMerges) {
-    SCOPED_TRACE(m.button);
-    WorldFixture f;
-    holdWorn(f, m, 7);
-    call(f, at(m.button, "OnClick"));
-    call(f, at(m.button, "OnClick"));
-    EXPECT_EQ(counter(f, m.source), 1);
-    call(f, at(m.button, "OnClick"));  // one left: too few
-    EXPECT_EQ(counter(f, m.source), 1);
-    EXPECT_EQ(counter(f, m.target), 2);
-    EXPECT_EQ(counter(f, m.targetOwned), 1);
-    EXPECT_EQ(counter(f, m.sourceOwned), 1);
-    EXPECT_EQ(counter(f, m.worn), 1);
-    EXPECT_EQ(f.get<Game>().damage, 10000);
-    EXPECT_EQ(f.get<passivedamage>().damage_sec, 1000);
-  }
+TEST_P(MergeRecipe, MergingFromFourOrMoreKeepsTheSourceUntilTheLastThree) {
+  const Merge& m = GetParam();
+  WorldFixture f;
+  holdWorn(f, m, 7);
+  call(f, at(m.button, "OnClick"));
+  call(f, at(m.button, "OnClick"));
+  EXPECT_EQ(counter(f, m.source), 1);
+  call(f, at(m.button, "OnClick"));  // one left: too few
+  EXPECT_EQ(counter(f, m.source), 1);
+  EXPECT_EQ(counter(f, m.target), 2);
+  EXPECT_EQ(counter(f, m.targetOwned), 1);
+  EXPECT_EQ(counter(f, m.sourceOwned), 1);
+  EXPECT_EQ(counter(f, m.worn), 1);
+  EXPECT_EQ(f.get<Game>().damage, 10000);
+  EXPECT_EQ(f.get<passivedamage>().damage_sec, 1000);
 }
 
-TEST(Forge, MergingWithFewerThanThreeDoesNothing) {
-  for (const Merge& m : kMerges)
-    for (const int32_t held : {2, 0, -4}) {
-      SCOPED_TRACE(std::string(m.button) + " " + std::to_string(held));
-      WorldFixture f;
-      counter(f, m.source) = held;
-      call(f, at(m.button, "OnClick"));
-      EXPECT_EQ(counter(f, m.source), held);
-      EXPECT_EQ(counter(f, m.target), 0);
-      EXPECT_EQ(counter(f, m.targetOwned), 0);
-    }
+INSTANTIATE_TEST_SUITE_P(Forge, MergeRecipe, ::testing::ValuesIn(kMerges),
+                         [](const auto& row) { return caseName(row.param.button); });
+
+// A merge and the copies held, fewer than three.
+class MergeShortOfThree : public ::testing::TestWithParam<std::tuple<Merge, int32_t>> {};
+
+TEST_P(MergeShortOfThree, MergingWithFewerThanThreeDoesNothing) {
+  const auto& [m, held] = GetParam();
+  WorldFixture f;
+  counter(f, m.source) = held;
+  call(f, at(m.button, "OnClick"));
+  EXPECT_EQ(counter(f, m.source), held);
+  EXPECT_EQ(counter(f, m.target), 0);
+  EXPECT_EQ(counter(f, m.targetOwned), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Forge, MergeShortOfThree,
+                         ::testing::Combine(::testing::ValuesIn(kMerges),
+                                            ::testing::Values(2, 0, -4)),
+                         [](const auto& row) {
+                           const Merge& m = std::get<0>(row.param);
+                           const int32_t held = std::get<1>(row.param);
+                           return caseName(std::string(m.button) + " held " + numberName(held));
+                         });
 
 TEST(Forge, CrownNeedsAHat6AndThirtyPearlsAndHidesItsButton) {
   WorldFixture f;

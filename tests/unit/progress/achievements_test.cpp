@@ -36,33 +36,36 @@ void openOnly(WorldFixture& f, const char* stage) {
   counter(f, at("ac1", stage)) = 1;
 }
 
-TEST(Achievements, EachTierPaysAtItsTargetOnlyWhileOpen) {
-  for (const TierCase& c : kTiers) {
-    SCOPED_TRACE(c.claim);
-    WorldFixture f;
-    Game& g = f.get<Game>();
-    openOnly(f, c.stage);
-    counter(f, at("ac1", c.counter)) = c.target - 1;
-    call(f, at(c.claim, "OnClick"));
-    EXPECT_EQ(g.crystall, 0);
-    EXPECT_EQ(counter(f, at("ac1", c.stage)), 1);
+class Tier : public ::testing::TestWithParam<TierCase> {};
 
-    // At the target, but another tier is the open one.
-    counter(f, at("ac1", c.counter)) = c.target;
-    openOnly(f, std::string_view(c.stage) == "stadiyach1" ? "stadiyach2" : "stadiyach1");
-    call(f, at(c.claim, "OnClick"));
-    EXPECT_EQ(g.crystall, 0);
+TEST_P(Tier, EachTierPaysAtItsTargetOnlyWhileOpen) {
+  const TierCase& c = GetParam();
+  WorldFixture f;
+  Game& g = f.get<Game>();
+  openOnly(f, c.stage);
+  counter(f, at("ac1", c.counter)) = c.target - 1;
+  call(f, at(c.claim, "OnClick"));
+  EXPECT_EQ(g.crystall, 0);
+  EXPECT_EQ(counter(f, at("ac1", c.stage)), 1);
 
-    openOnly(f, c.stage);
-    call(f, at(c.claim, "OnClick"));
-    EXPECT_EQ(g.crystall, 5);
-    EXPECT_EQ(counter(f, at("ac1", c.stage)), 0);
-    EXPECT_EQ(counter(f, at("ac1", c.next)), 1);
-    EXPECT_EQ(counter(f, at("ac1", c.counter)), c.target) << "a claim uses up nothing";
-    call(f, at(c.claim, "OnClick"));
-    EXPECT_EQ(g.crystall, 5);
-  }
+  // At the target, but another tier is the open one.
+  counter(f, at("ac1", c.counter)) = c.target;
+  openOnly(f, std::string_view(c.stage) == "stadiyach1" ? "stadiyach2" : "stadiyach1");
+  call(f, at(c.claim, "OnClick"));
+  EXPECT_EQ(g.crystall, 0);
+
+  openOnly(f, c.stage);
+  call(f, at(c.claim, "OnClick"));
+  EXPECT_EQ(g.crystall, 5);
+  EXPECT_EQ(counter(f, at("ac1", c.stage)), 0);
+  EXPECT_EQ(counter(f, at("ac1", c.next)), 1);
+  EXPECT_EQ(counter(f, at("ac1", c.counter)), c.target) << "a claim uses up nothing";
+  call(f, at(c.claim, "OnClick"));
+  EXPECT_EQ(g.crystall, 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Achievements, Tier, ::testing::ValuesIn(kTiers),
+                         [](const auto& row) { return caseName(row.param.claim); });
 
 TEST(Achievements, SixtyPrayersClaimAllFourTiersInARow) {
   WorldFixture f;
@@ -142,26 +145,29 @@ const HeroSource kSources[] = {
     {"Game", "premium5", 0, 1, "check10"},
 };
 
-TEST(Achievements, EachHeroSourceCountsOnce) {
-  for (const HeroSource& s : kSources) {
-    SCOPED_TRACE(s.check);
-    WorldFixture f;
-    ac1& a = f.get<ac1>();
-    counter(f, at(s.component, s.member)) = s.off;
-    f.step();
-    EXPECT_EQ(a.ach2hero, 1);
-    counter(f, at(s.component, s.member)) = s.on;
-    f.step(3);
-    EXPECT_EQ(a.ach2hero, 2);
-    EXPECT_EQ(counter(f, at("ac1", s.check)), 1);
-    // Lost and won again: still one.
-    counter(f, at(s.component, s.member)) = s.off;
-    f.step();
-    counter(f, at(s.component, s.member)) = s.on;
-    f.step();
-    EXPECT_EQ(a.ach2hero, 2);
-  }
+class HeroSourceRow : public ::testing::TestWithParam<HeroSource> {};
+
+TEST_P(HeroSourceRow, EachHeroSourceCountsOnce) {
+  const HeroSource& s = GetParam();
+  WorldFixture f;
+  ac1& a = f.get<ac1>();
+  counter(f, at(s.component, s.member)) = s.off;
+  f.step();
+  EXPECT_EQ(a.ach2hero, 1);
+  counter(f, at(s.component, s.member)) = s.on;
+  f.step(3);
+  EXPECT_EQ(a.ach2hero, 2);
+  EXPECT_EQ(counter(f, at("ac1", s.check)), 1);
+  // Lost and won again: still one.
+  counter(f, at(s.component, s.member)) = s.off;
+  f.step();
+  counter(f, at(s.component, s.member)) = s.on;
+  f.step();
+  EXPECT_EQ(a.ach2hero, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Achievements, HeroSourceRow, ::testing::ValuesIn(kSources),
+                         [](const auto& row) { return caseName(row.param.check); });
 
 TEST(Achievements, EverySourceTogetherMakesTenHeroes) {
   WorldFixture f;

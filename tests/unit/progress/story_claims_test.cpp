@@ -92,52 +92,56 @@ const StepNames kStepNames[27] = {
 };
 
 // A step's goal checked once against the story being elsewhere, once below it, once met.
-TEST(StoryClaims, EachStepPaysOnlyAtItsStepWithItsGoalMet) {
-  for (const ClaimCase& c : kClaims) {
-    SCOPED_TRACE("step " + std::to_string(c.step));
-    const StepNames& row = kStepNames[c.step - 1];
-    WorldFixture f;
-    Game& g = f.get<Game>();
-    molitwaone& m = f.get<molitwaone>();
-    if (c.also.component) counter(f, at(c.also.component, c.also.member)) = c.also.value;
-    const Obj& own = object(f, at(row.component, row.ownPanel));
-    const Obj& next = object(f, at(row.component, row.nextPanel));
-    if (c.step < 27) {
-      const StepNames& following = kStepNames[c.step];
-      EXPECT_EQ(next.id(), object(f, at(following.component, following.ownPanel)).id())
-          << "the panel shown next is the next step's own";
-    }
-    own.show();
-    next.hide();
+class StoryStep : public ::testing::TestWithParam<ClaimCase> {};
 
-    counter(f, at(c.met.component, c.met.member)) = c.met.value;
-    for (const int32_t elsewhere : {c.step - 1, c.step + 1}) {
-      m.questseychas = elsewhere;
-      call(f, at(row.component, "OnClick"));
-      EXPECT_EQ(m.questseychas, elsewhere);
-    }
-    m.questseychas = c.step;
-    counter(f, at(c.notMet.component, c.notMet.member)) = c.notMet.value;
-    const int32_t money = g.money;
-    call(f, at(row.component, "OnClick"));
-    EXPECT_EQ(m.questseychas, c.step);
-    EXPECT_EQ(g.crystall, 0);
-    EXPECT_EQ(g.money, money);
-    EXPECT_TRUE(own.shown());
-
-    counter(f, at(c.met.component, c.met.member)) = c.met.value;
-    const int32_t moneyMet = g.money;
-    call(f, at(row.component, "OnClick"));
-    EXPECT_EQ(m.questseychas, c.step + 1);
-    EXPECT_EQ(g.crystall, c.crystals);
-    EXPECT_EQ(g.money, moneyMet + c.vella) << "a goal of vella only looks at it";
-    EXPECT_FALSE(own.shown());
-    EXPECT_TRUE(next.shown());
-
-    call(f, at(row.component, "OnClick"));  // the story has moved on: a second press pays nothing
-    EXPECT_EQ(g.crystall, c.crystals);
+TEST_P(StoryStep, EachStepPaysOnlyAtItsStepWithItsGoalMet) {
+  const ClaimCase& c = GetParam();
+  const StepNames& row = kStepNames[c.step - 1];
+  WorldFixture f;
+  Game& g = f.get<Game>();
+  molitwaone& m = f.get<molitwaone>();
+  if (c.also.component) counter(f, at(c.also.component, c.also.member)) = c.also.value;
+  const Obj& own = object(f, at(row.component, row.ownPanel));
+  const Obj& next = object(f, at(row.component, row.nextPanel));
+  if (c.step < 27) {
+    const StepNames& following = kStepNames[c.step];
+    EXPECT_EQ(next.id(), object(f, at(following.component, following.ownPanel)).id())
+        << "the panel shown next is the next step's own";
   }
+  own.show();
+  next.hide();
+
+  counter(f, at(c.met.component, c.met.member)) = c.met.value;
+  for (const int32_t elsewhere : {c.step - 1, c.step + 1}) {
+    m.questseychas = elsewhere;
+    call(f, at(row.component, "OnClick"));
+    EXPECT_EQ(m.questseychas, elsewhere);
+  }
+  m.questseychas = c.step;
+  counter(f, at(c.notMet.component, c.notMet.member)) = c.notMet.value;
+  const int32_t money = g.money;
+  call(f, at(row.component, "OnClick"));
+  EXPECT_EQ(m.questseychas, c.step);
+  EXPECT_EQ(g.crystall, 0);
+  EXPECT_EQ(g.money, money);
+  EXPECT_TRUE(own.shown());
+
+  counter(f, at(c.met.component, c.met.member)) = c.met.value;
+  const int32_t moneyMet = g.money;
+  call(f, at(row.component, "OnClick"));
+  EXPECT_EQ(m.questseychas, c.step + 1);
+  EXPECT_EQ(g.crystall, c.crystals);
+  EXPECT_EQ(g.money, moneyMet + c.vella) << "a goal of vella only looks at it";
+  EXPECT_FALSE(own.shown());
+  EXPECT_TRUE(next.shown());
+
+  call(f, at(row.component, "OnClick"));  // the story has moved on: a second press pays nothing
+  EXPECT_EQ(g.crystall, c.crystals);
 }
+
+INSTANTIATE_TEST_SUITE_P(StoryClaims, StoryStep, ::testing::ValuesIn(kClaims), [](const auto& row) {
+  return caseName("step" + numberName(row.param.step) + " " + row.param.notMet.member);
+});
 
 TEST(StoryClaims, StepPanelIsHiddenWhileTheStoryIsElsewhere) {
   WorldFixture f;

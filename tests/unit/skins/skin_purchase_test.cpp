@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 
 #include "core/game.hpp"
 #include "skins/skin_purchases.hpp"
@@ -35,30 +36,33 @@ const Purchase kPurchases[] = {
      "green_galka"},
 };
 
-TEST(SkinPurchase, OneShortDoesNothingAndTheExactPriceBuys) {
-  for (const Purchase& p : kPurchases) {
-    SCOPED_TRACE(p.component);
-    WorldFixture f;
-    counter(f, "openloot1.torvashstone") = 1;
-    int32_t& purse = counter(f, at(p.purseComponent, p.purse));
-    purse = p.price - 1;
-    call(f, at(p.component, "OnClick"));
-    EXPECT_EQ(purse, p.price - 1);
-    EXPECT_EQ(counter(f, at(p.ownedComponent, p.owned)), 0);
-    EXPECT_EQ(f.get<Game>().damage, 1);
-    EXPECT_TRUE(shown(f, at(p.component, p.buy)));
-    EXPECT_FALSE(shown(f, at(p.component, p.mark)));
+class EverySkinPurchase : public ::testing::TestWithParam<Purchase> {};
 
-    purse = p.price;
-    call(f, at(p.component, "OnClick"));
-    EXPECT_EQ(purse, 0);
-    EXPECT_EQ(counter(f, at(p.ownedComponent, p.owned)), 1);
-    EXPECT_EQ(f.get<Game>().damage, 1 + p.damage);
-    EXPECT_FALSE(shown(f, at(p.component, p.buy)));
-    EXPECT_TRUE(shown(f, at(p.component, p.mark)));
-    EXPECT_EQ(counter(f, "openloot1.torvashstone"), 1) << "the stone is not spent";
-  }
+TEST_P(EverySkinPurchase, OneShortDoesNothingAndTheExactPriceBuys) {
+  const Purchase& p = GetParam();
+  WorldFixture f;
+  counter(f, "openloot1.torvashstone") = 1;
+  int32_t& purse = counter(f, at(p.purseComponent, p.purse));
+  purse = p.price - 1;
+  call(f, at(p.component, "OnClick"));
+  EXPECT_EQ(purse, p.price - 1);
+  EXPECT_EQ(counter(f, at(p.ownedComponent, p.owned)), 0);
+  EXPECT_EQ(f.get<Game>().damage, 1);
+  EXPECT_TRUE(shown(f, at(p.component, p.buy)));
+  EXPECT_FALSE(shown(f, at(p.component, p.mark)));
+
+  purse = p.price;
+  call(f, at(p.component, "OnClick"));
+  EXPECT_EQ(purse, 0);
+  EXPECT_EQ(counter(f, at(p.ownedComponent, p.owned)), 1);
+  EXPECT_EQ(f.get<Game>().damage, 1 + p.damage);
+  EXPECT_FALSE(shown(f, at(p.component, p.buy)));
+  EXPECT_TRUE(shown(f, at(p.component, p.mark)));
+  EXPECT_EQ(counter(f, "openloot1.torvashstone"), 1) << "the stone is not spent";
 }
+
+INSTANTIATE_TEST_SUITE_P(SkinPurchase, EverySkinPurchase, ::testing::ValuesIn(kPurchases),
+                         [](const auto& row) { return caseName(row.param.component); });
 
 TEST(SkinPurchase, SkinFourteenNeedsATorvashStone) {
   WorldFixture f;
@@ -73,19 +77,26 @@ TEST(SkinPurchase, SkinFourteenNeedsATorvashStone) {
   EXPECT_EQ(counter(f, "openloot1.torvashstone"), 3);
 }
 
+// A purchase and its owned flag as a record may bring it.
+class PurchaseFlag : public ::testing::TestWithParam<std::tuple<Purchase, int32_t>> {};
+
 // The step moves the controls only for an owned flag of exactly 1.
-TEST(SkinPurchase, TheStepHidesTheBuyControlOnceOwned) {
-  for (const Purchase& p : kPurchases) {
-    for (const int32_t flag : {0, 7, 1}) {
-      SCOPED_TRACE(std::string(p.component) + " flag " + std::to_string(flag));
-      WorldFixture f;
-      counter(f, at(p.ownedComponent, p.owned)) = flag;
-      f.step();
-      EXPECT_EQ(shown(f, at(p.component, p.buy)), flag != 1);
-      EXPECT_EQ(shown(f, at(p.component, p.mark)), flag == 1);
-    }
-  }
+TEST_P(PurchaseFlag, TheStepHidesTheBuyControlOnceOwned) {
+  const auto& [p, flag] = GetParam();
+  WorldFixture f;
+  counter(f, at(p.ownedComponent, p.owned)) = flag;
+  f.step();
+  EXPECT_EQ(shown(f, at(p.component, p.buy)), flag != 1);
+  EXPECT_EQ(shown(f, at(p.component, p.mark)), flag == 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(SkinPurchase, PurchaseFlag,
+                         ::testing::Combine(::testing::ValuesIn(kPurchases),
+                                            ::testing::Values(0, 7, 1)),
+                         [](const auto& row) {
+                           return caseName(std::string(std::get<0>(row.param).component) +
+                                           " flag " + numberName(std::get<1>(row.param)));
+                         });
 
 TEST(SkinPurchase, SkinsTwoThreeAndFiveSurviveARestartInTheirRecords) {
   WorldFixture f;

@@ -47,20 +47,23 @@ TEST(SkinSelector, SelectingSkinTwoMovesTheOwnedSkinsToTheirOwnedMark) {
   EXPECT_FALSE(mark(f, owned(9)));
 }
 
-TEST(SkinSelector, EachSkinIsOwnedThroughItsOwnFlag) {
-  for (int k = 2; k <= 14; ++k) {
-    SCOPED_TRACE("skin " + std::to_string(k));
-    WorldFixture f;
-    own(f, k, 7);  // only exactly 1 owns
-    call(f, "changs1.OnClick");
-    EXPECT_FALSE(mark(f, owned(k)));
-    own(f, k);
-    call(f, "changs1.OnClick");
-    EXPECT_TRUE(mark(f, selected(1)));
-    EXPECT_FALSE(mark(f, owned(1)));
-    for (int j = 2; j <= 14; ++j) EXPECT_EQ(mark(f, owned(j)), j == k) << j;
-  }
+class SkinOwnFlag : public ::testing::TestWithParam<int> {};
+
+TEST_P(SkinOwnFlag, EachSkinIsOwnedThroughItsOwnFlag) {
+  const int k = GetParam();
+  WorldFixture f;
+  own(f, k, 7);  // only exactly 1 owns
+  call(f, "changs1.OnClick");
+  EXPECT_FALSE(mark(f, owned(k)));
+  own(f, k);
+  call(f, "changs1.OnClick");
+  EXPECT_TRUE(mark(f, selected(1)));
+  EXPECT_FALSE(mark(f, owned(1)));
+  for (int j = 2; j <= 14; ++j) EXPECT_EQ(mark(f, owned(j)), j == k) << j;
 }
+
+INSTANTIATE_TEST_SUITE_P(SkinSelector, SkinOwnFlag, ::testing::Range(2, 15),
+                         [](const auto& row) { return "skin" + std::to_string(row.param); });
 
 // The selector does not ask whether its own skin is owned.
 TEST(SkinSelector, EverySelectorSetsItsSkinNumber) {
@@ -89,18 +92,22 @@ TEST(SkinSelector, ARestartPutsTheMarksBackForTheSkinInUse) {
   EXPECT_TRUE(mark(f, owned(1)));
 }
 
-TEST(SkinSelector, AStoredSkinNumberOutsideTheSkinsLeavesTheScenesMarks) {
-  for (const int32_t n : {0, 15, -3, std::numeric_limits<int32_t>::max()}) {
-    SCOPED_TRACE(n);
-    WorldFixture f;
-    f.get<Game>().skin_number = n;
-    f.pause();
-    f.restart();
-    f.step();
-    EXPECT_TRUE(mark(f, selected(1)));
-    for (int k = 2; k <= 14; ++k) EXPECT_FALSE(mark(f, selected(k))) << k;
-  }
+class StoredSkinNumber : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(StoredSkinNumber, AStoredSkinNumberOutsideTheSkinsLeavesTheScenesMarks) {
+  const int32_t n = GetParam();
+  WorldFixture f;
+  f.get<Game>().skin_number = n;
+  f.pause();
+  f.restart();
+  f.step();
+  EXPECT_TRUE(mark(f, selected(1)));
+  for (int k = 2; k <= 14; ++k) EXPECT_FALSE(mark(f, selected(k))) << k;
 }
+
+INSTANTIATE_TEST_SUITE_P(SkinSelector, StoredSkinNumber,
+                         ::testing::Values(0, 15, -3, std::numeric_limits<int32_t>::max()),
+                         [](const auto& row) { return "skin_number" + numberName(row.param); });
 
 }  // namespace
 }  // namespace quir
