@@ -205,6 +205,9 @@ test("the tutorial: the practice enemy shows its health, Next comes up clear of 
       const apart = (a, b) => a.x >= b.x + b.width || a.x + a.width <= b.x || a.y >= b.y + b.height || a.y + a.height <= b.y;
       assert.ok(apart(n, enemy), `Next ${JSON.stringify(n)} is clear of where the enemy stood ${JSON.stringify(enemy)}`);
       assert.ok(n.y + n.height <= viewport.height, "and on the screen");
+      // The enemy's fall is said to screen readers: that line takes no room on the page.
+      const doc = await page.evaluate(() => [document.documentElement.scrollHeight, document.documentElement.scrollWidth]);
+      assert.deepEqual(doc, [viewport.height, viewport.width], "the page stays the size of the screen (taps cannot scroll it)");
       // A tap landing just as a speech comes up does not press the speech's own button.
       const swallowed = await page.evaluate(() => new Promise((resolve) => {
         document.querySelector('[data-name="ui_tut_next3"]').click();

@@ -58,6 +58,15 @@ function controlsOver(page, name) {
   });
 }
 
+// The share of health a health label's bar shows: its fill's horizontal scale.
+function barShare(page, name) {
+  return page.locator(obj(name)).first().evaluate((el) => {
+    const t = getComputedStyle(el, "::before").transform;
+    const m = /^matrix\(([^,]+)/.exec(t);
+    return m ? Number(m[1]) : t === "none" ? 1 : NaN;
+  });
+}
+
 async function staged(page, card) {
   return page.locator(obj(card)).evaluate((el) => el.classList.contains("is-staged"));
 }
@@ -72,15 +81,18 @@ journey("a boss fight is won on its stage, tapping the boss and its battle cry",
     const boss = await box(page, "boss1_target");
     assert.ok(boss.inside && boss.h >= 150 && boss.w >= 200, "the boss is drawn large, inside the screen: " + JSON.stringify(boss));
     await waitReads(page, "boss1_fight_hp", "10000");
+    assert.equal(await barShare(page, "boss1_fight_hp"), 1, "the health bar starts full");
     await waitReads(page, "boss1_timer", "10");
     assert.deepEqual(await controlsOver(page, "boss1_attack"), [], "Attack! stands clear");
 
     await press(page, "boss1_attack");
     await touchAt(page, await centre(page, "boss1_target"));
     await waitReads(page, "boss1_fight_hp", "6000");
+    assert.ok(Math.abs(await barShare(page, "boss1_fight_hp") - 0.6) < 0.01, "the bar shows the health left");
     // A finger on "Attack!" while the time runs lands on the boss.
     await touchAt(page, await centre(page, "boss1_attack"));
     await waitReads(page, "boss1_fight_hp", "2000");
+    assert.ok(Math.abs(await barShare(page, "boss1_fight_hp") - 0.2) < 0.01, "the bar goes down with the health");
     await h.screenshot(page, "fights-boss-tapped");
     await touchAt(page, await centre(page, "boss1_target"));
 

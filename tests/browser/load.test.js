@@ -272,3 +272,80 @@ test("an idle game keeps the game's time from its timer, and nothing runs while 
     await context.close();
   }
 });
+
+test("the battle asks for a page frame only when the picture changes, and its steps still cover real time", async () => {
+  const { context, page } = await battle();
+  try {
+    await page.evaluate(() => {
+      const own = window.requestAnimationFrame.bind(window);
+      window.__asked = 0;
+      window.requestAnimationFrame = (f) => { window.__asked++; return own(f); };
+    });
+    // Frames asked and steps run over MS of real time, nothing touched meanwhile.
+    const still = (ms) => page.evaluate((wait) => new Promise((resolve) => {
+      const s = window.__quir.stats;
+      const a = window.__asked, steps = s.steps, t0 = performance.now();
+      setTimeout(() => resolve({ asked: window.__asked - a, steps: s.steps - steps, seconds: (performance.now() - t0) / 1000 }), wait);
+    }), ms);
+    const cases = [
+      // The enemy's breath, the hint and the letter loop on the compositor: nothing to draw.
+      { when: "idle, the loops running", before: () => page.waitForTimeout(2500) },
+      // Still within the active time after a tap, once its effects have played.
+      { when: "just after a tap", before: async () => { await h.touch(page, obj("core_tap_area")); await page.waitForTimeout(900); } },
+    ];
+    for (const c of cases) {
+      await c.before();
+      const r = await still(1200);
+      assert.equal(r.asked, 0, `${c.when}: no page frame asked while nothing changes`);
+      const expected = r.seconds / 0.02;
+      assert.ok(Math.abs(r.steps - expected) <= expected * 0.2, `${c.when}: the steps keep pace with real time (${r.steps} in ${r.seconds.toFixed(2)} s)`);
+    }
+    const taps = await page.evaluate(() => window.__quir.stats.taps);
+    const asked = await page.evaluate(() => window.__asked);
+    await h.touch(page, obj("core_tap_area"));
+    await page.waitForFunction((n) => window.__quir.stats.taps > n, taps, { timeout: 5000 });
+    assert.ok(await page.evaluate((a) => window.__asked > a, asked), "a tap asks for the frame that takes it");
+  } finally {
+    await context.close();
+  }
+});
+
+test("a picture gets its address when its object is first shown, and then it is drawn", async () => {
+  const { context, page } = await battle();
+  try {
+    // The battle's pictures the player has not seen in this game (no kill yet: gear not worn,
+    // finds not found, the enemies still waiting).
+    const unseen = () => page.evaluate(() => {
+      const R = window.__quir.renderer();
+      return R.objs.filter((o) => o.built && o.def.art && R.isUnder(o, "battle") && !R.visibleWithParents(o))
+        .map((o) => o.el.querySelector(":scope > img.q-art")).filter(Boolean)
+        .map((img) => ({ name: img.closest("[data-name]").dataset.name, src: img.hasAttribute("src") }));
+    });
+    const hidden = await unseen();
+    assert.ok(hidden.length > 0, "the battle holds pictures nobody sees yet");
+    assert.deepEqual(hidden.filter((p) => p.src).map((p) => p.name), [], "no hidden picture has an address");
+    // The pictures in sight, once drawn (a screen's list further down loads as it is scrolled
+    // near): how many, and the objects of those not drawn within 5 s.
+    const look = () => page.evaluate(() => {
+      const shown = [...document.querySelectorAll("img.q-art")].filter((i) => {
+        const r = i.getBoundingClientRect();
+        return i.offsetParent !== null && r.width > 0 && r.bottom > 0 && r.top < innerHeight;
+      });
+      return { shown: shown.length, broken: shown.filter((i) => !i.complete || !i.naturalWidth).map((i) => i.closest("[data-name]").dataset.name) };
+    });
+    const inSight = async () => {
+      let r = await look();
+      for (let end = Date.now() + 5000; r.broken.length && Date.now() < end; r = await look()) await page.waitForTimeout(100);
+      return r;
+    };
+    let drawn = await inSight();
+    assert.ok(drawn.shown > 0, "the battle shows pictures");
+    assert.deepEqual(drawn.broken, [], "every picture in sight is drawn");
+    await h.openScreen(page, "shop_screen");
+    drawn = await inSight();
+    assert.ok(drawn.shown > 0, "the shop shows pictures");
+    assert.deepEqual(drawn.broken, [], "the shop's pictures in sight are drawn once it opens");
+  } finally {
+    await context.close();
+  }
+});

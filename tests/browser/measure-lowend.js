@@ -7,7 +7,9 @@
 //     choice), to the service worker holding the build; bytes over the link until then;
 //   - returning visit (service worker in charge) through the link: navigation to the first battle
 //     tap shown (the start button pressed as soon as the page is ready, then the enemy);
-//   - tapping 10 times a second for 5 s: frames a second, rAF interval p95, touch handled p95
+//   - tapping 10 times a second for 5 s: frames a second as the compositor drew them and their
+//     interval p95 (measure-frames.js: a requestAnimationFrame loop of this script's own would
+//     make the page draw every vsync), frames dropped, touch handled p95
 //     (Event Timing: the pointerdown's processing end after the finger), style recalculation per
 //     tap (a trace's UpdateLayoutTree / RecalculateStyles);
 //   - idle, main thread busy with the start screen up and after it, at 1x and 4x;
@@ -23,6 +25,7 @@ const net = require("net");
 const http = require("http");
 const { execFile } = require("child_process");
 const h = require("./harness");
+const { FRAME_CATEGORY, compositorFrames } = require("./measure-frames");
 
 const RATES = (process.env.LOWEND_RATES || "4,6").split(",").map(Number);
 const LINK = { down: 1.6e6 / 8, up: 750e3 / 8, rtt: 150 };  // bytes a second, ms
@@ -103,10 +106,11 @@ function shaper(targetPort) {
 
 // --- the server ------------------------------------------------------------------------------
 
-// The blank page: a button that a tap hides, an empty requestAnimationFrame loop.
+// The blank page: a button that a tap changes, one loop the compositor plays (so that it draws
+// every vsync, as a battle with anything moving does).
 const BLANK = "<!doctype html><html><head><meta name=viewport content='width=device-width'>" +
-  "<title>blank</title></head><body><button id=b style='width:200px;height:80px'>tap</button><script>" +
-  "(function f() { requestAnimationFrame(f); })();" +
+  "<title>blank</title><style>@keyframes k { from { transform: none; } to { transform: translateY(6px); } }</style></head>" +
+  "<body><button id=b style='width:200px;height:80px;animation:k 2s ease-in-out infinite alternate'>tap</button><script>" +
   "document.getElementById('b').addEventListener('pointerdown', (e) => { e.target.textContent = 'done ' + Math.random(); });" +
   "document.documentElement.dataset.ready = '1';</script></body></html>";
 
@@ -235,26 +239,22 @@ async function returningVisit(page, s, srv, points) {
   return { ready, shown, controlled: await s.run("!!navigator.serviceWorker.controller") };
 }
 
-// Ten taps a second for five seconds at POINT: frames, rAF intervals, Event Timing of the taps,
+// Ten taps a second for five seconds at POINT: the compositor's frames, Event Timing of the taps,
 // style recalculation from a trace.
 async function tapping(browser, page, s, point) {
-  await s.run(`window.__frames = []; window.__events = [];
-    (function f(t) { window.__frames.push(t); if (window.__frames.length < 100000) requestAnimationFrame(f); })(performance.now());
+  await s.run(`window.__events = [];
     new PerformanceObserver((l) => { for (const e of l.getEntries()) if (e.name === "pointerdown")
       window.__events.push({ handled: e.processingEnd - e.startTime, shown: e.duration }); })
       .observe({ type: "event", durationThreshold: 16 }); 0`);
-  await browser.startTracing(page, { categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
-  const t0 = await s.run("performance.now()");
+  await browser.startTracing(page, { categories: ["devtools.timeline", "disabled-by-default-devtools.timeline", FRAME_CATEGORY] });
   for (let i = 0; i < TAPS; i++) {
     await s.touch(point);
     await sleep(100);
   }
-  const t1 = await s.run("performance.now()");
   const trace = JSON.parse((await browser.stopTracing()).toString("utf8"));
   await sleep(300);
-  const { frames, events } = await s.run("({ frames: window.__frames.slice(), events: window.__events.slice() })");
-  const inside = frames.filter((t) => t >= t0 && t <= t1);
-  const gaps = inside.slice(1).map((t, i) => t - inside[i]);
+  const events = await s.run("window.__events.slice()");
+  const frames = compositorFrames(trace, page.url());
   // Taps under Event Timing's 16 ms threshold are not reported: they count as 0 here, so a p95
   // under 16 ms reads "< 16".
   const pad = (key) => events.map((e) => e[key]).concat(new Array(Math.max(0, TAPS - events.length)).fill(0));
@@ -276,7 +276,7 @@ async function tapping(browser, page, s, point) {
     else if (e.ph === "E" && open.has(e.pid + ":" + e.tid + e.name)) recalc += e.ts - open.get(e.pid + ":" + e.tid + e.name);
   }
   return {
-    fps: (inside.length - 1) / ((t1 - t0) / 1000), rafP95: pct(gaps, 0.95),
+    fps: frames.fps, rafP95: frames.gapP95, droppedPerS: frames.droppedPerS, commitsPerS: frames.commitsPerS,
     handledP95: pct(pad("handled"), 0.95), shownP95: pct(pad("shown"), 0.95),
     recalcPerTap: recalc / 1000 / TAPS,
   };
@@ -427,7 +427,9 @@ function report(dists, ms) {
     row(`returning ${rate}x: navigation -> ready`, (m) => ms0(R(m).returning.ready) + (R(m).returning.controlled ? "" : " (no worker!)"));
     row(`returning ${rate}x: navigation -> first battle tap shown`, (m) => `${ms0(R(m).returning.shown)} (blank ${ms0(R(m).blankReturning)})`);
     row(`tapping 10/s ${rate}x: frames a second`, (m) => `${R(m).tapping.fps.toFixed(1)} (blank ${R(m).blankTapping.fps.toFixed(1)})`);
-    row(`tapping 10/s ${rate}x: rAF interval p95`, (m) => `${R(m).tapping.rafP95.toFixed(1)} ms (blank ${R(m).blankTapping.rafP95.toFixed(1)})`);
+    row(`tapping 10/s ${rate}x: frame interval p95`, (m) => `${R(m).tapping.rafP95.toFixed(1)} ms (blank ${R(m).blankTapping.rafP95.toFixed(1)})`);
+    row(`tapping 10/s ${rate}x: frames dropped a second`, (m) => `${R(m).tapping.droppedPerS.toFixed(1)} (blank ${R(m).blankTapping.droppedPerS.toFixed(1)})`);
+    row(`tapping 10/s ${rate}x: frames the page drew a second`, (m) => `${R(m).tapping.commitsPerS.toFixed(1)} (blank ${R(m).blankTapping.commitsPerS.toFixed(1)})`);
     const lt16 = (v) => (v < 16 ? "< 16 ms" : v.toFixed(0) + " ms");
     row(`tapping 10/s ${rate}x: touch handled p95`, (m) => `${lt16(R(m).tapping.handledP95)} (blank ${lt16(R(m).blankTapping.handledP95)})`);
     row(`tapping 10/s ${rate}x: touch to next paint p95`, (m) => `${lt16(R(m).tapping.shownP95)} (blank ${lt16(R(m).blankTapping.shownP95)})`);

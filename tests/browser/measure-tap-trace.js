@@ -1,7 +1,10 @@
 // Where a tap's time goes on a slow phone (not a test): the release build at 390x844 with touch,
 // past the tutorial, on the battle; Chromium's CPU slowed (CDP), ten taps a second on the enemy
 // for five seconds, twice:
-//   - a plain timeline trace: frames a second, rAF interval p95, touch handled p95 (Event Timing),
+//   - a plain timeline trace: frames a second as the compositor drew them (measure-frames.js: no
+//     requestAnimationFrame loop of the measurement's own, which would draw the frames a page
+//     that draws only on change leaves out), frames dropped and drawn by the page, touch handled
+//     p95 (Event Timing),
 //     the main thread's time by trace event (style, layout, paint, layerize, commit, script...),
 //     the style passes and the elements each touched;
 //   - a trace with invalidation tracking: which elements had their style invalidated, and why
@@ -17,6 +20,7 @@
 const fs = require("fs");
 const path = require("path");
 const h = require("./harness");
+const { FRAME_CATEGORY, compositorFrames } = require("./measure-frames");
 
 const RATES = (process.env.TRACE_RATES || "4").split(",").map(Number);
 const TAPS = Number(process.env.TRACE_TAPS || 50);
@@ -29,7 +33,7 @@ const pct = (a, p) => {
   return s.length ? s[Math.min(s.length - 1, Math.floor(p * s.length))] : NaN;
 };
 
-const TIMELINE = ["devtools.timeline", "disabled-by-default-devtools.timeline", "blink.user_timing"];
+const TIMELINE = ["devtools.timeline", "disabled-by-default-devtools.timeline", "blink.user_timing", FRAME_CATEGORY];
 const INVALIDATIONS = [...TIMELINE, "disabled-by-default-devtools.timeline.invalidationTracking", "blink.debug"];
 const SELECTORS = [...TIMELINE, "disabled-by-default-blink.debug"];
 
@@ -146,25 +150,20 @@ async function battle(browser, url) {
 async function tapRun(browser, page, cdp, point, categories) {
   const run = async (expression, awaitPromise) =>
     (await cdp.send("Runtime.evaluate", { expression, returnByValue: true, awaitPromise: !!awaitPromise })).result.value;
-  await run(`window.__frames = []; window.__events = [];
-    (function f(t) { window.__frames.push(t); if (window.__frames.length < 100000) requestAnimationFrame(f); })(performance.now());
+  await run(`window.__events = [];
     new PerformanceObserver((l) => { for (const e of l.getEntries()) if (e.name === "pointerdown")
       window.__events.push(e.processingEnd - e.startTime); }).observe({ type: "event", durationThreshold: 16 }); 0`);
   await browser.startTracing(page, { categories });
-  const t0 = await run("performance.now()");
   for (let i = 0; i < TAPS; i++) {
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: point.x, y: point.y }] });
     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await sleep(100);
   }
-  const t1 = await run("performance.now()");
   const trace = JSON.parse((await browser.stopTracing()).toString("utf8"));
   await sleep(300);
-  const { frames, events } = await run("({ frames: window.__frames.slice(), events: window.__events.slice() })");
-  const inside = frames.filter((t) => t >= t0 && t <= t1);
-  const gaps = inside.slice(1).map((t, i) => t - inside[i]);
+  const events = await run("window.__events.slice()");
   const handled = events.concat(new Array(Math.max(0, TAPS - events.length)).fill(0));
-  return { trace, fps: (inside.length - 1) / ((t1 - t0) / 1000), rafP95: pct(gaps, 0.95), handledP95: pct(handled, 0.95) };
+  return { trace, frames: compositorFrames(trace, page.url()), handledP95: pct(handled, 0.95) };
 }
 
 async function measure(browser, dist, rate, tag) {
@@ -191,7 +190,7 @@ async function measure(browser, dist, rate, tag) {
       fs.writeFileSync(path.join(process.env.TRACE_SAVE, `${tag}-${rate}x-selectors.json`), JSON.stringify(c.trace));
     }
     await context.close();
-    return { elements, fps: a.fps, rafP95: a.rafP95, handledP95: a.handledP95, tl, inv, sel };
+    return { elements, frames: a.frames, handledP95: a.handledP95, tl, inv, sel };
   } finally {
     server.stop();
   }
@@ -199,8 +198,11 @@ async function measure(browser, dist, rate, tag) {
 
 function print(dist, rate, m) {
   const ms = (us) => (us / 1000 / TAPS).toFixed(2);
-  console.log(`\n== ${path.relative(process.cwd(), dist) || dist} at ${rate}x: ${m.elements} elements; ${m.fps.toFixed(1)} frames a second, ` +
-              `rAF p95 ${m.rafP95.toFixed(1)} ms, touch handled p95 ${m.handledP95 < 16 ? "< 16" : m.handledP95.toFixed(0)} ms`);
+  const f = m.frames;
+  console.log(`\n== ${path.relative(process.cwd(), dist) || dist} at ${rate}x: ${m.elements} elements; ${f.fps.toFixed(1)} frames a second ` +
+              `(interval p95 ${f.gapP95.toFixed(1)} ms), dropped ${f.droppedPerS.toFixed(1)} a second, without the page's update ` +
+              `${f.partialPerS.toFixed(1)}, drawn by the page ${f.commitsPerS.toFixed(1)}; ` +
+              `touch handled p95 ${m.handledP95 < 16 ? "< 16" : m.handledP95.toFixed(0)} ms`);
   const style = (m.tl.self.get("UpdateLayoutTree") || 0) + (m.tl.self.get("RecalculateStyles") || 0);
   console.log(`style passes ${m.tl.passes} (${(m.tl.passes / TAPS).toFixed(1)} a tap), style ${ms(style)} ms a tap; ` +
               `a pass: median ${pct(m.tl.passMs, 0.5).toFixed(2)} ms, p95 ${pct(m.tl.passMs, 0.95).toFixed(2)} ms; ` +

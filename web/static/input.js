@@ -1,7 +1,7 @@
 // Presses and taps. The battle's tap area taps as a finger lands, with the count of fingers down
 // by the next frame (two fingers are no tap); every other control presses on its click, answered
 // by feedback.js.
-import { stats } from "./clock.js";
+import { clock, stats } from "./clock.js";
 import { keepLanguageChoice } from "./menu.js";
 import { session } from "./session.js";
 import { sound } from "./sound.js";
@@ -18,9 +18,9 @@ export const input = {
   attach(game, r, fb) { g = game; renderer = r; feedback = fb; },
   // A press waits for the next frame, counting every finger that lands meanwhile: the fingers of
   // a two-finger touch reach the page one after the other, a few milliseconds apart, and together
-  // they are no tap.
+  // they are no tap. The clock's timer steps between frames: only a display frame takes them.
   flush() {
-    if (!pendingTaps.length) return;
+    if (!pendingTaps.length || !clock.inFrame) return;
     const taps = pendingTaps;
     pendingTaps = [];
     for (const t of taps) tap(t.id, t.touches);

@@ -62,6 +62,7 @@ export class Renderer {
     this.shots = new Set();  // objects with a one-shot on, or an animation asked while hidden
     this.later = [];         // animation work for the start of the next frame
     this.serial = 0;         // counts the frames and steps that changed what is shown
+    this.unshownArt = new Set();  // objects whose picture has no address yet (objectArt)
   }
 
   // --- what the page's other scripts ask of it --------------------------------------------
@@ -146,6 +147,7 @@ export class Renderer {
       this.applyShown(o);
     }
     this.g.clearJournal();
+    this.showArt();
     glossaryReady.then(() => { for (const o of this.objs) if (o.text && o.built) this.paint(o); });
     // Screens the rules opened while the game launched (the name panel of a first run).
     for (const o of this.screens) if (o.shown && o.def.shown === false) this.screenShownChanged(o);
@@ -223,6 +225,7 @@ export class Renderer {
     }
     for (const o of part.objs) if (o.watched) for (const w of o.watched) this.updateWatch(w);
     this.markCurrent();
+    this.showArtSoon();
     const waiting = part.waiting || [];
     part.waiting = null;
     for (const fn of waiting) fn();
@@ -282,16 +285,16 @@ export class Renderer {
                 [el("header", "q-screen-head", null, null, [title, t.closeEl]), t.body]);
       if (o.skins) t.body.classList.add("has-skins");
     } else if (kind === "button") {
-      node = t.body = el("button", null, null, { type: "button" }, [def.art && this.artElement(def.art, def), text("q-text")]);
+      node = t.body = el("button", null, null, { type: "button" }, [def.art && this.objectArt(o), text("q-text")]);
     } else if (kind === "label") {
-      node = t.body = el("span", null, null, null, def.art && [this.artElement(def.art, def, true), text("q-text")]);
+      node = t.body = el("span", null, null, null, def.art && [this.objectArt(o, true), text("q-text")]);
       if (!def.art) t.textEl = node;
     } else if (kind === "input") {
       node = t.body = el("input", null, null, { type: "text", autocomplete: "off", spellcheck: "false", maxlength: String(MAX_INPUT) });
       this.wireInput(o, node);
     } else {
       node = t.body = el("div", null, null, { role: kind === "image" && "img" },
-                         [def.art ? this.artElement(def.art, def) : kind === "image" && this.fallbackArt(def),
+                         [def.art ? this.objectArt(o) : kind === "image" && this.fallbackArt(def),
                           o.captioned && text("q-caption")]);
     }
     node.classList.add("q", "q-" + kind);
@@ -447,6 +450,37 @@ export class Renderer {
     return img;
   }
 
+  // An object's picture takes its address only once the object is first shown: a hidden lazy
+  // picture would stay under the browser's watch at every frame (the battle holds a hundred that
+  // a player may never see: gear not worn, finds not found).
+  objectArt(o, small) {
+    const src = art.resolve(o.def.art);
+    if (!src) return this.artElement(o.def.art, o.def, small);
+    const img = el("img", "q-art", null, { alt: "", draggable: "false", decoding: "async" });
+    o.art = { img: img, src: src };
+    this.unshownArt.add(o);
+    return img;
+  }
+
+  // Puts the address on the pictures of objects that are shown now (once the task's changes are in).
+  showArtSoon() {
+    if (this.artSoon || !this.unshownArt.size) return;
+    this.artSoon = true;
+    queueMicrotask(() => { this.artSoon = false; this.showArt(); });
+  }
+
+  showArt() {
+    for (const o of this.unshownArt) {
+      if (!o.built || !this.visibleWithParents(o)) continue;
+      this.unshownArt.delete(o);
+      // Lazy still: a picture far down an open screen's list waits until it is scrolled near.
+      o.art.img.loading = "lazy";
+      o.art.img.src = o.art.src;
+      o.art = null;
+      this.writes++;
+    }
+  }
+
   // Objects without a picture get an emblem: a jewel-cut badge with their initial.
   fallbackArt(def) {
     const label = (def.en || def.ru || def.text || def.art || def.name || "?").trim();
@@ -563,6 +597,7 @@ export class Renderer {
       }
       if (o.watches) for (const w of o.watches) this.updateWatch(w);
       this.serial++;
+      if (vis) this.showArtSoon();
       this.settleAnimations();
     }
   }

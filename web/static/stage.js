@@ -124,7 +124,7 @@ export class Stage {
     return s ? s.id : -1;
   }
 
-  // The health label drawn as a bar: its background fills to the share of health left.
+  // The health label drawn as a bar: its fill is scaled to the share of health left.
   addBar(hpLabel) {
     hpLabel.el.classList.add("stage-hp");
     return hpLabel.el;
@@ -132,7 +132,7 @@ export class Stage {
 
   setBar(el, frac) {
     const f = frac > 0 ? Math.min(1, frac) : 0;
-    el.style.setProperty("--stage-hp", (f * 100).toFixed(1) + "%");
+    el.style.setProperty("--stage-hp", f.toFixed(3));
   }
 
   setStaged(c, on) {
