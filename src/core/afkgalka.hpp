@@ -11,7 +11,9 @@ class afkgalka : public Component {
   void OnClick();
 };
 
-QUIR_DESCRIBE(afkgalka)
+template <>
+struct Describe<afkgalka> : DescribeBase<afkgalka> {
+  static constexpr std::string_view name = "afkgalka";
   static constexpr std::array handlers{QH(OnClick)};
 };
 

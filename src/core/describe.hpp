@@ -203,11 +203,3 @@ concept HasRecord = requires { Describe<C>::record.key; };
 #define QUIR_SLOT_FIELD(m, array, i) \
   ::quir::field<Self>(#m, &::quir::slotOf<&Self::array, i, Self>),
 #define QUIR_SLOT_REF(m, array, i) ::quir::ref<Self>(#m, &::quir::slotOf<&Self::array, i, Self>),
-
-// The older opener of Describe<C>, with the body and the closing "};" after it: core, shop,
-// heroes, skins and progress still use it, everything else writes the specialisation out as the
-// head of this file shows (as a family's partial specialisation must). Write no new use.
-#define QUIR_DESCRIBE(C)                   \
-  template <>                              \
-  struct Describe<C> : DescribeBase<C> {   \
-    static constexpr std::string_view name = #C;

@@ -126,7 +126,9 @@ class Game : public Component, public Player {
   int32_t labelsLanguage_ = 0;
 };
 
-QUIR_DESCRIBE(Game)
+template <>
+struct Describe<Game> : DescribeBase<Game> {
+  static constexpr std::string_view name = "Game";
   static constexpr std::array saved{
       QUIR_GAME_SAVED(QUIR_COUNTER_FIELD, QUIR_KEPT_FIELD, QUIR_NAMED_FIELD)};
   static constexpr RecordSpec<Self, saved.size()> record{"SV", "Save", saved};

@@ -17,7 +17,9 @@ class passivedamage : public Component {
   void step();
 };
 
-QUIR_DESCRIBE(passivedamage)
+template <>
+struct Describe<passivedamage> : DescribeBase<passivedamage> {
+  static constexpr std::string_view name = "passivedamage";
   static constexpr auto record = makeRecord<Self>("ZV", "Zave", QF(damage_sec), QF(schetx));
   static constexpr std::array fields{QF(timeStartx)};
   static constexpr std::array refs{QR(damage_secc)};

@@ -108,7 +108,9 @@ class molitwaone : public Component {
   void showLetterFive();
 };
 
-QUIR_DESCRIBE(molitwaone)
+template <>
+struct Describe<molitwaone> : DescribeBase<molitwaone> {
+  static constexpr std::string_view name = "molitwaone";
   static constexpr std::array saved{
       QUIR_MOLITWAONE_SAVED(QUIR_COUNTER_FIELD, QUIR_SLOT_FIELD, QUIR_MEMBER_FIELD)};
   static constexpr RecordSpec<Self, saved.size()> record{"MO", "Moave", saved};

@@ -40,7 +40,9 @@ class ac1 : public Component {
   void refreshLine(int line);
 };
 
-QUIR_DESCRIBE(ac1)
+template <>
+struct Describe<ac1> : DescribeBase<ac1> {
+  static constexpr std::string_view name = "ac1";
   static constexpr auto record = makeRecord<Self>(
       "DOO", "DOOave", QF(getachivka), QF(ach1prisiw), QF(stadiyach1), QF(stadiyach2),
       QF(stadiyach3), QF(stadiyach4), QF(stadiyakonec), QF(stadiyach12), QF(stadiyach22),
@@ -61,7 +63,9 @@ class ac2 : public Component {
   using Component::Component;
 };
 
-QUIR_DESCRIBE(ac2)
+template <>
+struct Describe<ac2> : DescribeBase<ac2> {
+  static constexpr std::string_view name = "ac2";
 };
 
 namespace achievements {

@@ -45,7 +45,9 @@ class lvl2rew : public Component {
   void OnClick();
 };
 
-QUIR_DESCRIBE(lvl2rew)
+template <>
+struct Describe<lvl2rew> : DescribeBase<lvl2rew> {
+  static constexpr std::string_view name = "lvl2rew";
   static constexpr std::array saved{QUIR_STANDARD_TRACK(QUIR_COUNTER_FIELD)};
   static constexpr RecordSpec<Self, saved.size()> record{"VV", "Vave", saved};
   static constexpr std::array fields{QF(skin4active)};
@@ -64,7 +66,9 @@ class lvl2prem : public Component {
   void OnClick();
 };
 
-QUIR_DESCRIBE(lvl2prem)
+template <>
+struct Describe<lvl2prem> : DescribeBase<lvl2prem> {
+  static constexpr std::string_view name = "lvl2prem";
   static constexpr std::array saved{QUIR_PREMIUM_TRACK(QUIR_COUNTER_FIELD)};
   static constexpr RecordSpec<Self, saved.size()> record{"UV", "Uave", saved};
   static constexpr std::array refs{QUIR_REWARD_MARKS(QUIR_REF_ENTRY)};

@@ -27,7 +27,9 @@ class quest1 : public Component {
   void refreshPanels();
 };
 
-QUIR_DESCRIBE(quest1)
+template <>
+struct Describe<quest1> : DescribeBase<quest1> {
+  static constexpr std::string_view name = "quest1";
   static constexpr auto record = makeRecord<Self>("QUEST", "Questave", QF(tek_quest),
                                                   QF(blue_crystall), QF(killtoxic), QF(casinoate));
   static constexpr std::array refs{

@@ -128,7 +128,9 @@ class aquest25 : public Component {
   void step() { story::watch(hub, 25, quest25); }
 };
 
-QUIR_DESCRIBE(aquest25)
+template <>
+struct Describe<aquest25> : DescribeBase<aquest25> {
+  static constexpr std::string_view name = "aquest25";
   static constexpr std::array refs{QR(quest25), QR(quest26), QR(mainInputField), QR(inputfield)};
   static constexpr std::array handlers{QH(LockInput)};
 };

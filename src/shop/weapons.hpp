@@ -178,8 +178,11 @@ class TutorialWeapon final : public WeaponItemBase {
 // labels through it (core/upcalls.hpp).
 WeaponItemBase& weaponItem(World& w, int n);
 
+// The World's list of components is built from names only and cannot read this table, so the
+// count is written there by hand: a row added here without it stops the build.
 static_assert(static_cast<int>(kWeapons.size()) == kWeaponCount,
-              "shop/components.hpp counts the rows of kWeapons");
+              "kWeaponCount (shop/components.hpp) must equal the rows of kWeapons "
+              "(shop/weapons.hpp): count the new row there too");
 
 // What every weapon item declares, under its row's names.
 template <class C, int N>

@@ -15,7 +15,9 @@ class PlayerName : public Component {
   void CheckName(std::string_view name);
 };
 
-QUIR_DESCRIBE(PlayerName)
+template <>
+struct Describe<PlayerName> : DescribeBase<PlayerName> {
+  static constexpr std::string_view name = "PlayerName";
   static constexpr std::array refs{QR(textForDebug), QR(namePan)};
   static constexpr std::array handlers{QH(CheckName)};
 };

@@ -45,20 +45,28 @@ class LanguageButton : public Component {
 using ruslang = LanguageButton<kLanguageRussian>;
 using englang = LanguageButton<kLanguageEnglish>;
 
-QUIR_DESCRIBE(questopen)
+template <>
+struct Describe<questopen> : DescribeBase<questopen> {
+  static constexpr std::string_view name = "questopen";
   static constexpr std::array refs{QR(dostupclosed), QR(questpanel)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(countenerg)
+template <>
+struct Describe<countenerg> : DescribeBase<countenerg> {
+  static constexpr std::string_view name = "countenerg";
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(exitbut)
+template <>
+struct Describe<exitbut> : DescribeBase<exitbut> {
+  static constexpr std::string_view name = "exitbut";
   static constexpr std::array handlers{QH(ExitGame)};
 };
 
-QUIR_DESCRIBE(vk)
+template <>
+struct Describe<vk> : DescribeBase<vk> {
+  static constexpr std::string_view name = "vk";
   static constexpr std::array handlers{QH(OnClick)};
 };
 

@@ -33,21 +33,27 @@ class endobuch : public Component {
   void OnClick();
 };
 
-QUIR_DESCRIBE(obuchenie)
+template <>
+struct Describe<obuchenie> : DescribeBase<obuchenie> {
+  static constexpr std::string_view name = "obuchenie";
   static constexpr std::array refs{QR(slime), QR(poleboya), QR(doubleg), QR(tavikiha),
                                    QR(hi),    QR(icon1),    QR(icon2),   QR(icon3),
                                    QR(icon4), QR(icon5),    QR(icon6),   QR(buttonevent)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(obuchclick)
+template <>
+struct Describe<obuchclick> : DescribeBase<obuchclick> {
+  static constexpr std::string_view name = "obuchclick";
   static constexpr std::array fields{QF(hpslime)};
   static constexpr std::array refs{QR(samslime), QR(prodolshenieob), QR(fakepole), QR(nerithboi),
                                    QR(damageanims)};
   static constexpr std::array handlers{QH(OnClick)};
 };
 
-QUIR_DESCRIBE(endobuch)
+template <>
+struct Describe<endobuch> : DescribeBase<endobuch> {
+  static constexpr std::string_view name = "endobuch";
   static constexpr std::array handlers{QH(OnClick)};
 };
 
