@@ -163,7 +163,9 @@ export class Renderer {
     this.finishGroup(page);
     await slice();
     this.wireSteps();
+    await slice();
     this.wireStates();
+    await slice();
     // What changes from here on stays in the journal for the first frame to apply: each object
     // is read below once, in its own slice.
     this.g.clearJournal();
