@@ -139,7 +139,8 @@ async function boot() {
       },
     });
     menu.attach(g, renderer, lang);
-    renderer.build();
+    await renderer.build(nextTask);
+    if (recovery.broken) return;
     mark("built");
     await nextTask();
     if (recovery.broken) return;

@@ -13,6 +13,8 @@ import { display, glossaryReady } from "./glossary.js";
 export const LANG_RU = 100;
 export const LANG_EN = 101;
 export const guessLanguage = () => (/^ru\b/i.test(navigator.language || "") ? "ru" : "en");
+// The longest slice of the page's build at launch, ms (a slow phone's task stays short).
+const SLICE_MS = 12;
 export const languageName = (code) => (code === LANG_RU ? "ru" : code === LANG_EN ? "en" : guessLanguage());
 
 // The page's one way to make an element: its tag, class, text, attributes (a function is a
@@ -106,10 +108,20 @@ export class Renderer {
 
   // --- building -------------------------------------------------------------------------
 
-  build() {
+  // The page is built in slices of a few milliseconds, PAUSE (a promise for the next task)
+  // between them: a slow phone paints and answers a finger meanwhile. The scene stays out of
+  // sight until the launch shows it, so no half-built page is ever seen.
+  async build(pause = () => Promise.resolve()) {
+    let deadline = performance.now() + SLICE_MS;
+    const slice = async () => {
+      if (performance.now() < deadline) return;
+      await pause();
+      deadline = performance.now() + SLICE_MS;
+    };
     const defs = new Map();
     const n = this.g.fileCount();
     for (let i = 0; i < n; i++) {
+      await slice();
       let doc;
       try { doc = JSON.parse(this.g.fileText(i)); } catch (e) { continue; }
       for (const o of (doc && Array.isArray(doc.objects)) ? doc.objects : [])
@@ -117,6 +129,7 @@ export class Renderer {
     }
     const count = this.g.objectCount();
     for (let id = 0; id < count; id++) {
+      if (id % 64 === 0) await slice();
       const name = this.g.objectName(id);
       const def = defs.get(name) || { name: name, kind: "panel" };
       const o = this.create(id, def);
@@ -126,30 +139,56 @@ export class Renderer {
     // Each object belongs to the nearest screen around it (a screen to itself), or to the page.
     const page = { objs: [], slots: [], made: 0, done: false };
     for (const o of this.screens) o.group = { screen: o, objs: [], slots: [], made: 0, done: false };
-    for (const o of this.objs) if (!o.screen) o.group = this.groupOf(o, page);
+    for (const o of this.objs) {
+      if (o.id % 64 === 0) await slice();
+      if (!o.screen) o.group = this.groupOf(o, page);
+    }
+    await slice();
     for (const o of this.objs) {
       o.group.objs.push(o);
       const p = this.byName.get(o.def.parent);
       if (o.screen) (p ? p.group : page).slots.push(o);
     }
     this.parts = this.screens.map((o) => o.group);
-    for (const o of this.objs) if (o.group !== page) this.deferElements(o);
+    await slice();
+    for (const o of this.objs) {
+      if (o.id % 64 === 0) await slice();
+      if (o.group !== page) this.deferElements(o);
+    }
+    while (page.made < page.objs.length) {
+      const o = page.objs[page.made++];
+      o.parts = this.make(o);
+      if (page.made % 16 === 0) await slice();
+    }
     this.finishGroup(page);
+    await slice();
     this.wireSteps();
+    await slice();
     this.wireStates();
+    await slice();
+    // What changes from here on stays in the journal for the first frame to apply: each object
+    // is read below once, in its own slice.
+    this.g.clearJournal();
     this.language = this.g.language();
     this.documentLanguage();
     for (const o of this.objs) {
+      if (o.id % 32 === 0) await slice();
       o.shown = this.g.shown(o.id) === 1;
       o.text = this.g.text(o.id);
       o.defaultText = typeof o.def.text === "string" ? o.def.text : "";
       if (o.built) this.paint(o);
       this.applyShown(o);
     }
-    this.g.clearJournal();
-    this.showArt();
+    await slice();
+    while (!this.showArt(deadline)) await slice();
     glossaryReady.then(() => { for (const o of this.objs) if (o.text && o.built) this.paint(o); });
-    // Screens the rules opened while the game launched (the name panel of a first run).
+    // Screens the rules opened while the game launched (the name panel of a first run): the one
+    // that opens first is made in slices beforehand.
+    const opening = this.openScreen < 0 && this.screens.find((o) => o.shown && o.def.shown === false);
+    if (opening) {
+      await slice();
+      while (!this.buildGroup(opening.group, deadline)) await slice();
+    }
     for (const o of this.screens) if (o.shown && o.def.shown === false) this.screenShownChanged(o);
     this.buildLater();
   }
@@ -469,8 +508,10 @@ export class Renderer {
     queueMicrotask(() => { this.artSoon = false; this.showArt(); });
   }
 
-  showArt() {
+  // False when DEADLINE (a performance.now() time) came first: the rest waits for the next call.
+  showArt(deadline) {
     for (const o of this.unshownArt) {
+      if (deadline !== undefined && performance.now() > deadline) return false;
       if (!o.built || !this.visibleWithParents(o)) continue;
       this.unshownArt.delete(o);
       // Lazy still: a picture far down an open screen's list waits until it is scrolled near.
@@ -479,6 +520,7 @@ export class Renderer {
       o.art = null;
       this.writes++;
     }
+    return true;
   }
 
   // Objects without a picture get an emblem: a jewel-cut badge with their initial.
