@@ -42,10 +42,11 @@ self.addEventListener("install", (event) => {
     try {
       const cache = await caches.open(CACHE);
       // The page's address and its index.html are one file: fetched once, kept under both.
-      const files = FILES.filter((f) => f !== SETTINGS && f !== "./index.html");
+      const both = FILES.includes("./") && FILES.includes("./index.html");
+      const files = FILES.filter((f) => f !== SETTINGS && !(both && f === "./index.html"));
       const got = await Promise.all(files.map(fetchOwn));
-      await Promise.all(files.map((f, i) => cache.put(f, f === "./" ? got[i].clone() : got[i])));
-      if (FILES.includes("./index.html")) await cache.put("./index.html", got[files.indexOf("./")]);
+      await Promise.all(files.map((f, i) => cache.put(f, both && f === "./" ? got[i].clone() : got[i])));
+      if (both) await cache.put("./index.html", got[files.indexOf("./")]);
       if (FILES.includes(SETTINGS)) {
         const res = await fetch(new Request(SETTINGS, { cache: "reload" })).catch(() => null);
         if (res && res.ok && await isJson(res)) await cache.put(SETTINGS, res);
